@@ -1,0 +1,181 @@
+#include "lists/resultlist.h"
+
+#include "records/texthelpers.h"
+
+#include <algorithm>
+
+QString FitColumn(const QString &text, int width)
+{
+    if (width <= 0)
+        return QString();
+    if (text.size() >= width)
+        return text.left(width);
+    return text + QString(width - text.size(), QLatin1Char(' '));
+}
+
+namespace {
+
+inline char16_t foldedCode(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= u'a' && code <= u'z') ? char16_t(code - (u'a' - u'A')) : code;
+}
+
+} // namespace
+
+int CompareListText(const QString &a, const QString &b)
+{
+    const qsizetype common = qMin(a.size(), b.size());
+    const QChar *pa = a.constData();
+    const QChar *pb = b.constData();
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t ca = foldedCode(pa[i]);
+        const char16_t cb = foldedCode(pb[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+int CountCriteria(const QStringList &entries)
+{
+    return int(std::count_if(entries.cbegin(), entries.cend(),
+                             [](const QString &entry) { return !Trim(entry).isEmpty(); }));
+}
+
+int CriteriaScore(const QStringList &entries, const QStringList &fields)
+{
+    int score = 0;
+    for (qsizetype i = 0; i < entries.size() && i < fields.size(); ++i) {
+        // A blank entry is no criterion; a real one counts as typed, blanks
+        // included, against the field.
+        if (Trim(entries[i]).isEmpty())
+            continue;
+        if (LowerCaseAscii(fields[i]).contains(LowerCaseAscii(entries[i])))
+            ++score;
+    }
+    return score;
+}
+
+bool MeetsCriteria(const QStringList &entries, const QStringList &fields)
+{
+    return CriteriaScore(entries, fields) >= CountCriteria(entries);
+}
+
+int ResultListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ResultListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= count())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return lineAt(index.row());
+    case RecordIndexRole:
+        return recordIndexAt(index.row());
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+bool sortsBefore(const ResultLine &a, const ResultLine &b)
+{
+    return CompareListText(a.text, b.text) < 0;
+}
+
+} // namespace
+
+void ResultListModel::setLines(std::vector<ResultLine> lines)
+{
+    beginResetModel();
+    std::stable_sort(lines.begin(), lines.end(), sortsBefore);
+    m_lines = std::move(lines);
+    m_longest = 0;
+    for (const ResultLine &line : m_lines)
+        m_longest = qMax(m_longest, int(line.text.size()));
+    endResetModel();
+}
+
+void ResultListModel::addLine(const ResultLine &line)
+{
+    const auto place = std::upper_bound(m_lines.begin(), m_lines.end(), line, sortsBefore);
+    const int row = int(place - m_lines.begin());
+    beginInsertRows(QModelIndex(), row, row);
+    m_lines.insert(place, line);
+    m_longest = qMax(m_longest, int(line.text.size()));
+    endInsertRows();
+}
+
+void ResultListModel::clear()
+{
+    beginResetModel();
+    m_lines.clear();
+    m_longest = 0;
+    endResetModel();
+}
+
+QStringList ResultListModel::texts() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (const ResultLine &line : m_lines)
+        texts.append(line.text);
+    return texts;
+}
+
+FindOutcome FindNextInList(int count, const std::function<QString(int row)> &lineAt,
+                           int selectedRow, const QString &findText, const QString &lastKey)
+{
+    FindOutcome outcome;
+    outcome.lastKey = lastKey;
+    outcome.selectedRow = selectedRow;
+    if (count <= 0) {
+        outcome.listEmpty = true;
+        return outcome;
+    }
+    if (selectedRow < 0 || selectedRow >= count)
+        outcome.selectedRow = 0;
+
+    const QString key = LowerCaseAscii(findText);
+    const auto matches = [&](int row) {
+        return !key.isEmpty() && LowerCaseAscii(lineAt(row)).contains(key);
+    };
+
+    const bool newKey = key != lastKey;
+    const int start = newKey ? 0 : outcome.selectedRow;
+    int found = -1;
+    if (newKey && matches(start))
+        found = start;
+    for (int row = start; found < 0;) {
+        row = (row + 1) % count;
+        if (matches(row))
+            found = row;
+        if (row == start)
+            break;
+    }
+    if (found >= 0)
+        outcome.selectedRow = found;
+    outcome.lastKey = key;
+    return outcome;
+}
+
+FindOutcome FindNextInList(const QStringList &lines, int selectedRow, const QString &findText,
+                           const QString &lastKey)
+{
+    return FindNextInList(int(lines.size()), [&](int row) { return lines[row]; }, selectedRow,
+                          findText, lastKey);
+}
+
+FindOutcome FindNextInList(const ResultListModel &list, int selectedRow, const QString &findText,
+                           const QString &lastKey)
+{
+    return FindNextInList(list.count(), [&](int row) { return list.lineAt(row); }, selectedRow,
+                          findText, lastKey);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+#include "lists/resultlist.h"
+#include "records/projectrecord.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ResultListScreen;
+
+// Whether the project's end date has passed by `today` while the card is not
+// marked finished ("No"); nothing when its end date is no date.
+std::optional<bool> IsExpiredUnfinished(const ProjectRecord &record, const QDate &today);
+// Scans a year's file and adds the line of every expired unfinished project.
+// A card whose end date cannot be read is passed over. Throws
+// ArchiveAccessError; the lines found before the failure stay in `found`.
+void CollectExpiredProjects(const QString &path, const QDate &today,
+                            std::vector<ResultLine> &found);
+
+// The projects of the open year past their end date and not finished, listed
+// when the screen shows; a picked line brings its card onto the project card.
+class TfrmProgettiScaduti : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmProgettiScaduti(QWidget *parent = nullptr);
+
+    // The open year's file (lblFile of the project card).
+    void setFilePath(const QString &path);
+    // The picked card's 0-based index in that file.
+    std::function<void(qint64 index)> onProjectPicked;
+
+    void ListExpiredProjects();
+    void PickExpiredLine(int row);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    QString m_filePath;
+    ResultListScreen *m_results = nullptr;
+};

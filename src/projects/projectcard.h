@@ -1,0 +1,138 @@
+#pragma once
+
+#include "records/projectrecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The rules of the project archive's year selection and card screen, free of
+// any widget: which year texts name a file, which card fields a save needs,
+// where the four arrows lead, how multi-line texts are kept, which key of a
+// date field does what, and which field the date picker fills.
+
+// --- Year selection ----------------------------------------------------------
+
+// A year text names a project file only when, without its surrounding blanks,
+// it is exactly four characters 0 to 9. Anything else (two digits, letters, a
+// pasted "../x") is refused, so that the file is always "<year>.prg" in the
+// program's own folder.
+bool isValidYearText(const QString &text);
+// The year of `today` as four digits, the year screen's default.
+QString yearTextOf(const QDate &today);
+// The card screen's window title for the year (" Tramavia - Archivio progetti anno 2017").
+QString archiveTitle(const QString &yearText);
+
+namespace ArchiveTexts {
+inline const QString YearScreenTitle = QStringLiteral(" Tramavia - Archivio progetti");
+inline const QString FourDigitYear =
+    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+inline const QString ReadyMessage = QStringLiteral("Pronto per archiviare una nuova scheda...");
+inline const QString Inserted = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+inline const QString Updated =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString DuplicateNeedsStoredCard = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata "
+    "inserita in archivio.");
+inline const QString Duplicated = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+inline const QString EmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString AccessDenied = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString HelpTitle = QStringLiteral("Applicazione Archivio Progetti.");
+} // namespace ArchiveTexts
+
+// --- Card layout -------------------------------------------------------------
+
+// The five sections of the card; the header is always visible.
+enum class CardSection { Descrizione, Partecipanti, Materiali, Registro, Costi };
+inline constexpr std::array<CardSection, 5> AllSections = {
+    CardSection::Descrizione, CardSection::Partecipanti, CardSection::Materiali,
+    CardSection::Registro, CardSection::Costi};
+
+// "Descrizione", "Partecipanti"...: the section's panel is "pan" + name, its
+// tab images "btn" + name + "_A" / "_B".
+QString sectionName(CardSection section);
+// The caption drawn on the section's tab images.
+QString sectionCaption(CardSection section);
+// The field that receives the focus when the section comes forward.
+ProjectField::Id sectionFocusField(CardSection section);
+
+// Where a record field shows on the card, with its caption and typing limit.
+enum class CardPlace { Header, Section, Attachment };
+struct CardField {
+    ProjectField::Id id;
+    CardPlace place;
+    CardSection section; // meaningful for CardPlace::Section
+    QString caption;
+    bool multiLine;
+};
+// Every record field, in the order the card shows them.
+const QList<CardField> &cardFields();
+const CardField &cardField(ProjectField::Id id);
+// What a single-line field accepts while typing: the record's maximum, except
+// the amount paid, which takes 10 characters though the record holds 12.
+int typingLimit(ProjectField::Id id);
+
+// The card of a new project: empty texts, "0,00" in both amounts, "0"
+// participants, not finished, no attachments.
+ProjectRecord newCardRecord();
+
+// Multi-line texts keep their line breaks as CR LF in the record; the editor
+// works with LF.
+QString recordTextFromEditor(const QString &editorText);
+QString editorTextFromRecord(const QString &recordText);
+
+// --- Saving --------------------------------------------------------------------
+
+struct RequiredField {
+    ProjectField::Id id;
+    QString message;
+    std::optional<CardSection> section; // the section brought forward, none for the header
+};
+// The seven fields a save needs, in the order they are checked.
+const std::array<RequiredField, 7> &requiredFields();
+// The first required field that is empty once its surrounding blanks are gone.
+std::optional<RequiredField> firstMissingField(const ProjectRecord &card);
+
+// --- Navigation ----------------------------------------------------------------
+
+enum class CardMove { First, Previous, Next, Last };
+
+struct MoveOutcome {
+    enum Kind {
+        Show,         // show the card at `index`
+        Stay,         // nothing happens, no message
+        EmptyArchive, // the archive holds no card: information box
+    } kind = Stay;
+    qint64 index = -1;
+    bool clearPosition = false; // empty lblPosizione before telling (next on an empty archive)
+};
+// Where an arrow leads from the card at `positionText` (lblPosizione; empty
+// for a new card) in a file of `count` cards. An index outside the file
+// never comes out: such a move stays.
+MoveOutcome decideMove(CardMove move, qint64 count, const QString &positionText);
+
+// --- Date fields and the date picker -------------------------------------------
+
+enum class DateKeyAction {
+    Clear,      // Backspace and Delete empty the field
+    OpenPicker, // every other key opens the calendar
+    PassOn,     // focus moves and lone modifier keys keep their usual meaning
+};
+DateKeyAction dateFieldKeyAction(int qtKey);
+
+namespace PickerMemory {
+inline const QString StartDate = QStringLiteral("referti_datainizio");
+inline const QString DueDate = QStringLiteral("referti_datascade");
+} // namespace PickerMemory
+
+// The picker's lblMemory for a date field, and back (exact comparison; any
+// other memory names no field).
+QString pickerMemoryFor(ProjectField::Id dateField);
+std::optional<ProjectField::Id> pickerTargetField(const QString &memory);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include "projects/projectcard.h"
+#include "records/projectrecord.h"
+
+class QCheckBox;
+class QIcon;
+class QLabel;
+class QStackedWidget;
+namespace ui {
+class ClickablePicture;
+class FieldEditing;
+class HintBar;
+}
+
+// The project card screen: one card of the chosen year, a header always on
+// view and five sections of which one shows at a time. It is the only writer
+// of the yearly project files.
+class TfrmReferti : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmReferti(QWidget *parent = nullptr);
+
+    // The year chosen on the year selection screen: its file (lblFile) and the
+    // window title naming the year.
+    void setArchive(const QString &filePath, const QString &title);
+
+    // Shows card `index` (0-based) of the open year's file (ShowCard).
+    void showCard(ProjectFile &file, qint64 index);
+    // The year's file path, as held by lblFile.
+    QString filePath() const;
+    // The responsible person imported from the staff registry.
+    void setResponsible(const QString &name, const QString &contact);
+
+    // ShowSection: brings the section forward and puts the focus on its field.
+    void showSection(CardSection section);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void cmdPrimoClick() { move(CardMove::First); }
+    void cmdIndietroClick() { move(CardMove::Previous); }
+    void cmdAvantiClick() { move(CardMove::Next); }
+    void cmdUltimoClick() { move(CardMove::Last); }
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdScadutiClick();
+    void cmdGuidaClick();
+    void impResponsabileClick();
+
+private:
+    void buildScreen();
+    QWidget *buildToolbar();
+    QWidget *buildHeader();
+    QWidget *buildSections();
+    QWidget *buildSectionPanel(CardSection section);
+    QWidget *makeField(const CardField &field, QWidget *parent);
+    ui::ClickablePicture *makeTool(const QString &name, const QIcon &icon, const QString &caption,
+                                   const QString &hint, void (TfrmReferti::*click)());
+    void setUpFieldEditing();
+
+    // ClearCard, CardToRecord and the record onto the screen.
+    void clearCard();
+    ProjectRecord cardToRecord() const;
+    void putRecord(const ProjectRecord &record);
+    QWidget *field(ProjectField::Id id) const { return m_fields.value(id); }
+    QString fieldText(ProjectField::Id id) const;
+    void setFieldText(ProjectField::Id id, const QString &text);
+
+    void move(CardMove move);
+    void openDatePicker(ProjectField::Id dateField);
+    // Opens the picked card of a search or list screen.
+    void showPickedCard(qint64 index);
+
+    QHash<int, QWidget *> m_fields;
+    QCheckBox *m_terminato = nullptr;
+    QLabel *m_file = nullptr;
+    QLabel *m_position = nullptr;
+    QStackedWidget *m_sections = nullptr;
+    QHash<int, QWidget *> m_panels;
+    QHash<int, ui::ClickablePicture *> m_tabsA;
+    QHash<int, QLabel *> m_tabsB;
+    ui::HintBar *m_hintBar = nullptr;
+    ui::FieldEditing *m_editing = nullptr;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+
+#include "lists/resultlist.h"
+#include "records/projectrecord.h"
+
+#include <functional>
+#include <vector>
+
+class CriteriaPanel;
+class QLabel;
+class ResultListScreen;
+
+// The line of a project card in the project search and in the expired
+// projects: name, code and the two dates in fixed columns, then the
+// responsible person and the contact.
+QString ProjectResultLine(const ProjectRecord &record);
+// The record's fields compared with the ten criteria, in entry order.
+QStringList ProjectCriteriaFields(const ProjectRecord &record);
+// Scans a year's file for the cards that meet the criteria and adds their
+// lines to `found`. Throws ArchiveAccessError; the lines found before the
+// failure stay in `found`.
+void SearchProjectFile(const QString &path, const QStringList &entries,
+                       std::vector<ResultLine> &found);
+// Whether a year's file still holds a card at the 0-based index. Throws
+// ArchiveAccessError.
+bool ProjectCardExists(const QString &path, qint64 index);
+
+// The project search: finds the cards of the open year on up to ten criteria,
+// lists them, and brings the picked card onto the project card.
+class TfrmTrovaProgetti : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmTrovaProgetti(QWidget *parent = nullptr);
+
+    // The open year's file (lblFile of the project card).
+    void setFilePath(const QString &path);
+    // lblMemory: "referti", the project card, unless told otherwise.
+    void setMemory(const QString &mode);
+    // The picked card's 0-based index in that file.
+    std::function<void(qint64 index)> onProjectPicked;
+
+    // btnCerca: lists the cards that meet the criteria.
+    void SearchProjects();
+    // Double-click on a line: the card the line was built from goes onto
+    // the project card, then the screen closes.
+    void PickProjectLine(int row);
+
+    struct Criterion {
+        const char *entry;
+        const char *label;
+        ProjectField::Id field;
+    };
+    static const std::vector<Criterion> &criteria();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    QString m_filePath;
+    CriteriaPanel *m_criteria = nullptr;
+    ResultListScreen *m_results = nullptr;
+    QLabel *m_lblMemory = nullptr;
+    QLabel *m_lblConta = nullptr;
+};

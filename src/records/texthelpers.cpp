@@ -1,0 +1,310 @@
+#include "records/texthelpers.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool isTrimmable(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A cursor over a text that the date and number readers walk through.
+class TextScanner
+{
+public:
+    explicit TextScanner(const QString &text) : m_text(text) {}
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    void skipSpaces()
+    {
+        while (!atEnd() && m_text[m_pos] == u' ')
+            ++m_pos;
+    }
+
+    bool take(QChar c)
+    {
+        if (atEnd() || m_text[m_pos] != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    // Reads a run of digits; answers its length (0 when no digit stands here).
+    qsizetype digits(QString *run = nullptr)
+    {
+        const qsizetype start = m_pos;
+        while (!atEnd() && isAsciiDigit(m_text[m_pos]))
+            ++m_pos;
+        if (run)
+            *run = m_text.mid(start, m_pos - start);
+        return m_pos - start;
+    }
+
+    // Reads a number of one to four digits.
+    std::optional<int> shortNumber()
+    {
+        QString run;
+        const qsizetype length = digits(&run);
+        if (length < 1 || length > 4)
+            return std::nullopt;
+        return run.toInt();
+    }
+
+private:
+    const QString &m_text;
+    qsizetype m_pos = 0;
+};
+
+// A one- or two-digit year becomes the first year, counting from today's
+// year minus 50, that ends in those digits.
+int completeShortYear(int year, int todayYear)
+{
+    const int windowStart = todayYear - 50;
+    int full = year + (windowStart / 100) * 100;
+    if (full < windowStart)
+        full += 100;
+    return full;
+}
+
+} // namespace
+
+QString Trim(const QString &s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isTrimmable(s[begin]))
+        ++begin;
+    while (end > begin && isTrimmable(s[end - 1]))
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+QString UpperCase(const QString &s)
+{
+    QString result = s;
+    for (QChar &c : result) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return result;
+}
+
+QString LowerCaseAscii(const QString &s)
+{
+    QString result = s;
+    for (QChar &c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() - u'A' + u'a');
+    }
+    return result;
+}
+
+QString Left(const QString &s, int n)
+{
+    if (n <= 0)
+        return QString();
+    return s.left(n);
+}
+
+QString Right(const QString &s, int n)
+{
+    if (n <= 0)
+        return QString();
+    return s.right(n);
+}
+
+QString Mid(const QString &s, int from, int n)
+{
+    // Positions before the first character count from the first one.
+    if (from < 1)
+        from = 1;
+    if (n <= 0 || from > s.size())
+        return QString();
+    return s.mid(from - 1, n);
+}
+
+bool IsNumeric(const QString &s)
+{
+    for (QChar c : s) {
+        if (!isAsciiDigit(c))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QDate> ParseDate(const QString &s, const QDate &today)
+{
+    TextScanner scan(s);
+    scan.skipSpaces();
+    const std::optional<int> day = scan.shortNumber();
+    if (!day)
+        return std::nullopt;
+    scan.skipSpaces();
+    if (!scan.take(u'/'))
+        return std::nullopt;
+    scan.skipSpaces();
+    const std::optional<int> month = scan.shortNumber();
+    if (!month)
+        return std::nullopt;
+    scan.skipSpaces();
+
+    int year = today.year();
+    if (scan.take(u'/')) {
+        scan.skipSpaces();
+        QString run;
+        const qsizetype length = scan.digits(&run);
+        if (length < 1 || length > 4)
+            return std::nullopt;
+        year = run.toInt();
+        if (length <= 2)
+            year = completeShortYear(year, today.year());
+        scan.skipSpaces();
+    }
+    if (!scan.atEnd())
+        return std::nullopt;
+
+    // QDate accepts years outside the calendar the program knows.
+    if (year < 1 || year > 9999)
+        return std::nullopt;
+    const QDate date(year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool IsDate(const QString &s, const QDate &today)
+{
+    return ParseDate(s, today).has_value();
+}
+
+QString FormatDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+double RoundTo(double x, int n)
+{
+    // Rounding the magnitude keeps a negative amount that needs no rounding
+    // at its value (adding 0.5 before truncating would pull it towards zero).
+    if (x < 0)
+        return -RoundTo(-x, n);
+    const double factor = n > 0 ? std::pow(10.0, n) : 1.0;
+    return std::trunc(x * factor + 0.5) / factor;
+}
+
+QString FormatGeneralNumber(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Fifteen significant digits, rounded once, as d.dddddddddddddde±x.
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const QString scientific = QString::fromLatin1(buffer);
+    const qsizetype ePos = scientific.indexOf(u'e');
+    QString digits = scientific.left(ePos).remove(u'.');
+    const int exponent = scientific.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+
+    QString text;
+    if (exponent >= 15 || exponent < -4) {
+        text = digits.left(1);
+        if (digits.size() > 1)
+            text += u',' + digits.mid(1);
+        text += u'E' + QString::number(exponent);
+    } else if (exponent >= 0) {
+        const qsizetype integerDigits = exponent + 1;
+        if (digits.size() <= integerDigits) {
+            text = digits + QString(integerDigits - digits.size(), u'0');
+        } else {
+            text = digits.left(integerDigits) + u',' + digits.mid(integerDigits);
+        }
+    } else {
+        text = QStringLiteral("0,") + QString(-exponent - 1, u'0') + digits;
+    }
+    return value < 0 ? u'-' + text : text;
+}
+
+std::optional<double> ParseAmountNumber(const QString &s)
+{
+    TextScanner scan(s);
+    scan.skipSpaces();
+    QString number;
+    if (scan.take(u'-'))
+        number += u'-';
+    else
+        scan.take(u'+');
+
+    QString run;
+    qsizetype mantissaDigits = scan.digits(&run);
+    number += run;
+    if (scan.take(u',')) {
+        mantissaDigits += scan.digits(&run);
+        number += u'.' + run;
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+
+    if (scan.take(u'E') || scan.take(u'e')) {
+        number += u'e';
+        if (scan.take(u'-'))
+            number += u'-';
+        else
+            scan.take(u'+');
+        if (scan.digits(&run) == 0)
+            return std::nullopt;
+        number += run;
+    }
+    scan.skipSpaces();
+    if (!scan.atEnd())
+        return std::nullopt;
+
+    bool ok = false;
+    const double value = number.toLatin1().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString NormalizeAmount(const QString &text)
+{
+    if (Trim(text).isEmpty())
+        return QStringLiteral("0,00");
+    const std::optional<double> value = ParseAmountNumber(text);
+    if (!value)
+        return QStringLiteral("0,00");
+
+    QString result = FormatGeneralNumber(RoundTo(*value, 4));
+    if (!result.contains(u','))
+        result += QStringLiteral(",00");
+    // The general form never yields the shapes below; they are kept so that
+    // the text always leaves the field with two decimals at least.
+    if (Trim(result) == QStringLiteral(","))
+        return QStringLiteral("0,00");
+    if (result.startsWith(u','))
+        result = u'0' + Trim(result);
+    if (result.endsWith(u','))
+        result = Trim(result) + QStringLiteral("00");
+    if (result.size() >= 2 && result[result.size() - 2] == u','
+        && isAsciiDigit(result[result.size() - 1]))
+        result = Trim(result) + u'0';
+    return result;
+}

@@ -1,0 +1,189 @@
+#include "shell/avvio.h"
+
+#include "settings.h"
+#include "shell/info.h"
+#include "shell/splash.h"
+#include "ui/helppage.h"
+#include "ui/picture.h"
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace {
+
+const QColor startTop(0x5D, 0x85, 0xA6);
+
+ui::ClickablePicture *picture(QWidget *panel, const QString &name, const QPixmap &pixmap,
+                              const QRect &place)
+{
+    auto *image = new ui::ClickablePicture(name, panel);
+    image->setPixmap(pixmap);
+    image->setGeometry(place);
+    return image;
+}
+
+} // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget *parent)
+    : ui::GradientBackground(startTop, parent)
+{
+    setObjectName(QStringLiteral("TfrmAvvio"));
+    setWindowTitle(QStringLiteral(" Tramavia"));
+    resize(1016, 713);
+
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    panel->setFixedSize(995, 692);
+    panel->move(10, 10);
+
+    auto *title = new QLabel(QStringLiteral("Tramavia"), panel);
+    title->setObjectName(QStringLiteral("imgTitolo"));
+    title->setFont(QFont(QStringLiteral("Verdana"), 34, QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color: #2F5B82;"));
+    title->setGeometry(120, 24, 600, 60);
+    auto *subtitle = new QLabel(QStringLiteral("Progetti, costi e personale sotto controllo"), panel);
+    subtitle->setObjectName(QStringLiteral("imgSottotitolo"));
+    subtitle->setFont(QFont(QStringLiteral("Verdana"), 14));
+    subtitle->setStyleSheet(QStringLiteral("color: #5D85A6;"));
+    subtitle->setGeometry(122, 86, 700, 30);
+    auto *icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("imgIcona"));
+    icon->setPixmap(ui::badgePicture(80, startTop, QStringLiteral("T")));
+    icon->setGeometry(24, 24, 80, 80);
+
+    buildTile(panel, QStringLiteral("Anagrafica"), QStringLiteral("Anagrafica\nLavoratori"),
+              QColor(0x3A, 0x7C, 0xA5), 60, &TfrmAvvio::imgAnagraficaClick);
+    buildTile(panel, QStringLiteral("Archivio"), QStringLiteral("Archivio\nProgetti"),
+              QColor(0x4E, 0x9A, 0x5B), 370, &TfrmAvvio::imgArchivioClick);
+    buildTile(panel, QStringLiteral("Riepilogo"), QStringLiteral("Riepilogo\ncosti"),
+              QColor(0xC0, 0x7A, 0x2B), 680, &TfrmAvvio::imgRiepilogoClick);
+
+    connect(picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, QColor(0x30, 0x30, 0xDD), QStringLiteral("i")),
+                    QRect(850, 24, 44, 44)),
+            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgInfoClick);
+    connect(picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")),
+                    QRect(920, 24, 44, 44)),
+            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgGuidaClick);
+    connect(picture(panel, QStringLiteral("imgSito"),
+                    ui::tilePicture(QSize(560, 40), startTop, QString::fromUtf8(settings::webAddress)),
+                    QRect(218, 620, 560, 40)),
+            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgSitoClick);
+    connect(picture(panel, QStringLiteral("imgCopyright"), ui::badgePicture(44, Qt::darkGray, QStringLiteral("©")),
+                    QRect(24, 618, 44, 44)),
+            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    connect(picture(panel, QStringLiteral("imgEsci"), ui::badgePicture(44, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")),
+                    QRect(926, 618, 44, 44)),
+            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);
+}
+
+void TfrmAvvio::buildTile(QWidget *panel, const QString &suffix, const QString &caption,
+                          const QColor &colour, int left, void (TfrmAvvio::*open)())
+{
+    const auto connectClick = [this, open](ui::ClickablePicture *image) {
+        connect(image, &ui::ClickablePicture::clicked, this, open);
+    };
+    connectClick(picture(panel, QStringLiteral("img") + suffix,
+                         ui::tilePicture(QSize(250, 250), colour, caption), QRect(left, 170, 250, 250)));
+    connectClick(picture(panel, QStringLiteral("btn") + suffix,
+                         ui::tilePicture(QSize(250, 44), colour.darker(120), QStringLiteral("Apri")),
+                         QRect(left, 440, 250, 44)));
+    connectClick(picture(panel, QStringLiteral("inf") + suffix,
+                         ui::badgePicture(36, colour, QStringLiteral("i")),
+                         QRect(left + 107, 500, 36, 36)));
+}
+
+void TfrmAvvio::setApplications(QWidget *staffCard, QWidget *yearSelection, QWidget *costSummary)
+{
+    m_staffCard = staffCard;
+    m_yearSelection = yearSelection;
+    m_costSummary = costSummary;
+}
+
+void TfrmAvvio::imgAnagraficaClick()
+{
+    ui::handOver(this, m_staffCard);
+}
+
+void TfrmAvvio::imgArchivioClick()
+{
+    if (prepareYearSelection)
+        prepareYearSelection();
+    ui::handOver(this, m_yearSelection);
+}
+
+void TfrmAvvio::imgRiepilogoClick()
+{
+    ui::handOver(this, m_costSummary);
+}
+
+void TfrmAvvio::imgInfoClick()
+{
+    TfrmInfo screen(this);
+    ui::runModal(screen);
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    TfrmSplash screen(this);
+    ui::runModal(screen);
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    ui::showHelpPage(generalHelpTitle(), generalHelpBody());
+}
+
+void TfrmAvvio::imgSitoClick()
+{
+    TMisc::Open(QString::fromUtf8(settings::webAddress));
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    QCoreApplication::quit();
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+QString generalHelpTitle()
+{
+    return QStringLiteral("Uno sguardo a Tramavia.");
+}
+
+QString generalHelpBody()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("Tramavia serve a pianificare progetti di ogni genere seguendo i costi sostenuti e "
+                       "l'avanzamento dei lavori. Si rivolge ad aziende, associazioni, enti pubblici e scuole."),
+        QStringLiteral("L'Anagrafica Lavoratori raccoglie una scheda per ogni lavoratore, con dati personali, "
+                       "recapiti, dati bancari, documento, contratto e compensi. Sulla scheda si possono "
+                       "controllare codice fiscale, partita IVA, IBAN e carta di credito, allegare tre file, "
+                       "cercare le schede, esportare l'archivio in Excel e stampare la scheda."),
+        QStringLiteral("L'Archivio Progetti tiene un archivio per ogni anno: ogni progetto ha una scheda con "
+                       "intestazione e cinque sezioni (descrizione, partecipanti e mansioni, materiali e "
+                       "strumenti, registro delle attività, costi e pagamenti). Il responsabile si importa "
+                       "dall'anagrafica; un progetto si segna come terminato, e quelli scaduti e non "
+                       "terminati si vedono in un riepilogo. Le schede si duplicano, si cercano, hanno tre "
+                       "allegati, si esportano in RTF e l'archivio in Excel."),
+        QStringLiteral("Il Riepilogo costi elenca, per un anno, un ambito facoltativo e un intervallo di "
+                       "giorni e mesi, i progetti iniziati nell'intervallo con l'importo pagato e il totale, "
+                       "a video e su carta."),
+        QStringLiteral("Tutti i dati stanno nella cartella del programma: Tramavia funziona anche da una "
+                       "cartella condivisa in rete o da una chiavetta USB, e per farne una copia di sicurezza "
+                       "basta copiare la cartella."),
+        QStringLiteral("L'accesso è protetto da una password che si può cambiare dalla schermata di accesso. "
+                       "Dopo ogni installazione la password di primo accesso è \"")
+            + QString::fromUtf8(settings::firstAccessPassword) + QStringLiteral("\"."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/screens.h"
+
+#include <functional>
+
+// The start screen: the hub from which the user reaches the staff registry,
+// the project archive and the cost summary. Closing it ends the program.
+class TfrmAvvio : public ui::GradientBackground
+{
+    Q_OBJECT
+public:
+    explicit TfrmAvvio(QWidget *parent = nullptr);
+
+    // The application screens the tiles open.
+    void setApplications(QWidget *staffCard, QWidget *yearSelection, QWidget *costSummary);
+    // Run before the year selection is shown from here.
+    std::function<void()> prepareYearSelection;
+
+public slots:
+    void imgAnagraficaClick();
+    void imgArchivioClick();
+    void imgRiepilogoClick();
+    void imgInfoClick();
+    void imgCopyrightClick();
+    void imgGuidaClick();
+    void imgSitoClick();
+    void imgEsciClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTile(class QWidget *panel, const QString &suffix, const QString &caption,
+                   const QColor &colour, int left, void (TfrmAvvio::*open)());
+
+    QWidget *m_staffCard = nullptr;
+    QWidget *m_yearSelection = nullptr;
+    QWidget *m_costSummary = nullptr;
+};
+
+// The general help page of the start screen.
+QString generalHelpTitle();
+QString generalHelpBody();

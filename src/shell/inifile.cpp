@@ -1,0 +1,164 @@
+#include "shell/inifile.h"
+
+#include "records/texthelpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+
+namespace {
+
+struct Line {
+    qsizetype start; // first byte of the line
+    qsizetype end;   // one past the last byte before the line break
+    qsizetype next;  // first byte of the following line
+};
+
+QList<Line> splitLines(const QByteArray &contents)
+{
+    QList<Line> lines;
+    qsizetype start = 0;
+    while (start < contents.size()) {
+        qsizetype end = contents.indexOf('\n', start);
+        const qsizetype next = end < 0 ? contents.size() : end + 1;
+        if (end < 0)
+            end = contents.size();
+        if (end > start && contents.at(end - 1) == '\r')
+            --end;
+        lines.append({start, end, next});
+        start = next;
+    }
+    return lines;
+}
+
+QString lineText(const QByteArray &contents, const Line &line)
+{
+    return QString::fromUtf8(contents.mid(line.start, line.end - line.start));
+}
+
+// "[Section]" -> "section"; anything else -> nothing.
+std::optional<QString> sectionName(const QString &text)
+{
+    const QString trimmed = Trim(text);
+    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')))
+        return Trim(trimmed.mid(1, trimmed.size() - 2)).toLower();
+    return std::nullopt;
+}
+
+// "key=value" -> key in lower case and the value.
+std::optional<std::pair<QString, QString>> keyValue(const QString &text)
+{
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return std::nullopt;
+    return std::make_pair(Trim(text.left(equals)).toLower(), Trim(text.mid(equals + 1)));
+}
+
+struct Location {
+    qsizetype sectionLine = -1; // index of the section header
+    qsizetype lastLine = -1;    // last non-blank line of the section
+    qsizetype keyLine = -1;     // index of the key's line
+};
+
+Location locate(const QByteArray &contents, const QList<Line> &lines, const QString &section,
+                const QString &key)
+{
+    Location where;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString text = lineText(contents, lines[i]);
+        if (const auto name = sectionName(text)) {
+            inSection = (*name == section.toLower()) && where.sectionLine < 0;
+            if (inSection)
+                where.sectionLine = where.lastLine = i;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!Trim(text).isEmpty())
+            where.lastLine = i;
+        const auto pair = keyValue(text);
+        if (pair && pair->first == key.toLower() && where.keyLine < 0)
+            where.keyLine = i;
+    }
+    return where;
+}
+
+QByteArray lineBreakOf(const QByteArray &contents)
+{
+    return contents.contains("\r\n") || !contents.contains('\n') ? QByteArray("\r\n")
+                                                                  : QByteArray("\n");
+}
+
+} // namespace
+
+QString IniFile::valueIn(const QByteArray &contents, const QString &section, const QString &key)
+{
+    const QList<Line> lines = splitLines(contents);
+    const Location where = locate(contents, lines, section, key);
+    if (where.keyLine < 0)
+        return {};
+    return keyValue(lineText(contents, lines[where.keyLine]))->second;
+}
+
+QByteArray IniFile::withValue(const QByteArray &contents, const QString &section,
+                              const QString &key, const QString &value)
+{
+    const QList<Line> lines = splitLines(contents);
+    const Location where = locate(contents, lines, section, key);
+    const QByteArray newline = lineBreakOf(contents);
+    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    QByteArray result = contents;
+    if (where.keyLine >= 0) {
+        const Line &line = lines[where.keyLine];
+        result.replace(line.start, line.end - line.start, entry);
+    } else if (where.sectionLine >= 0) {
+        const Line &line = lines[where.lastLine];
+        const bool hasBreak = line.next > line.end;
+        result.insert(line.next, hasBreak ? entry + newline : newline + entry + newline);
+    } else {
+        if (!result.isEmpty() && !result.endsWith('\n'))
+            result += newline;
+        result += '[' + section.toUtf8() + ']' + newline + entry + newline;
+    }
+    return result;
+}
+
+std::optional<QString> IniFile::read(const QString &section, const QString &key) const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return valueIn(contents, section, key);
+}
+
+bool IniFile::write(const QString &section, const QString &key, const QString &value) const
+{
+    QByteArray contents;
+    QFile existing(m_path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            return false;
+        contents = existing.readAll();
+        if (existing.error() != QFileDevice::NoError)
+            return false;
+        existing.close();
+    }
+    // Unbuffered, so that a short write (a full disk) shows in write() itself
+    // rather than being lost in the flush at commit.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray updated = withValue(contents, section, key, value);
+    if (file.write(updated) != updated.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/picture.h"
+
+#include <QLabel>
+
+// A link of the help, information and credits screens: dark blue, orange
+// while the mouse button is held on it or on its picture.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    LinkLabel(const QString &name, const QString &text, QWidget *parent = nullptr);
+    void setPressed(bool pressed);
+    // The picture beside the link acts like the link.
+    void pairWith(ui::ClickablePicture *picture);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,17 @@
+#include "shell/application.h"
+#include "shell/password.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // Draw with the system's software renderer rather than the graphics hardware.
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tramavia"));
+    prepareApplication();
+
+    const std::unique_ptr<Screens> screens = createScreens();
+    screens->frmPassword->show();
+    return application.exec();
+}

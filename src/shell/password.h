@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class TfrmCambiaPassword;
+
+namespace ui {
+class FieldEditing;
+}
+
+// The login screen, the program's main window: only the right password leads
+// on to the start screen; leaving it ends the program.
+class TfrmPassword : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmPassword(QWidget *parent = nullptr);
+
+    void setStartScreen(QWidget *startScreen) { m_startScreen = startScreen; }
+    void setChangeScreen(TfrmCambiaPassword *changeScreen) { m_changeScreen = changeScreen; }
+
+    // Shown again after the change screen closes: empty entry with the focus.
+    void showAgain();
+
+public slots:
+    void cmdOKClick();
+    void btnCambiaPasswordClick();
+    void cmdEsciClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void updateOkEnabled();
+
+    QLineEdit *m_password;
+    QPushButton *m_ok;
+    QWidget *m_startScreen = nullptr;
+    TfrmCambiaPassword *m_changeScreen = nullptr;
+    ui::FieldEditing *m_editing;
+};

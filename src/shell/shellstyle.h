@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The look shared by the login and password change screens.
+namespace shell {
+
+QLabel *titleLabel(const QString &name, const QString &text);
+QLabel *noticeLabel(const QString &name, const QString &text);
+QLabel *plainLabel(const QString &name, const QString &text);
+// A masked entry in bold 14-point Verdana.
+QLineEdit *passwordEntry(const QString &name, QWidget *parent);
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent);
+
+} // namespace shell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+#include "lists/resultlist.h"
+#include "records/staffrecord.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ResultListScreen;
+
+// The line of a staff card in the list of contracts due: name, contact,
+// expiry, total pay and instalment in fixed columns, then the kind of
+// contract.
+QString ContractDueLine(const StaffRecord &record);
+// Whether the card's contract has reached its warning day (its expiry minus
+// its days of notice) by `today`; nothing when the expiry is no date or the
+// notice no whole number.
+std::optional<bool> IsContractDue(const StaffRecord &record, const QDate &today);
+// Scans the staff file and adds the line of every card whose contract is due.
+// A card whose expiry or notice cannot be read is passed over. Throws
+// ArchiveAccessError; the lines found before the failure stay in `found`.
+void CollectContractsDue(const QDate &today, std::vector<ResultLine> &found);
+
+// The contracts due for renewal or expired, listed when the screen shows; a
+// picked line brings its card onto the staff card.
+class TfrmDaRinnovare : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmDaRinnovare(QWidget *parent = nullptr);
+
+    // The picked card and its 1-based position.
+    std::function<void(const StaffRecord &record, qint64 position)> onStaffPicked;
+
+    void ListContractsDue();
+    void PickContractLine(int row);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    ResultListScreen *m_results = nullptr;
+};

@@ -1,0 +1,8 @@
+#include "staff/expistruttori.h"
+
+TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmExpIstruttori"));
+    setWindowTitle(QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"));
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QWidget>
+
+#include "records/staffrecord.h"
+#include "staff/staffcard.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace ui {
+class FieldEditing;
+class HintBar;
+} // namespace ui
+
+// The staff registry's working screen ("Anagrafica Lavoratori"): one staff
+// card at a time, typed, checked, saved into Dipendenti.pro and browsed in
+// file order. A single screen: created once, shown from the start screen and
+// hidden again when closed. Its only link to the archive is lblPosizione.
+class TfrmIstruttori : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmIstruttori(QWidget *parent = nullptr);
+
+    // ResetStaffCard: a new, empty card; unsaved edits are dropped.
+    void resetStaffCard();
+    // CollectStaffCard: the card on screen as a record, each text trimmed and
+    // cut to its field.
+    StaffRecord collectStaffCard() const;
+    // SaveStaffCard: validates, then overwrites the card shown or appends a
+    // new one.
+    void saveStaffCard();
+    // LoadStaffCard: shows a stored card and its 1-based position.
+    void loadStaffCard(const StaffRecord &record, qint64 position);
+
+    void showFirstStaffCard();
+    void showPreviousStaffCard();
+    void showNextStaffCard();
+    void showLastStaffCard();
+
+public slots:
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsportaClick();
+    void cmdScadutiClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void btnCodFiscClick();
+    void btnIvaClick();
+    void btnEmailClick();
+    void btnIbanClick();
+    void btnCartaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;   // FormShow
+    void closeEvent(QCloseEvent *event) override; // FormClose
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildScreen();
+    QWidget *buildToolbar(QWidget *panel);
+    void buildFields(QWidget *leftSection, QWidget *rightSection);
+    void buildFieldButtons();
+    void setUpFieldEditing();
+
+    QWidget *control(StaffField::Id id) const { return m_controls[id]; }
+    QString fieldText(StaffField::Id id) const;
+    void setFieldText(StaffField::Id id, const QString &text);
+    void moveTo(StaffMove move);
+
+    QWidget *m_background = nullptr;
+    QWidget *m_panel = nullptr;
+    ui::HintBar *m_hintBar = nullptr;
+    ui::FieldEditing *m_editing = nullptr;
+    QLabel *m_lblPosizione = nullptr;
+    // Every field of the record, in record order: the 45 edit fields and the
+    // six hidden attachment labels.
+    std::array<QWidget *, StaffRecord::FieldCount> m_controls{};
+};

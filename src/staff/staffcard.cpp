@@ -1,0 +1,157 @@
+#include "staff/staffcard.h"
+
+#include "records/texthelpers.h"
+
+namespace {
+
+// The empty line between two sentences of a date message.
+const QString dateMessageBreak = QStringLiteral("\n\r\n\r");
+
+StaffSaveProblem warningAbout(const QString &message, const QString &focusField)
+{
+    return {ui::BoxKind::Warning, message, focusField};
+}
+
+QString missingDateMessage(const QString &which)
+{
+    return QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di ")
+        + which + QStringLiteral(" del contratto di assunzione.");
+}
+
+StaffSaveProblem dateDoesNotExist(const QString &which, const QString &trimmedText,
+                                  const QString &focusField)
+{
+    return {ui::BoxKind::Plain,
+            QStringLiteral("Attenzione: la data di ") + which + QStringLiteral(" del contratto ")
+                + trimmedText + QStringLiteral(" non esiste.") + dateMessageBreak
+                + QStringLiteral("Per poter salvare la scheda è necessario indicare una data "
+                                 "valida nel formato gg/mm/aaaa."),
+            focusField};
+}
+
+StaffSaveProblem intervalIsReversed(const QString &hiring, const QString &expiry)
+{
+    return {ui::BoxKind::Plain,
+            QStringLiteral("Attenzione: la data di scadenza del contratto (") + expiry
+                + QStringLiteral(") non può essere anteriore a quella di decorrenza (") + hiring
+                + QStringLiteral(").") + dateMessageBreak
+                + QStringLiteral("Per poter salvare la scheda è necessario indicare un "
+                                 "intervallo di tempo valido."),
+            QString()};
+}
+
+// lblPosizione holds nothing for a new card, otherwise the 1-based position.
+std::optional<qint64> shownPosition(const QString &position)
+{
+    bool ok = false;
+    const qint64 value = Trim(position).toLongLong(&ok);
+    if (!ok || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+StaffMovePlan showCard(qint64 index)
+{
+    return {StaffMovePlan::ShowCard, index, false};
+}
+
+StaffMovePlan reportEmpty(bool clearPosition = false)
+{
+    return {StaffMovePlan::ReportEmptyArchive, -1, clearPosition};
+}
+
+StaffMovePlan stayPut()
+{
+    return {StaffMovePlan::StayPut, -1, false};
+}
+
+} // namespace
+
+QString staffArchiveAccessMessage()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                          "installazione del programma.");
+}
+
+QString staffCardInsertedMessage()
+{
+    return QStringLiteral("La scheda corrente è stata inserita in archivio.");
+}
+
+QString staffCardUpdatedMessage()
+{
+    return QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+}
+
+QString staffArchiveEmptyMessage()
+{
+    return QStringLiteral("L'archivio non contiene nessuna scheda.");
+}
+
+std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &entries,
+                                                      const QDate &today)
+{
+    const QString hiring = Trim(entries.decorrenza);
+    const QString expiry = Trim(entries.scadenza);
+
+    if (Trim(entries.cognome).isEmpty())
+        return warningAbout(QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                           "indicare il cognome del lavoratore."),
+                            QStringLiteral("txtCognome"));
+    if (Trim(entries.nome).isEmpty())
+        return warningAbout(QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                           "indicare il nome del lavoratore."),
+                            QStringLiteral("txtNome"));
+    if (hiring.isEmpty())
+        return warningAbout(missingDateMessage(QStringLiteral("decorrenza")),
+                            QStringLiteral("txtDecorrenza"));
+    if (expiry.isEmpty())
+        return warningAbout(missingDateMessage(QStringLiteral("scadenza")),
+                            QStringLiteral("txtScadenza"));
+
+    const std::optional<QDate> hiringDate = ParseDate(hiring, today);
+    if (!hiringDate)
+        return dateDoesNotExist(QStringLiteral("decorrenza"), hiring, QStringLiteral("txtDecorrenza"));
+    const std::optional<QDate> expiryDate = ParseDate(expiry, today);
+    if (!expiryDate)
+        return dateDoesNotExist(QStringLiteral("scadenza"), expiry, QStringLiteral("txtScadenza"));
+    if (*hiringDate > *expiryDate)
+        return intervalIsReversed(hiring, expiry);
+
+    if (Trim(entries.preavviso).isEmpty())
+        return warningAbout(QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                           "indicare i giorni di preavviso."),
+                            QStringLiteral("txtPreavviso"));
+    return std::nullopt;
+}
+
+StaffMovePlan planStaffMove(StaffMove move, const QString &position, qint64 count)
+{
+    const std::optional<qint64> shown = shownPosition(position);
+
+    switch (move) {
+    case StaffMove::First:
+        return count == 0 ? reportEmpty() : showCard(0);
+
+    case StaffMove::Last:
+        return count == 0 ? reportEmpty() : showCard(count - 1);
+
+    case StaffMove::Next: {
+        // A new card stands before the first card.
+        const qint64 current = shown.value_or(0);
+        if (count == 0)
+            return reportEmpty(true);
+        return current < count ? showCard(current) : stayPut();
+    }
+
+    case StaffMove::Previous:
+        if (shown == 1)
+            return stayPut();
+        if (count == 0)
+            return reportEmpty();
+        // A new card, like the second one, goes to the first card.
+        return shown && *shown > 2 ? showCard(*shown - 2) : showCard(0);
+    }
+    return stayPut();
+}

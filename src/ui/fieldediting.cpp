@@ -1,0 +1,330 @@
+#include "ui/fieldediting.h"
+
+#include "records/texthelpers.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace ui {
+
+namespace {
+
+constexpr int highlightMargin = 4;
+
+// The name of a field without its control prefix ("txtCognome" -> "Cognome").
+QString bareName(const QString &objectName)
+{
+    for (const char *prefix : {"txt", "chk", "lbl"}) {
+        if (objectName.startsWith(QLatin1String(prefix)))
+            return objectName.mid(3);
+    }
+    return objectName;
+}
+
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Focus moves caused by a popup or by another window (a message box) do not
+// mean that the user left the field.
+bool leavesField(const QFocusEvent *event)
+{
+    return event->reason() != Qt::PopupFocusReason
+        && event->reason() != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+HighlightRect::HighlightRect(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void HighlightRect::surround(QWidget *field)
+{
+    setGeometry(field->geometry().adjusted(-highlightMargin, -highlightMargin,
+                                           highlightMargin, highlightMargin));
+    stackUnder(field);
+}
+
+void HighlightRect::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(Qt::yellow));
+    // The border fades from yellow into white.
+    for (int i = 0; i < highlightMargin / 2; ++i) {
+        const QColor shade = QColor::fromRgbF(1.0, 1.0, 1.0 - 0.5 * i);
+        painter.setPen(shade);
+        painter.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
+    }
+}
+
+HintBar::HintBar(const QString &readyMessage, QWidget *parent)
+    : QFrame(parent), m_text(new QLabel(readyMessage, this))
+{
+    setObjectName(QStringLiteral("shpInfo"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x30, 0x30, 0xDD));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    m_text->setObjectName(QStringLiteral("panInfo"));
+    m_text->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    m_text->setPalette(colours);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->addWidget(m_text);
+    setMinimumHeight(26);
+}
+
+QString HintBar::text() const
+{
+    return m_text->text();
+}
+
+void HintBar::setText(const QString &text)
+{
+    m_text->setText(text);
+}
+
+FieldEditing::FieldEditing(QWidget *screen, HintBar *hintBar)
+    : QObject(screen), m_screen(screen), m_hintBar(hintBar)
+{
+}
+
+FieldEditing::Behaviour &FieldEditing::behaviourOf(QWidget *field)
+{
+    if (!m_behaviours.contains(field)) {
+        field->installEventFilter(this);
+        connect(field, &QObject::destroyed, this, [this, field] { m_behaviours.remove(field); });
+    }
+    return m_behaviours[field];
+}
+
+HighlightRect *FieldEditing::highlight(QWidget *field)
+{
+    auto *rect = new HighlightRect(field->parentWidget());
+    rect->setObjectName(QStringLiteral("eff") + bareName(field->objectName()));
+    rect->surround(field);
+    behaviourOf(field).highlight = rect;
+    return rect;
+}
+
+void FieldEditing::hint(QWidget *control, const QString &text)
+{
+    control->setMouseTracking(true);
+    behaviourOf(control).hint = text;
+}
+
+void FieldEditing::clearsHint(QWidget *area)
+{
+    area->setMouseTracking(true);
+    behaviourOf(area).clearsHint = true;
+}
+
+void FieldEditing::enterChain(const QList<QWidget *> &fields)
+{
+    for (int i = 0; i < fields.size(); ++i)
+        behaviourOf(fields[i]).next = fields[(i + 1) % fields.size()];
+}
+
+void FieldEditing::digitsOnly(QWidget *field)
+{
+    behaviourOf(field).keyFilter = Behaviour::Digits;
+}
+
+void FieldEditing::amountKeys(QWidget *field)
+{
+    behaviourOf(field).keyFilter = Behaviour::Amount;
+}
+
+void FieldEditing::upperTrimOnRelease(QWidget *field)
+{
+    behaviourOf(field).shaping = Behaviour::UpperTrim;
+}
+
+void FieldEditing::trimOnRelease(QWidget *field)
+{
+    behaviourOf(field).shaping = Behaviour::TrimOnly;
+}
+
+void FieldEditing::zeroWhenEmpty(QWidget *field)
+{
+    behaviourOf(field).zeroWhenEmpty = true;
+}
+
+void FieldEditing::normalizeAmountOnExit(QWidget *field)
+{
+    behaviourOf(field).normalizeAmount = true;
+}
+
+QString FieldEditing::textOf(const QWidget *field)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    if (auto *combo = qobject_cast<const QComboBox *>(field))
+        return combo->currentText();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(field))
+        return memo->toPlainText();
+    return {};
+}
+
+void FieldEditing::setTextOf(QWidget *field, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        edit->setText(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentText(text);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
+        memo->setPlainText(text);
+    }
+}
+
+namespace {
+
+// Replaces the text of a field after shaping, keeping the cursor where the
+// user was typing.
+void reshapeText(QWidget *field, const QString &shaped)
+{
+    if (FieldEditing::textOf(field) == shaped)
+        return;
+    QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+    if (!edit) {
+        if (auto *combo = qobject_cast<QComboBox *>(field))
+            edit = combo->lineEdit();
+    }
+    if (edit) {
+        const int cursor = qMin(edit->cursorPosition(), int(shaped.size()));
+        edit->setText(shaped);
+        edit->setCursorPosition(cursor);
+    } else {
+        FieldEditing::setTextOf(field, shaped);
+    }
+}
+
+} // namespace
+
+bool FieldEditing::filterKey(QWidget *, Behaviour &behaviour, QKeyEvent *event)
+{
+    if (behaviour.keyFilter == Behaviour::NoFilter)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape: // closes a dialog, types nothing
+        return false;
+    default:
+        break;
+    }
+    // Shortcuts such as paste are not typing: pasted text is not filtered.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = event->text();
+    if (typed.size() == 1) {
+        const QChar c = typed.front();
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return false;
+        if (behaviour.keyFilter == Behaviour::Amount && c == QLatin1Char(','))
+            return false;
+    }
+    return true; // discarded, key and character both
+}
+
+bool FieldEditing::eventFilter(QObject *watched, QEvent *event)
+{
+    auto found = m_behaviours.find(watched);
+    if (found == m_behaviours.end())
+        return false;
+    QWidget *field = static_cast<QWidget *>(watched);
+    Behaviour &behaviour = found.value();
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (behaviour.highlight)
+            behaviour.highlight->show();
+        break;
+    case QEvent::FocusOut:
+        if (!leavesField(static_cast<QFocusEvent *>(event)))
+            break;
+        if (behaviour.highlight)
+            behaviour.highlight->hide();
+        if (behaviour.zeroWhenEmpty && Trim(textOf(field)).isEmpty())
+            setTextOf(field, QStringLiteral("0"));
+        if (behaviour.normalizeAmount)
+            setTextOf(field, NormalizeAmount(textOf(field)));
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (behaviour.highlight)
+            behaviour.highlight->surround(field);
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (behaviour.next && isEnterKey(key->key())) {
+            behaviour.next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (filterKey(field, behaviour, key))
+            return true;
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (behaviour.shaping == Behaviour::UpperTrim)
+            reshapeText(field, UpperCase(Trim(textOf(field))));
+        else if (behaviour.shaping == Behaviour::TrimOnly)
+            reshapeText(field, Trim(textOf(field)));
+        break;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        if (m_hintBar && !behaviour.hint.isEmpty())
+            m_hintBar->setText(behaviour.hint);
+        else if (m_hintBar && behaviour.clearsHint)
+            m_hintBar->setText(QString());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+const QStringList &provinceCodes()
+{
+    static const QStringList codes = QStringLiteral(
+        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT "
+        "CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS "
+        "MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI "
+        "SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV").split(QLatin1Char(' '));
+    return codes;
+}
+
+void setUpProvinceField(QComboBox *combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->clear();
+    combo->addItems(provinceCodes());
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    combo->lineEdit()->setMaxLength(2);
+    QFont listFont(QStringLiteral("Verdana"), 12, QFont::Bold);
+    combo->setFont(listFont);
+}
+
+} // namespace ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+
+namespace ui {
+
+// The yellow rectangle behind a field that shows while the field has the
+// focus. It is named "eff" + the field's name without "txt".
+class HighlightRect : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HighlightRect(QWidget *parent = nullptr);
+    // Places the rectangle 4 units around the field, behind it, hidden.
+    void surround(QWidget *field);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The blue bar at the bottom of a card screen (`shpInfo`) with its one-line
+// white text (`panInfo`).
+class HintBar : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit HintBar(const QString &readyMessage, QWidget *parent = nullptr);
+    QString text() const;
+    void setText(const QString &text);
+
+private:
+    QLabel *m_text;
+};
+
+// The editing conventions of the card screens, attached to fields by name:
+// highlight on focus, hints, the Enter chain, key filters, text shaping on key
+// release, "0" on leaving and amount normalisation on leaving. One instance
+// serves a whole screen; it works on QLineEdit, editable QComboBox and
+// QPlainTextEdit fields.
+class FieldEditing : public QObject
+{
+    Q_OBJECT
+public:
+    FieldEditing(QWidget *screen, HintBar *hintBar);
+
+    // Creates the field's "eff" rectangle beside it and shows it while the
+    // field has the focus.
+    HighlightRect *highlight(QWidget *field);
+    // Shows the text in the hint bar while the mouse moves over the control.
+    void hint(QWidget *control, const QString &text);
+    // Empties the hint bar when the mouse moves over the area (background,
+    // panels, shapes).
+    void clearsHint(QWidget *area);
+    // Enter moves to the next field of the chain, the last back to the first.
+    void enterChain(const QList<QWidget *> &fields);
+    // Only 0-9 (and "," for amounts), Backspace, Delete, Left and Right pass;
+    // pasted text is not filtered.
+    void digitsOnly(QWidget *field);
+    void amountKeys(QWidget *field);
+    // After every key release the text becomes UpperCase(Trim(text)) or Trim(text).
+    void upperTrimOnRelease(QWidget *field);
+    void trimOnRelease(QWidget *field);
+    // On leaving: an empty (trimmed) text becomes "0".
+    void zeroWhenEmpty(QWidget *field);
+    // On leaving: NormalizeAmount.
+    void normalizeAmountOnExit(QWidget *field);
+
+    HintBar *hintBar() const { return m_hintBar; }
+
+    // The text of any kind of field the conventions support.
+    static QString textOf(const QWidget *field);
+    static void setTextOf(QWidget *field, const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Behaviour {
+        QPointer<HighlightRect> highlight;
+        QString hint;
+        QPointer<QWidget> next; // Enter chain
+        enum KeyFilter { NoFilter, Digits, Amount } keyFilter = NoFilter;
+        enum Shaping { NoShaping, UpperTrim, TrimOnly } shaping = NoShaping;
+        bool zeroWhenEmpty = false;
+        bool normalizeAmount = false;
+        bool clearsHint = false;
+    };
+    Behaviour &behaviourOf(QWidget *field);
+    bool filterKey(QWidget *field, Behaviour &behaviour, class QKeyEvent *event);
+
+    QWidget *m_screen;
+    HintBar *m_hintBar;
+    QHash<QObject *, Behaviour> m_behaviours;
+};
+
+// The 112 province codes of the province fields, in their order.
+const QStringList &provinceCodes();
+// Makes the combo an editable province field: the codes, no entry selected,
+// at most two characters typed.
+void setUpProvinceField(QComboBox *combo);
+
+} // namespace ui

@@ -1,0 +1,70 @@
+#include "ui/picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+ClickablePicture::ClickablePicture(const QString &objectName, QWidget *parent)
+    : QLabel(parent)
+{
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignCenter);
+}
+
+void ClickablePicture::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressedChanged(true);
+    QLabel::mousePressEvent(event);
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit pressedChanged(false);
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+QPixmap tilePicture(const QSize &size, const QColor &colour, const QString &caption)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0, colour.lighter(130));
+    fill.setColorAt(1, colour.darker(115));
+    QPainterPath path;
+    path.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 14, 14);
+    painter.fillPath(path, fill);
+    painter.setPen(Qt::white);
+    QFont font(QStringLiteral("Verdana"), qMax(8, size.height() / 9), QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(QRect(QPoint(0, 0), size).adjusted(8, 8, -8, -8),
+                     Qt::AlignCenter | Qt::TextWordWrap, caption);
+    return picture;
+}
+
+QPixmap badgePicture(int diameter, const QColor &colour, const QString &symbol)
+{
+    QPixmap picture(diameter, diameter);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, diameter - 2, diameter - 2);
+    painter.setPen(Qt::white);
+    painter.setFont(QFont(QStringLiteral("Verdana"), qMax(6, diameter / 3), QFont::Bold));
+    painter.drawText(QRect(0, 0, diameter, diameter), Qt::AlignCenter, symbol);
+    return picture;
+}
+
+} // namespace ui

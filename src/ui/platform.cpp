@@ -1,0 +1,50 @@
+#include "ui/platform.h"
+
+#include "records/texthelpers.h"
+#include "ui/qtplatform.h"
+
+#include <QDir>
+
+namespace ui {
+
+namespace {
+Platform *installed = nullptr;
+}
+
+Platform &platform()
+{
+    static QtPlatform qtPlatform;
+    return installed ? *installed : qtPlatform;
+}
+
+void setPlatform(Platform *platform)
+{
+    installed = platform;
+}
+
+} // namespace ui
+
+QUrl TMisc::urlFor(const QString &command)
+{
+    QString text = Trim(command);
+    text.remove(QLatin1Char('"'));
+    text = Trim(text);
+    if (text.isEmpty())
+        return {};
+    const QString lower = LowerCaseAscii(text);
+    if (lower.startsWith(QLatin1String("mailto:")))
+        return QUrl(text, QUrl::TolerantMode);
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")))
+        return QUrl(text, QUrl::TolerantMode);
+    if (lower.startsWith(QLatin1String("www.")))
+        return QUrl(QStringLiteral("https://") + text, QUrl::TolerantMode);
+    // Anything else is a document on this computer, never a command line.
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(text));
+}
+
+void TMisc::Open(const QString &command)
+{
+    const QUrl url = urlFor(command);
+    if (url.isValid() && !url.isEmpty())
+        ui::platform().openUrl(url);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+// The seam between the program and the platform: every message box,
+// question, input box, file or print dialog, hand-over to the system's
+// default application, modal screen, and "today" goes through here.
+// Production installs QtPlatform; tests install ScriptedPlatform.
+namespace ui {
+
+enum class BoxKind { Plain, Warning, Information, Error };
+
+enum class FileChoice { Picked, Cancelled, Failed };
+
+struct FileDialogResult {
+    FileChoice choice = FileChoice::Cancelled;
+    QString path;
+};
+
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // A plain box with OK.
+    virtual void message(const QString &text) = 0;
+    // A typed box (warning, information, error) with OK and Cancel; either
+    // button only closes it.
+    virtual void dialog(BoxKind kind, const QString &text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(const QString &text) = 0;
+    // An input box; nothing when the user cancels.
+    virtual std::optional<QString> inputBox(const QString &caption, const QString &prompt,
+                                            const QString &initial) = 0;
+    virtual FileDialogResult openFileDialog(const QString &title, const QString &filter) = 0;
+    // The system print dialog over the printer; true when the user confirms.
+    virtual bool printDialog(QPrinter &printer) = 0;
+    // Hands a document or address to the system's default application.
+    virtual void openUrl(const QUrl &url) = 0;
+    // Shows a per-use screen modally and answers its result code when it closes.
+    virtual int runModal(QDialog &screen) = 0;
+    virtual QDate today() = 0;
+    virtual QDateTime now() = 0;
+};
+
+// The platform in use; QtPlatform unless a test installed another.
+Platform &platform();
+// Installs a platform (not owned); nullptr restores the Qt one.
+void setPlatform(Platform *platform);
+
+// Shorthands for the boxes every screen shows.
+inline void message(const QString &text) { platform().message(text); }
+inline void warning(const QString &text) { platform().dialog(BoxKind::Warning, text); }
+inline void information(const QString &text) { platform().dialog(BoxKind::Information, text); }
+inline void error(const QString &text) { platform().dialog(BoxKind::Error, text); }
+inline bool question(const QString &text) { return platform().question(text); }
+inline int runModal(QDialog &screen) { return platform().runModal(screen); }
+inline QDate today() { return platform().today(); }
+inline QDateTime now() { return platform().now(); }
+
+} // namespace ui
+
+// The one operation through which any screen hands a document path, a
+// "mailto:" address or a web address to the system. Callers put double
+// quotes around paths and mail addresses; they are removed here, and the text
+// never goes through a shell. The outcome is not looked at.
+class TMisc
+{
+public:
+    static void Open(const QString &command);
+    // The address the command names: mailto: and web addresses as URLs,
+    // anything else as a local file.
+    static QUrl urlFor(const QString &command);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+// Hand-over between the single screens: the target is shown first and the
+// source hidden afterwards, so that one application window is on view.
+namespace ui {
+
+void handOver(QWidget *from, QWidget *to);
+
+// The start screen every application screen returns to when it is closed.
+void setStartScreen(QWidget *screen);
+QWidget *startScreen();
+// Shows the start screen, then hides the screen that is closing.
+void returnToStart(QWidget *from);
+
+// Paints a vertical gradient from `top` to white over the whole widget: the
+// background of the start screen and of the card screens.
+class GradientBackground : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GradientBackground(const QColor &top, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_top;
+};
+
+} // namespace ui

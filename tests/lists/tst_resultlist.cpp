@@ -1,0 +1,194 @@
+// The column rule, the order, the criteria and the find-next of the result
+// lists.
+#include "lists/resultlist.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestResultList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitColumnPadsOrCutsToTheWidth_data();
+    void fitColumnPadsOrCutsToTheWidth();
+    void comparisonFoldsOnlyAToZ_data();
+    void comparisonFoldsOnlyAToZ();
+    void modelKeepsLinesSortedWithTheirCards();
+    void criteriaCountOnlyEntriesWithMoreThanBlanks_data();
+    void criteriaCountOnlyEntriesWithMoreThanBlanks();
+    void findNextWalksWrapsAndKeeps_data();
+    void findNextWalksWrapsAndKeeps();
+    void findNextOnAnEmptyListAsksForTheMessage();
+};
+
+void TestResultList::fitColumnPadsOrCutsToTheWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("fitted");
+
+    QTest::newRow("shorter text padded") << "Rossi Mario" << 28
+                                         << QString("Rossi Mario") + QString(17, ' ');
+    QTest::newRow("longer text cut") << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234") << 28
+                                     << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ12");
+    QTest::newRow("exact width unchanged") << "0123456789" << 10 << "0123456789";
+    QTest::newRow("empty text all blanks") << "" << 5 << "     ";
+    QTest::newRow("blanks inside kept") << " a b" << 6 << " a b  ";
+}
+
+void TestResultList::fitColumnPadsOrCutsToTheWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, fitted);
+    QCOMPARE(FitColumn(text, width), fitted);
+    QCOMPARE(FitColumn(text, width).size(), width);
+}
+
+void TestResultList::comparisonFoldsOnlyAToZ_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order"); // sign of the comparison
+
+    QTest::newRow("bianchi equals Bianchi") << "bianchi rosa" << "Bianchi rosa" << 0;
+    QTest::newRow("Zanetti after bianchi") << "Zanetti" << "bianchi" << 1;
+    QTest::newRow("Zanetti after Bianchi") << "Zanetti" << "Bianchi" << 1;
+    QTest::newRow("E-grave after every letter") << "\u00c8rba" << "zzz" << 1;
+    QTest::newRow("small a before [ (folded to A)") << "a" << "[" << -1;
+    QTest::newRow("underscore after z (by its code)") << "_" << "z" << 1;
+    QTest::newRow("e-grave not folded to E-grave") << "\u00e8" << "\u00c8" << 1;
+    QTest::newRow("blank before letters") << " Mario" << "Anna" << -1;
+    QTest::newRow("prefix first") << "Ross" << "Rossi" << -1;
+    QTest::newRow("equal texts") << "Rossi" << "Rossi" << 0;
+}
+
+void TestResultList::comparisonFoldsOnlyAToZ()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    const auto sign = [](int x) { return (x > 0) - (x < 0); };
+    QCOMPARE(sign(CompareListText(a, b)), order);
+    QCOMPARE(sign(CompareListText(b, a)), -order);
+}
+
+void TestResultList::modelKeepsLinesSortedWithTheirCards()
+{
+    ResultListModel model;
+    model.setLines({{"Zanetti", 0}, {"bianchi", 1}, {"\u00c8lla", 2}, {"Bianco", 3}, {" Anna", 4}});
+    QCOMPARE(model.texts(),
+             QStringList({" Anna", "bianchi", "Bianco", "Zanetti", "\u00c8lla"}));
+    QCOMPARE(model.recordIndexAt(0), 4);
+    QCOMPARE(model.recordIndexAt(3), 0);
+    QCOMPARE(model.index(2).data(ResultListModel::RecordIndexRole).toLongLong(), 3);
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.addLine({"Martini", 9});
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(model.lineAt(3), QString("Martini"));
+    QCOMPARE(model.recordIndexAt(3), 9);
+    QCOMPARE(model.rowCount(), 6);
+    QCOMPARE(model.longestLine(), 7);
+
+    model.clear();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("met");
+
+    QTest::newRow("no criteria: every card") << QStringList{"", "  "} << QStringList{"Rossi", "x"}
+                                             << 0 << true;
+    QTest::newRow("case folded") << QStringList{"rOSS", ""} << QStringList{"Grossi", "x"} << 1
+                                 << true;
+    QTest::newRow("both must occur") << QStringList{"ross", "ops"} << QStringList{"Rossi", "x"}
+                                     << 2 << false;
+    QTest::newRow("entry untrimmed") << QStringList{"Rossi ", ""} << QStringList{"Rossi", ""}
+                                     << 1 << false;
+    QTest::newRow("accents not folded") << QStringList{"\u00e8", ""}
+                                        << QStringList{"CAF\u00c8", ""} << 1 << false;
+    QTest::newRow("blank entry beside a real one") << QStringList{"ross", " "}
+                                                   << QStringList{"Rossi", "Mario"} << 1 << true;
+}
+
+void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, fields);
+    QFETCH(int, count);
+    QFETCH(bool, met);
+    QCOMPARE(CountCriteria(entries), count);
+    QCOMPARE(MeetsCriteria(entries, fields), met);
+}
+
+void TestResultList::findNextWalksWrapsAndKeeps_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("keys");     // the find entry at each click
+    QTest::addColumn<QList<int>>("expected");  // the selected line after each click
+
+    const QStringList lines{"Bianchi Anna", "Rossi Mario", "Verdi Carlo", "Grossi Rita",
+                            "ROSSINI LUCA"};
+    QTest::newRow("walks through the matches and wraps")
+        << lines << -1 << QStringList{"ROSSI", "ROSSI", "ROSSI", "ROSSI"}
+        << QList<int>{1, 3, 4, 1};
+    QTest::newRow("a single match stays selected")
+        << lines << -1 << QStringList{"verdi", "verdi", "verdi"} << QList<int>{2, 2, 2};
+    QTest::newRow("no match: selection stays") << lines << 3 << QStringList{"zzz", "zzz"}
+                                               << QList<int>{3, 3};
+    QTest::newRow("no selection: first line selected") << lines << -1 << QStringList{"zzz"}
+                                                       << QList<int>{0};
+    QTest::newRow("a new key starts from the first line")
+        << lines << -1 << QStringList{"rossi", "rossi", "anna", "rossi"}
+        << QList<int>{1, 3, 0, 1};
+    QTest::newRow("the first line is tested at once for a new key")
+        << lines << 4 << QStringList{"bianchi"} << QList<int>{0};
+    QTest::newRow("same key with other capitals goes on")
+        << lines << -1 << QStringList{"rossi", "ROSSI"} << QList<int>{1, 3};
+    QTest::newRow("trailing blank only before a blank")
+        << lines << -1 << QStringList{"rossi ", "rossi ", "rossi "} << QList<int>{1, 3, 1};
+    QTest::newRow("empty key matches nothing") << lines << 2 << QStringList{""}
+                                               << QList<int>{2};
+    QTest::newRow("accented capital not found by small")
+        << QStringList{"CAF\u00c8", "caff\u00e8"} << -1 << QStringList{"\u00e8", "\u00e8"}
+        << QList<int>{1, 1};
+}
+
+void TestResultList::findNextWalksWrapsAndKeeps()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, selected);
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, expected);
+
+    QString lastKey;
+    QList<int> rows;
+    for (const QString &key : keys) {
+        const FindOutcome outcome = FindNextInList(lines, selected, key, lastKey);
+        QVERIFY(!outcome.listEmpty);
+        selected = outcome.selectedRow;
+        lastKey = outcome.lastKey;
+        rows << selected;
+    }
+    QCOMPARE(rows, expected);
+}
+
+void TestResultList::findNextOnAnEmptyListAsksForTheMessage()
+{
+    const FindOutcome outcome = FindNextInList(QStringList(), -1, "rossi", "verdi");
+    QVERIFY(outcome.listEmpty);
+    QCOMPARE(outcome.selectedRow, -1);
+    QCOMPARE(outcome.lastKey, QString("verdi"));
+    QCOMPARE(FindOnEmptyListMessage,
+             QString("Ricerca non applicabile: la lista non contiene nessuna voce."));
+}
+
+QTEST_GUILESS_MAIN(TestResultList)
+#include "tst_resultlist.moc"

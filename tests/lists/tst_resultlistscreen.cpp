@@ -1,0 +1,243 @@
+// The result panel shared by the list screens, driven as the user meets it.
+#include "lists/resultlistscreen.h"
+#include "ui/scriptedplatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+std::vector<ResultLine> someLines()
+{
+    return {{"Verdi Carlo", 10}, {"Rossi Mario", 11}, {"bianchi anna", 12}, {"Grossi Rita", 13}};
+}
+
+struct Panel {
+    ResultListScreen screen{"Riepilogo di prova", ResultListScreen::WithCountLine};
+    QLineEdit *txtTrova = screen.findChild<QLineEdit *>("txtTrova");
+    QPushButton *btnTrova = screen.findChild<QPushButton *>("btnTrova");
+    QPushButton *btnStampa = screen.findChild<QPushButton *>("btnStampa");
+    QPushButton *btnChiudi = screen.findChild<QPushButton *>("btnChiudi");
+    QListView *lstRecords = screen.findChild<QListView *>("lstRecords");
+
+    Panel()
+    {
+        screen.resize(900, 500);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+    }
+
+    void find(const QString &key)
+    {
+        txtTrova->clear();
+        QTest::keyClicks(txtTrova, key);
+        QTest::mouseClick(btnTrova, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class TestResultListScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sharedControlsCarryTheirTexts();
+    void listShowsSortedLinesInCourierNew();
+    void aHundredThousandLinesLiveInTheModel();
+    void longLinesScrollSideways();
+    void enterInTheFindEntryOnlyMovesToTheButton();
+    void findWalksTheSelectionThroughTheList();
+    void findOnAnEmptyListShowsTheMessage();
+    void showingAgainForgetsTheLastKey();
+    void doubleClickAsksForTheLineUnderTheMouse();
+    void closeButtonAsksToClose();
+    void printButtonPrintsTheTitleAndTheLinesInListOrder();
+};
+
+void TestResultListScreen::sharedControlsCarryTheirTexts()
+{
+    Panel panel;
+    QCOMPARE(panel.screen.objectName(), QString("panContainer"));
+    QCOMPARE(panel.btnTrova->text(), QString("Trova"));
+    QCOMPARE(panel.btnStampa->text(), QString("Stampa"));
+    QCOMPARE(panel.btnChiudi->text(), QString("Chiudi"));
+    QCOMPARE(panel.screen.findChild<QLabel *>("lblRigo01")->text(),
+             QString("Immettere una o più parole consecutive presenti nella scheda in elenco da "
+                     "cercare e premere il pulsante Trova."));
+    QCOMPARE(panel.screen.findChild<QLabel *>("lblRigo02")->text(),
+             QString("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                     "ricerca, fare di nuovo clic su Trova."));
+    QLabel *lblRigo03 = panel.screen.findChild<QLabel *>("lblRigo03");
+    QCOMPARE(lblRigo03->text(),
+             QString("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
+    QCOMPARE(lblRigo03->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
+    panel.screen.setCountLine("Il presente riepilogo contiene 4 schede.");
+    QCOMPARE(panel.screen.findChild<QLabel *>("lblTrovate")->text(),
+             QString("Il presente riepilogo contiene 4 schede."));
+
+    ResultListScreen withoutCount("Titolo");
+    QVERIFY(!withoutCount.findChild<QLabel *>("lblTrovate"));
+}
+
+void TestResultListScreen::listShowsSortedLinesInCourierNew()
+{
+    Panel panel;
+    panel.screen.setLines(someLines());
+    QAbstractItemModel *model = panel.lstRecords->model();
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->index(0, 0).data().toString(), QString("bianchi anna"));
+    QCOMPARE(model->index(1, 0).data().toString(), QString("Grossi Rita"));
+    QCOMPARE(model->index(3, 0).data().toString(), QString("Verdi Carlo"));
+    QCOMPARE(model->index(1, 0).data(ResultListModel::RecordIndexRole).toLongLong(), 13);
+    QCOMPARE(panel.lstRecords->font().family(), QString("Courier New"));
+    QCOMPARE(panel.lstRecords->font().pointSize(), 12);
+    QCOMPARE(panel.lstRecords->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+void TestResultListScreen::aHundredThousandLinesLiveInTheModel()
+{
+    Panel panel;
+    std::vector<ResultLine> lines;
+    lines.reserve(100000);
+    for (int i = 0; i < 100000; ++i)
+        lines.push_back({QStringLiteral("Cognome%1 Nome").arg(99999 - i, 5, 10, QChar('0')), i});
+    panel.screen.setLines(std::move(lines));
+
+    // One model behind the view, no widget per line, all lines one size.
+    QVERIFY(qobject_cast<ResultListModel *>(panel.lstRecords->model()));
+    QVERIFY(panel.lstRecords->uniformItemSizes());
+    QCOMPARE(panel.lstRecords->model()->rowCount(), 100000);
+    QCOMPARE(panel.lstRecords->model()->index(0, 0).data().toString(), QString("Cognome00000 Nome"));
+
+    panel.screen.selectRow(99999);
+    QCOMPARE(panel.screen.selectedRecordIndex(), 0);
+    QVERIFY(panel.lstRecords->visualRect(panel.lstRecords->model()->index(99999, 0))
+                .intersects(panel.lstRecords->viewport()->rect()));
+}
+
+void TestResultListScreen::longLinesScrollSideways()
+{
+    Panel panel;
+    panel.screen.setLines({{QString(112, 'x') + QString(250, 'n'), 0}});
+    QApplication::processEvents();
+    const QRect line = panel.lstRecords->visualRect(panel.lstRecords->model()->index(0, 0));
+    QVERIFY(line.width() >= 1600);
+    QVERIFY(line.width() >= QFontMetrics(panel.lstRecords->font()).horizontalAdvance(QString(362, 'x')));
+    QVERIFY(panel.lstRecords->horizontalScrollBar()->maximum() > 0);
+}
+
+void TestResultListScreen::enterInTheFindEntryOnlyMovesToTheButton()
+{
+    ui::ScriptedPlatform platform;
+    Panel panel;
+    panel.txtTrova->setFocus();
+    QTest::keyClicks(panel.txtTrova, "rossi");
+    QTest::keyClick(panel.txtTrova, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), panel.btnTrova);
+    // No find ran: on the empty list it would have shown its message.
+    QVERIFY(platform.boxes.isEmpty());
+    QCOMPARE(panel.screen.lastKey(), QString());
+}
+
+void TestResultListScreen::findWalksTheSelectionThroughTheList()
+{
+    ui::ScriptedPlatform platform;
+    Panel panel;
+    panel.screen.setLines(someLines()); // bianchi, Grossi, Rossi, Verdi
+    QCOMPARE(panel.screen.selectedRow(), -1);
+    panel.find("ROSSI");
+    QCOMPARE(panel.screen.selectedRow(), 1);
+    QTest::mouseClick(panel.btnTrova, Qt::LeftButton);
+    QCOMPARE(panel.screen.selectedRow(), 2);
+    QTest::mouseClick(panel.btnTrova, Qt::LeftButton);
+    QCOMPARE(panel.screen.selectedRow(), 1);
+    QCOMPARE(panel.lstRecords->selectionModel()->selectedIndexes().size(), 1);
+    panel.find("nessuno");
+    QCOMPARE(panel.screen.selectedRow(), 1);
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestResultListScreen::findOnAnEmptyListShowsTheMessage()
+{
+    ui::ScriptedPlatform platform;
+    Panel panel;
+    panel.find("rossi");
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Plain);
+    QCOMPARE(platform.boxes[0].buttons, QString("OK"));
+    QCOMPARE(platform.boxes[0].text,
+             QString("Ricerca non applicabile: la lista non contiene nessuna voce."));
+}
+
+void TestResultListScreen::showingAgainForgetsTheLastKey()
+{
+    ui::ScriptedPlatform platform;
+    Panel panel;
+    panel.screen.setLines(someLines());
+    panel.find("rossi");
+    panel.screen.resetFind();
+    QCOMPARE(panel.screen.lastKey(), QString());
+    QCOMPARE(panel.txtTrova->text(), QString());
+    QCOMPARE(panel.screen.selectedRow(), 0);
+}
+
+void TestResultListScreen::doubleClickAsksForTheLineUnderTheMouse()
+{
+    Panel panel;
+    panel.screen.setLines(someLines());
+    QSignalSpy picks(&panel.screen, &ResultListScreen::pickRequested);
+    const QRect line = panel.lstRecords->visualRect(panel.lstRecords->model()->index(2, 0));
+    const QPoint inside(line.left() + 20, line.center().y());
+    QTest::mouseClick(panel.lstRecords->viewport(), Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(panel.lstRecords->viewport(), Qt::LeftButton, {}, inside);
+    QCOMPARE(picks.count(), 1);
+    QCOMPARE(picks[0][0].toInt(), 2);
+    QCOMPARE(panel.screen.selectedRecordIndex(), 11); // Rossi Mario
+}
+
+void TestResultListScreen::closeButtonAsksToClose()
+{
+    Panel panel;
+    QSignalSpy closes(&panel.screen, &ResultListScreen::closeRequested);
+    QTest::mouseClick(panel.btnChiudi, Qt::LeftButton);
+    QCOMPARE(closes.count(), 1);
+}
+
+void TestResultListScreen::printButtonPrintsTheTitleAndTheLinesInListOrder()
+{
+    ui::ScriptedPlatform platform;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("lista.pdf");
+    platform.printAnswers.enqueue(pdf);
+    Panel panel;
+    panel.screen.setLines(someLines());
+    QTest::mouseClick(panel.btnStampa, Qt::LeftButton);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(platform.boxes.isEmpty());
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess process;
+    process.start("pdftotext", {"-layout", pdf, "-"});
+    process.waitForFinished();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY(text.contains("Riepilogo di prova"));
+    const qsizetype bianchi = text.indexOf("bianchi anna");
+    const qsizetype grossi = text.indexOf("Grossi Rita");
+    const qsizetype rossi = text.indexOf("Rossi Mario");
+    const qsizetype verdi = text.indexOf("Verdi Carlo");
+    QVERIFY(bianchi >= 0);
+    QVERIFY(bianchi < grossi && grossi < rossi && rossi < verdi);
+}
+
+QTEST_MAIN(TestResultListScreen)
+#include "tst_resultlistscreen.moc"

@@ -1,0 +1,265 @@
+#include "shell/inifile.h"
+#include "shell/passwordstore.h"
+#include "testfolder.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString storeName = QStringLiteral("unins000.dll");
+
+QByteArray storeWith(const QString &password)
+{
+    return "[Accesso]\r\nValore=" + makePasswordVerifier(password).toLatin1() + "\r\n";
+}
+
+// Makes every write beyond a few bytes fail, as on a full disk, while it lives.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = m_saved;
+        tight.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+} // namespace
+
+class TestPasswordStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void canonicalFormFoldsLettersAndBlanks_data();
+    void canonicalFormFoldsLettersAndBlanks();
+    void loginAnswersFromTheStore_data();
+    void loginAnswersFromTheStore();
+    void missingStoreSectionOrKeyIsAWrongPassword_data();
+    void missingStoreSectionOrKeyIsAWrongPassword();
+    void storeThatCannotBeReadIsReported_data();
+    void storeThatCannotBeReadIsReported();
+    void changeChecksCurrentThenConfirmation();
+    void twoChangesGiveTwoSaltsThatBothVerify();
+    void changeKeepsTheRestOfTheFileByteForByte();
+    void changeCreatesAMissingSection();
+    void failedWriteLeavesTheOldStore();
+    void firstStoreIsWrittenOnlyWhenMissing();
+    void iniEditsTouchOnlyTheirLine_data();
+    void iniEditsTouchOnlyTheirLine();
+};
+
+void TestPasswordStore::canonicalFormFoldsLettersAndBlanks_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("canonical");
+    QTest::newRow("lower case") << "parola" << "PAROLA";
+    QTest::newRow("blanks and tabs around") << " \tParola \r\n" << "PAROLA";
+    QTest::newRow("inner blanks kept") << "due parole" << "DUE PAROLE";
+    QTest::newRow("accented letters unchanged") << "però" << "PERò";
+}
+
+void TestPasswordStore::canonicalFormFoldsLettersAndBlanks()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, canonical);
+    QCOMPARE(canonicalPassword(entry), canonical);
+}
+
+void TestPasswordStore::loginAnswersFromTheStore_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("exact") << "parolainiziale" << true;
+    QTest::newRow("other case") << "ParolaIniziale" << true;
+    QTest::newRow("blanks around") << "  PAROLAINIZIALE  " << true;
+    QTest::newRow("wrong") << "parolainiziali" << false;
+    QTest::newRow("inner blank") << "parola iniziale" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPasswordStore::loginAnswersFromTheStore()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, right);
+    TestFolder folder;
+    folder.write(storeName, storeWith(QStringLiteral("parolainiziale")));
+    QCOMPARE(checkAccessPassword(entry), right ? LoginResult::Right : LoginResult::Wrong);
+}
+
+void TestPasswordStore::missingStoreSectionOrKeyIsAWrongPassword_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("no store") << false << QByteArray();
+    QTest::newRow("no section") << true << QByteArray("[Altro]\r\nValore=x\r\n");
+    QTest::newRow("no key") << true << QByteArray("[Accesso]\r\nAltro=x\r\n");
+    QTest::newRow("empty value") << true << QByteArray("[Accesso]\r\nValore=\r\n");
+}
+
+void TestPasswordStore::missingStoreSectionOrKeyIsAWrongPassword()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, contents);
+    TestFolder folder;
+    if (exists)
+        folder.write(storeName, contents);
+    QCOMPARE(checkAccessPassword(QStringLiteral("x")), LoginResult::Wrong);
+    QCOMPARE(checkAccessPassword(QString()), LoginResult::Wrong);
+    QCOMPARE(changeAccessPassword(QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("a")),
+             ChangeResult::CurrentWrong);
+}
+
+void TestPasswordStore::storeThatCannotBeReadIsReported_data()
+{
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("plain text value") << false << QByteArray("[Accesso]\r\nValore=parolainiziale\r\n");
+    QTest::newRow("other hash") << false << QByteArray("[Accesso]\r\nValore=$2y$10$abcdefghijkl\r\n");
+    QTest::newRow("directory in its place") << true << QByteArray();
+}
+
+void TestPasswordStore::storeThatCannotBeReadIsReported()
+{
+    QFETCH(bool, directory);
+    QFETCH(QByteArray, contents);
+    TestFolder folder;
+    if (directory)
+        QVERIFY(QDir(folder.path()).mkdir(storeName));
+    else
+        folder.write(storeName, contents);
+    QCOMPARE(checkAccessPassword(QStringLiteral("parolainiziale")), LoginResult::StoreUnreadable);
+    QCOMPARE(changeAccessPassword(QStringLiteral("parolainiziale"), QStringLiteral("a"),
+                                  QStringLiteral("a")),
+             ChangeResult::Failure);
+    if (!directory)
+        QCOMPARE(folder.read(storeName), contents);
+}
+
+void TestPasswordStore::changeChecksCurrentThenConfirmation()
+{
+    TestFolder folder;
+    folder.write(storeName, storeWith(QStringLiteral("vecchia")));
+    const QByteArray before = folder.read(storeName);
+
+    QCOMPARE(changeAccessPassword(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova")),
+             ChangeResult::CurrentWrong);
+    // Letter case counts in the confirmation.
+    QCOMPARE(changeAccessPassword(QStringLiteral("VECCHIA"), QStringLiteral("Nuova"), QStringLiteral("nuova")),
+             ChangeResult::ConfirmationDiffers);
+    QCOMPARE(folder.read(storeName), before);
+
+    QCOMPARE(changeAccessPassword(QStringLiteral(" vecchia "), QStringLiteral(" Nuova"), QStringLiteral("Nuova ")),
+             ChangeResult::Done);
+    QCOMPARE(checkAccessPassword(QStringLiteral("NUOVA")), LoginResult::Right);
+    QCOMPARE(checkAccessPassword(QStringLiteral("nuova")), LoginResult::Right);
+    QCOMPARE(checkAccessPassword(QStringLiteral("vecchia")), LoginResult::Wrong);
+    // No readable trace of the password.
+    QVERIFY(!folder.read(storeName).toUpper().contains("NUOVA"));
+}
+
+void TestPasswordStore::twoChangesGiveTwoSaltsThatBothVerify()
+{
+    TestFolder folder;
+    folder.write(storeName, storeWith(QStringLiteral("uno")));
+    QCOMPARE(changeAccessPassword(QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("due")),
+             ChangeResult::Done);
+    const QString first = IniFile::valueIn(folder.read(storeName), QStringLiteral("Accesso"), QStringLiteral("Valore"));
+    QCOMPARE(changeAccessPassword(QStringLiteral("due"), QStringLiteral("due"), QStringLiteral("due")),
+             ChangeResult::Done);
+    const QString second = IniFile::valueIn(folder.read(storeName), QStringLiteral("Accesso"), QStringLiteral("Valore"));
+    QVERIFY(isPasswordVerifier(first));
+    QVERIFY(isPasswordVerifier(second));
+    QVERIFY(first != second);
+    QVERIFY(verifyPassword(first, QStringLiteral("DUE")));
+    QVERIFY(verifyPassword(second, QStringLiteral("due")));
+}
+
+void TestPasswordStore::changeKeepsTheRestOfTheFileByteForByte()
+{
+    TestFolder folder;
+    const QByteArray head = "; impostazioni\r\n[Setup]\r\nLang=it\r\n\r\n[Accesso]\r\nValore=";
+    const QByteArray tail = "\r\nAltro = 1\r\n\r\n[Dopo]\r\nChiave=\xe8 valore\r\n";
+    folder.write(storeName, head + makePasswordVerifier(QStringLiteral("pw")).toLatin1() + tail);
+    QCOMPARE(changeAccessPassword(QStringLiteral("pw"), QStringLiteral("altra"), QStringLiteral("altra")),
+             ChangeResult::Done);
+    const QByteArray after = folder.read(storeName);
+    QVERIFY(after.startsWith(head));
+    QVERIFY(after.endsWith(tail));
+    QCOMPARE(after.count('\n'), (head + tail).count('\n'));
+}
+
+void TestPasswordStore::changeCreatesAMissingSection()
+{
+    TestFolder folder;
+    const QByteArray other = "[Setup]\r\nLang=it\r\n";
+    folder.write(storeName, other);
+    const QByteArray withStore = IniFile::withValue(other, QStringLiteral("Accesso"), QStringLiteral("Valore"),
+                                                    makePasswordVerifier(QStringLiteral("pw")));
+    QVERIFY(withStore.startsWith(other + "[Accesso]\r\nValore=$argon2id$"));
+    folder.write(storeName, withStore);
+    QCOMPARE(checkAccessPassword(QStringLiteral("PW")), LoginResult::Right);
+}
+
+void TestPasswordStore::failedWriteLeavesTheOldStore()
+{
+    TestFolder folder;
+    folder.write(storeName, storeWith(QStringLiteral("vecchia")));
+    const QByteArray before = folder.read(storeName);
+    {
+        FileSizeLimit fullDisk;
+        QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"), QStringLiteral("nuova")),
+                 ChangeResult::Failure);
+    }
+    QCOMPARE(folder.read(storeName), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{storeName});
+    QCOMPARE(checkAccessPassword(QStringLiteral("vecchia")), LoginResult::Right);
+}
+
+void TestPasswordStore::firstStoreIsWrittenOnlyWhenMissing()
+{
+    TestFolder folder;
+    const QString path = folder.filePath(storeName);
+    QVERIFY(writeFirstPasswordStore(path, QStringLiteral("parolainiziale")));
+    QCOMPARE(checkAccessPassword(QStringLiteral("parolainiziale")), LoginResult::Right);
+    const QByteArray first = folder.read(storeName);
+    QVERIFY(writeFirstPasswordStore(path, QStringLiteral("altra")));
+    QCOMPARE(folder.read(storeName), first);
+}
+
+void TestPasswordStore::iniEditsTouchOnlyTheirLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("[Accesso]\r\nValore=v\r\n");
+    QTest::newRow("key replaced, case-insensitive names")
+        << QByteArray("[accesso]\nvalore = old\nX=1\n") << QByteArray("[accesso]\nValore=v\nX=1\n");
+    QTest::newRow("key added at the end of its section")
+        << QByteArray("[Accesso]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n")
+        << QByteArray("[Accesso]\r\nX=1\r\nValore=v\r\n\r\n[B]\r\nY=2\r\n");
+    QTest::newRow("section appended after a last line with no break")
+        << QByteArray("[B]\nY=2") << QByteArray("[B]\nY=2\n[Accesso]\nValore=v\n");
+}
+
+void TestPasswordStore::iniEditsTouchOnlyTheirLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QCOMPARE(IniFile::withValue(before, QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("v")),
+             after);
+    QCOMPARE(IniFile::valueIn(after, QStringLiteral("ACCESSO"), QStringLiteral("valore")), QStringLiteral("v"));
+}
+
+QTEST_GUILESS_MAIN(TestPasswordStore)
+#include "tst_passwordstore.moc"

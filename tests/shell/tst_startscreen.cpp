@@ -1,0 +1,233 @@
+#include "attachments/allegacartella.h"
+#include "checks/carta.h"
+#include "checks/codfisc.h"
+#include "checks/iban.h"
+#include "checks/partitaiva.h"
+#include "costs/menuriepilogopagamenti.h"
+#include "costs/rieppagamenti.h"
+#include "projects/calendario.h"
+#include "projects/crearft.h"
+#include "projects/expreferti.h"
+#include "projects/menureferti.h"
+#include "projects/progettiscaduti.h"
+#include "projects/referti.h"
+#include "projects/trovaprogetti.h"
+#include "settings.h"
+#include "shell/application.h"
+#include "shell/avvio.h"
+#include "shell/cambiapassword.h"
+#include "shell/guida.h"
+#include "shell/info.h"
+#include "shell/password.h"
+#include "shell/passwordstore.h"
+#include "shell/splash.h"
+#include "staff/anteprimaistruttore.h"
+#include "staff/darinnovare.h"
+#include "staff/expistruttori.h"
+#include "staff/istruttori.h"
+#include "staff/stampaistruttore.h"
+#include "staff/trovaistruttori.h"
+#include "testfolder.h"
+#include "ui/helppage.h"
+#include "ui/scriptedplatform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The start-up, the start screen and the hand-overs between the single screens.
+class TestStartScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyScreenHasItsCaption_data();
+    void everyScreenHasItsCaption();
+    void singleScreensAreCreatedInOrder();
+    void loginThenTilesHandOverAndComeBack_data();
+    void loginThenTilesHandOverAndComeBack();
+    void pictureLinksOpenTheirAddresses();
+    void helpOpensAFreshPageEachTime();
+    void tileOfAnEmptyApplicationReturnsOnClose();
+
+private:
+    void clickPicture(const char *name)
+    {
+        auto *picture = m_screens->frmAvvio->findChild<QWidget *>(QString::fromLatin1(name));
+        QVERIFY2(picture, name);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    }
+    void logIn()
+    {
+        auto *entry = m_screens->frmPassword->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+        entry->setText(QStringLiteral("parolainiziale"));
+        QTest::mouseClick(m_screens->frmPassword->findChild<QPushButton *>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+    std::unique_ptr<Screens> m_screens;
+};
+
+void TestStartScreen::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_platform = std::make_unique<ui::ScriptedPlatform>();
+    QVERIFY(writeFirstPasswordStore(passwordStorePath(), QStringLiteral("parolainiziale")));
+    prepareApplication();
+    m_screens = createScreens();
+    m_screens->frmPassword->show();
+}
+
+void TestStartScreen::cleanup()
+{
+    m_screens.reset();
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestStartScreen::everyScreenHasItsCaption_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("make");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char *name, std::function<QWidget *()> make, const char *caption) {
+        QTest::newRow(name) << make << QString::fromUtf8(caption);
+    };
+    row("TfrmAvvio", [] { return new TfrmAvvio; }, " Tramavia");
+    row("TfrmCambiaPassword", [] { return new TfrmCambiaPassword; }, " Modifica Password");
+    row("TfrmGuida", [] { return new TfrmGuida; }, " Guida all'utilizzo del software");
+    row("TfrmInfo", [] { return new TfrmInfo; }, " Informazioni su Tramavia");
+    row("TfrmIstruttori", [] { return new TfrmIstruttori; }, " Tramavia - Anagrafica Lavoratori");
+    row("TfrmPartitaIva", [] { return new TfrmPartitaIva; }, " Controllo partita IVA");
+    row("TfrmCodFisc", [] { return new TfrmCodFisc; }, " Controllo codice fiscale");
+    row("TfrmCarta", [] { return new TfrmCarta; }, " Controllo carta di credito");
+    row("TfrmIban", [] { return new TfrmIban; }, " Controllo IBAN");
+    row("TfrmAllegaCartella", [] { return new TfrmAllegaCartella; }, " Allega file");
+    row("TfrmTrovaIstruttori", [] { return new TfrmTrovaIstruttori; }, " Trova lavoratori in archivio");
+    row("TfrmDaRinnovare", [] { return new TfrmDaRinnovare; }, " Riepilogo contratti in scadenza o scaduti");
+    row("TfrmExpIstruttori", [] { return new TfrmExpIstruttori; }, " Esporta archivio lavoratori in Microsoft Excel");
+    row("TfrmStampaIstruttore", [] { return new TfrmStampaIstruttore; }, " Stampa scheda");
+    row("TfrmAnteprimaIstruttore", [] { return new TfrmAnteprimaIstruttore; }, " Anteprima di stampa");
+    row("TfrmMenuReferti", [] { return new TfrmMenuReferti; }, " Tramavia - Archivio progetti");
+    row("TfrmReferti", [] { return new TfrmReferti; }, " Tramavia - Archivio progetti");
+    row("TfrmCalendario", [] { return new TfrmCalendario; }, " Importazione data");
+    row("TfrmExpReferti", [] { return new TfrmExpReferti; }, " Esporta archivio progetti in Microsoft Excel");
+    row("TfrmProgettiScaduti", [] { return new TfrmProgettiScaduti; }, " Riepilogo progetti scaduti non ultimati");
+    row("TfrmTrovaProgetti", [] { return new TfrmTrovaProgetti; }, " Trova progetti in archivio");
+    row("TfrmCreaRTF", [] { return new TfrmCreaRTF; }, " Esporta scheda in RTF");
+    row("TfrmMenuRiepilogoPagamenti", [] { return new TfrmMenuRiepilogoPagamenti; }, " Tramavia - Riepilogo costi");
+    row("TfrmRiepPagamenti", [] { return new TfrmRiepPagamenti; }, " Tramavia - Visualizzazione riepilogo costi");
+}
+
+void TestStartScreen::everyScreenHasItsCaption()
+{
+    QFETCH(std::function<QWidget *()>, make);
+    QFETCH(QString, caption);
+    std::unique_ptr<QWidget> screen(make());
+    QCOMPARE(screen->windowTitle(), caption);
+    QCOMPARE(screen->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void TestStartScreen::singleScreensAreCreatedInOrder()
+{
+    QCOMPARE(m_screens->creationOrder,
+             QStringList({"TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmIstruttori",
+                          "TfrmMenuReferti", "TfrmReferti", "TfrmMenuRiepilogoPagamenti"}));
+    // Only the login screen shows at first.
+    QVERIFY(m_screens->frmPassword->isVisible());
+    for (QWidget *other : std::initializer_list<QWidget *>{
+             m_screens->frmAvvio.get(), m_screens->frmCambiaPassword.get(), m_screens->frmIstruttori.get(),
+             m_screens->frmMenuReferti.get(), m_screens->frmReferti.get(),
+             m_screens->frmMenuRiepilogoPagamenti.get()}) {
+        QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
+    }
+}
+
+void TestStartScreen::loginThenTilesHandOverAndComeBack_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("screen");
+    for (const char *suffix : {"img", "btn", "inf"}) {
+        const QString prefix = QString::fromLatin1(suffix);
+        QTest::addRow("%sAnagrafica", suffix) << prefix + "Anagrafica" << "TfrmIstruttori";
+        QTest::addRow("%sArchivio", suffix) << prefix + "Archivio" << "TfrmMenuReferti";
+        QTest::addRow("%sRiepilogo", suffix) << prefix + "Riepilogo" << "TfrmMenuRiepilogoPagamenti";
+    }
+}
+
+void TestStartScreen::loginThenTilesHandOverAndComeBack()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, screen);
+    logIn();
+    TfrmAvvio *start = m_screens->frmAvvio.get();
+    QVERIFY(start->isVisible());
+    QVERIFY(!m_screens->frmPassword->isVisible());
+
+    clickPicture(picture.toLatin1().constData());
+    QWidget *application = nullptr;
+    for (QWidget *candidate : QApplication::topLevelWidgets()) {
+        if (candidate->objectName() == screen)
+            application = candidate;
+    }
+    QVERIFY(application);
+    QVERIFY(application->isVisible());
+    QVERIFY(!start->isVisible());
+
+    application->close();
+    QVERIFY(start->isVisible());
+    QVERIFY(!application->isVisible());
+}
+
+void TestStartScreen::pictureLinksOpenTheirAddresses()
+{
+    logIn();
+    clickPicture("imgSito");
+    QCOMPARE(m_platform->openedUrls.size(), 1);
+    QCOMPARE(m_platform->openedUrls.last(), QUrl(QString::fromUtf8(settings::webAddress)));
+
+    clickPicture("imgInfo");
+    clickPicture("imgCopyright");
+    QCOMPARE(m_platform->modalScreens, QStringList({"TfrmInfo", "TfrmSplash"}));
+    QVERIFY(m_screens->frmAvvio->isVisible());
+}
+
+void TestStartScreen::helpOpensAFreshPageEachTime()
+{
+    logIn();
+    QStringList titles;
+    const auto readPage = [&titles](QDialog &screen) {
+        titles << screen.findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
+        QVERIFY(!screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText().isEmpty());
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    };
+    m_platform->modalHandlers.enqueue(readPage);
+    clickPicture("imgGuida");
+    ui::showHelpPage(QStringLiteral("Altro argomento."), QStringLiteral("Testo."));
+    QCOMPARE(m_platform->modalScreens, QStringList({"TfrmGuida", "TfrmGuida"}));
+    QCOMPARE(titles, QStringList{QStringLiteral("Uno sguardo a Tramavia.")});
+}
+
+void TestStartScreen::tileOfAnEmptyApplicationReturnsOnClose()
+{
+    logIn();
+    clickPicture("imgRiepilogo");
+    QVERIFY(m_screens->frmMenuRiepilogoPagamenti->isVisible());
+    m_screens->frmMenuRiepilogoPagamenti->close();
+    QVERIFY(m_screens->frmAvvio->isVisible());
+    // The start screen's own close ends the program without a question.
+    m_screens->frmAvvio->close();
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+QTEST_MAIN(TestStartScreen)
+#include "tst_startscreen.moc"

@@ -1,0 +1,783 @@
+#include "records/staffrecord.h"
+#include "staff/darinnovare.h"
+#include "staff/istruttori.h"
+#include "staff/trovaistruttori.h"
+#include "testfolder.h"
+#include "ui/scriptedplatform.h"
+#include "ui/screens.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace StaffField;
+
+Q_DECLARE_METATYPE(ui::BoxKind)
+
+namespace {
+
+const QString archiveAccessMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString insertedMessage = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString updatedMessage =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+StaffRecord numberedCard(int number)
+{
+    StaffRecord record;
+    record.setValue(Cognome, QStringLiteral("Cognome%1").arg(number));
+    record.setValue(Nome, QStringLiteral("Nome%1").arg(number));
+    record.setValue(Decorrenza, QStringLiteral("01/01/2026"));
+    record.setValue(Scadenza, QStringLiteral("31/12/2026"));
+    record.setValue(Preavviso, QStringLiteral("30"));
+    record.setValue(Totale, QStringLiteral("1250,5"));
+    record.setValue(ProvRes, QStringLiteral("MI"));
+    record.setValue(File01, QStringLiteral("/dati/contratto %1.pdf").arg(number));
+    record.setValue(Desc03, QStringLiteral("Descrizione %1").arg(number));
+    return record;
+}
+
+} // namespace
+
+// The staff card screen as the user meets it: typing, saving into
+// Dipendenti.pro, moving through the cards and the buttons beside the fields.
+class TestStaffCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newCardIsInsertedThenOverwritten();
+    void saveStopsAtTheFirstFailedCheck_data();
+    void saveStopsAtTheFirstFailedCheck();
+    void saveAcceptsValidContractDates_data();
+    void saveAcceptsValidContractDates();
+    void movesFollowTheTableOfEnds_data();
+    void movesFollowTheTableOfEnds();
+    void newCardDropsUnsavedEditsAndAppends();
+    void pastedTextIsStoredWithoutDamage();
+    void archiveThatCannotBeOpenedChangesNothing_data();
+    void archiveThatCannotBeOpenedChangesNothing();
+    void typingFollowsTheFieldConventions();
+    void enterWalksTheFieldsInRecordOrder();
+    void fieldButtonsOpenTheirCheck_data();
+    void fieldButtonsOpenTheirCheck();
+    void emailButtonOpensAMailAddress_data();
+    void emailButtonOpensAMailAddress();
+    void hintsFollowTheMouse();
+    void pickedCardIsShownAndNavigationGoesOn_data();
+    void pickedCardIsShownAndNavigationGoesOn();
+    void attachmentsComeBackFromTheirScreen();
+    void closingReturnsToStartAndReopeningStartsANewCard();
+
+private:
+    template <class T = QWidget>
+    T *find(const QString &name) const
+    {
+        T *widget = m_screen->findChild<T *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *edit(Id id) const { return find<QLineEdit>(StaffRecord::controlName(id)); }
+    QString text(Id id) const
+    {
+        QWidget *control = find(StaffRecord::controlName(id));
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            return combo->currentText();
+        if (auto *label = qobject_cast<QLabel *>(control))
+            return label->text();
+        return static_cast<QLineEdit *>(control)->text();
+    }
+    QString position() const { return find<QLabel>(QStringLiteral("lblPosizione"))->text(); }
+    QString focusName() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    void click(const QString &name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void fillValidCard(const QString &surname = QStringLiteral("Rossi"))
+    {
+        edit(Cognome)->setText(surname);
+        edit(Nome)->setText(QStringLiteral("Mario"));
+    }
+    void storeCards(int count)
+    {
+        StaffFile file;
+        file.Open();
+        for (int number = 1; number <= count; ++number)
+            file.Append(numberedCard(number));
+        file.Close();
+    }
+    qint64 storedCount()
+    {
+        StaffFile file;
+        file.Open();
+        return file.Count();
+    }
+    StaffRecord storedCard(qint64 index)
+    {
+        StaffFile file;
+        file.Open();
+        return file.ReadAt(index);
+    }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+    std::unique_ptr<TfrmIstruttori> m_screen;
+};
+
+void TestStaffCard::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_platform = std::make_unique<ui::ScriptedPlatform>();
+    m_platform->fixedToday = QDate(2026, 12, 14);
+    m_screen = std::make_unique<TfrmIstruttori>();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+}
+
+void TestStaffCard::cleanup()
+{
+    m_screen.reset();
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestStaffCard::newCardIsInsertedThenOverwritten()
+{
+    QVERIFY(!QFile::exists(staffFilePath()));
+    fillValidCard();
+    // Typed with the focus still in the field: the toolbar does not take the
+    // focus, so the amount is stored as typed, before any normalisation.
+    edit(Totale)->setFocus();
+    edit(Totale)->selectAll();
+    QTest::keyClicks(edit(Totale), QStringLiteral("12,5"));
+    click(QStringLiteral("cmdSalva"));
+
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
+    QCOMPARE(m_platform->lastBox().text, insertedMessage);
+    QCOMPARE(position(), QStringLiteral("1"));
+    QCOMPARE(focusName(), QStringLiteral("txtTotale"));
+    QCOMPARE(QFileInfo(staffFilePath()).size(), qint64(StaffRecord::Size));
+    StaffRecord stored = storedCard(0);
+    QCOMPARE(stored.value(Cognome), QStringLiteral("Rossi"));
+    QCOMPARE(stored.value(Decorrenza), QStringLiteral("14/12/2026"));
+    QCOMPARE(stored.value(Scadenza), QStringLiteral("14/12/2026"));
+    QCOMPARE(stored.value(Preavviso), QStringLiteral("0"));
+    QCOMPARE(stored.value(Totale), QStringLiteral("12,5"));
+    QCOMPARE(stored.value(Rata), QStringLiteral("0,00"));
+
+    edit(Nome)->setText(QStringLiteral("Giuseppe"));
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
+    QCOMPARE(m_platform->lastBox().text, updatedMessage);
+    QCOMPARE(position(), QStringLiteral("1"));
+    QCOMPARE(QFileInfo(staffFilePath()).size(), qint64(StaffRecord::Size));
+    QCOMPARE(storedCard(0).value(Nome), QStringLiteral("Giuseppe"));
+}
+
+void TestStaffCard::saveStopsAtTheFirstFailedCheck_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hiring");
+    QTest::addColumn<QString>("expiry");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("focusBefore");
+    QTest::addColumn<ui::BoxKind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focusAfter");
+
+    const QString bad = QStringLiteral("31/02/2018");
+    const QString rest = QStringLiteral("\n\r\n\rPer poter salvare la scheda è necessario indicare "
+                                        "una data valida nel formato gg/mm/aaaa.");
+    // Each row also fails every later check: only the first one may speak.
+    QTest::newRow("surname of blanks") << "   " << "" << "" << "" << "" << "txtNote"
+        << ui::BoxKind::Warning
+        << "Attenzione: per salvare la scheda è necessario indicare il cognome del lavoratore."
+        << "txtCognome";
+    QTest::newRow("name") << "Rossi" << " " << "" << "" << "" << "txtNote" << ui::BoxKind::Warning
+        << "Attenzione: per salvare la scheda è necessario indicare il nome del lavoratore."
+        << "txtNome";
+    QTest::newRow("hiring date missing") << "Rossi" << "Mario" << " " << "" << "" << "txtNote"
+        << ui::BoxKind::Warning
+        << "Attenzione: per salvare la scheda è necessario indicare la data di decorrenza del "
+           "contratto di assunzione."
+        << "txtDecorrenza";
+    QTest::newRow("expiry missing") << "Rossi" << "Mario" << bad << "" << "" << "txtNote"
+        << ui::BoxKind::Warning
+        << "Attenzione: per salvare la scheda è necessario indicare la data di scadenza del "
+           "contratto di assunzione."
+        << "txtScadenza";
+    QTest::newRow("hiring date does not exist") << "Rossi" << "Mario" << " 31/2/2018" << bad << ""
+        << "txtNote" << ui::BoxKind::Plain
+        << "Attenzione: la data di decorrenza del contratto 31/2/2018 non esiste." + rest
+        << "txtDecorrenza";
+    QTest::newRow("expiry does not exist") << "Rossi" << "Mario" << "10/05/2017" << bad << ""
+        << "txtNote" << ui::BoxKind::Plain
+        << "Attenzione: la data di scadenza del contratto 31/02/2018 non esiste." + rest
+        << "txtScadenza";
+    QTest::newRow("expiry before hiring") << "Rossi" << "Mario" << "10/05/2017" << "9/5/2017" << ""
+        << "txtNote" << ui::BoxKind::Plain
+        << "Attenzione: la data di scadenza del contratto (9/5/2017) non può essere anteriore a "
+           "quella di decorrenza (10/05/2017).\n\r\n\rPer poter salvare la scheda è necessario "
+           "indicare un intervallo di tempo valido."
+        << "txtNote";
+    QTest::newRow("notice emptied, focus still in it") << "Rossi" << "Mario" << "10/05/2017"
+        << "10/05/2017" << "  " << "txtPreavviso" << ui::BoxKind::Warning
+        << "Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso."
+        << "txtPreavviso";
+}
+
+void TestStaffCard::saveStopsAtTheFirstFailedCheck()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, name);
+    QFETCH(QString, hiring);
+    QFETCH(QString, expiry);
+    QFETCH(QString, notice);
+    QFETCH(QString, focusBefore);
+    QFETCH(ui::BoxKind, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, focusAfter);
+
+    edit(Cognome)->setText(surname);
+    edit(Nome)->setText(name);
+    edit(Decorrenza)->setText(hiring);
+    edit(Scadenza)->setText(expiry);
+    edit(Preavviso)->setText(notice);
+    find(focusBefore)->setFocus();
+    click(QStringLiteral("cmdSalva"));
+
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->lastBox().kind, kind);
+    QCOMPARE(m_platform->lastBox().text, message);
+    QCOMPARE(focusName(), focusAfter);
+    QVERIFY(!QFile::exists(staffFilePath()));
+    QCOMPARE(position(), QString());
+}
+
+void TestStaffCard::saveAcceptsValidContractDates_data()
+{
+    QTest::addColumn<QString>("hiring");
+    QTest::addColumn<QString>("expiry");
+
+    QTest::newRow("equal dates") << "10/05/2017" << "10/05/2017";
+    QTest::newRow("expiry without a year is this year's") << "01/01/2026" << "25/12";
+    QTest::newRow("one-digit day and month, blanks around") << " 1/2/2017" << "1/2/2017 ";
+}
+
+void TestStaffCard::saveAcceptsValidContractDates()
+{
+    QFETCH(QString, hiring);
+    QFETCH(QString, expiry);
+
+    fillValidCard();
+    edit(Decorrenza)->setText(hiring);
+    edit(Scadenza)->setText(expiry);
+    click(QStringLiteral("cmdSalva"));
+
+    QCOMPARE(m_platform->boxTexts(), QStringList{insertedMessage});
+    const StaffRecord stored = storedCard(0);
+    QCOMPARE(stored.value(Decorrenza), hiring.trimmed());
+    QCOMPARE(stored.value(Scadenza), expiry.trimmed());
+}
+
+void TestStaffCard::movesFollowTheTableOfEnds_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("shown");  // 0: a new card typed but not saved
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected"); // the card shown afterwards, 0: unchanged
+    QTest::addColumn<QString>("positionAfter");
+    QTest::addColumn<bool>("emptyMessage");
+
+    const QString first = QStringLiteral("cmdPrimo"), previous = QStringLiteral("cmdIndietro"),
+                  next = QStringLiteral("cmdAvanti"), last = QStringLiteral("cmdUltimo");
+
+    QTest::newRow("empty, new, first") << 0 << 0 << first << 0 << "" << true;
+    QTest::newRow("empty, new, previous") << 0 << 0 << previous << 0 << "" << true;
+    QTest::newRow("empty, new, next") << 0 << 0 << next << 0 << "" << true;
+    QTest::newRow("empty, new, last") << 0 << 0 << last << 0 << "" << true;
+    QTest::newRow("empty, at 1, previous says nothing") << 0 << 1 << previous << 0 << "1" << false;
+    QTest::newRow("empty, at 1, next empties the position") << 0 << 1 << next << 0 << "" << true;
+    QTest::newRow("empty, at 2, first") << 0 << 2 << first << 0 << "2" << true;
+
+    QTest::newRow("3, new, first") << 3 << 0 << first << 1 << "1" << false;
+    QTest::newRow("3, new, previous") << 3 << 0 << previous << 1 << "1" << false;
+    QTest::newRow("3, new, next") << 3 << 0 << next << 1 << "1" << false;
+    QTest::newRow("3, new, last") << 3 << 0 << last << 3 << "3" << false;
+
+    QTest::newRow("3, at 1, first") << 3 << 1 << first << 1 << "1" << false;
+    QTest::newRow("3, at 1, previous") << 3 << 1 << previous << 0 << "1" << false;
+    QTest::newRow("3, at 1, next") << 3 << 1 << next << 2 << "2" << false;
+    QTest::newRow("3, at 1, last") << 3 << 1 << last << 3 << "3" << false;
+    QTest::newRow("1, at 1, next") << 1 << 1 << next << 0 << "1" << false;
+
+    QTest::newRow("3, at 2, first") << 3 << 2 << first << 1 << "1" << false;
+    QTest::newRow("3, at 2, previous") << 3 << 2 << previous << 1 << "1" << false;
+    QTest::newRow("3, at 2, next") << 3 << 2 << next << 3 << "3" << false;
+    QTest::newRow("3, at 2, last") << 3 << 2 << last << 3 << "3" << false;
+
+    QTest::newRow("4, at 3, previous") << 4 << 3 << previous << 2 << "2" << false;
+    QTest::newRow("3, at 3, first") << 3 << 3 << first << 1 << "1" << false;
+    QTest::newRow("3, at 3, previous") << 3 << 3 << previous << 2 << "2" << false;
+    QTest::newRow("3, at 3, next") << 3 << 3 << next << 0 << "3" << false;
+    QTest::newRow("3, at 3, last") << 3 << 3 << last << 3 << "3" << false;
+}
+
+void TestStaffCard::movesFollowTheTableOfEnds()
+{
+    QFETCH(int, cards);
+    QFETCH(int, shown);
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    QFETCH(QString, positionAfter);
+    QFETCH(bool, emptyMessage);
+
+    storeCards(cards);
+    QString surnameBefore = QStringLiteral("Nuovo");
+    if (shown > 0) {
+        m_screen->loadStaffCard(numberedCard(shown), shown);
+        surnameBefore = numberedCard(shown).value(Cognome);
+    } else {
+        edit(Cognome)->setText(surnameBefore);
+    }
+    // Unsaved edits: dropped by a load, kept when nothing moves.
+    edit(Nome)->setText(QStringLiteral("modificato"));
+
+    click(button);
+
+    QVERIFY(QFile::exists(staffFilePath()));
+    QCOMPARE(storedCount(), qint64(cards));
+    QCOMPARE(position(), positionAfter);
+    if (expected > 0) {
+        QCOMPARE(text(Cognome), numberedCard(expected).value(Cognome));
+        QCOMPARE(text(Nome), numberedCard(expected).value(Nome));
+    } else {
+        QCOMPARE(text(Cognome), surnameBefore);
+        QCOMPARE(text(Nome), QStringLiteral("modificato"));
+    }
+    if (emptyMessage) {
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
+        QCOMPARE(m_platform->lastBox().text, emptyArchiveMessage);
+    } else {
+        QVERIFY(m_platform->boxes.isEmpty());
+    }
+}
+
+void TestStaffCard::newCardDropsUnsavedEditsAndAppends()
+{
+    storeCards(3);
+    click(QStringLiteral("cmdUltimo"));
+    click(QStringLiteral("cmdIndietro"));
+    QCOMPARE(position(), QStringLiteral("2"));
+    // A loaded card shows its texts as stored, amounts included.
+    QCOMPARE(text(Totale), QStringLiteral("1250,5"));
+    QCOMPARE(text(File01), QStringLiteral("/dati/contratto 2.pdf"));
+    QCOMPARE(text(ProvRes), QStringLiteral("MI"));
+
+    edit(Cognome)->setText(QStringLiteral("Cambiato"));
+    edit(Iban)->setText(QStringLiteral("IT60X"));
+    find<QComboBox>(QStringLiteral("txtProvNasc"))->setCurrentIndex(5);
+    edit(Note)->setFocus();
+    click(QStringLiteral("cmdNuovo"));
+
+    QCOMPARE(position(), QString());
+    QCOMPARE(focusName(), QStringLiteral("txtCognome"));
+    for (int id = 0; id < StaffRecord::FieldCount; ++id) {
+        QString expected;
+        if (id == Decorrenza || id == Scadenza)
+            expected = QStringLiteral("14/12/2026");
+        else if (id == Preavviso)
+            expected = QStringLiteral("0");
+        else if (id == Totale || id == Rata)
+            expected = QStringLiteral("0,00");
+        QVERIFY2(text(Id(id)) == expected, qPrintable(StaffRecord::controlName(Id(id))));
+        // Every field takes while typing what its record field holds; the
+        // instalment only as much as an amount field.
+        if (auto *field = qobject_cast<QLineEdit *>(find(StaffRecord::controlName(Id(id)))))
+            QCOMPARE(field->maxLength(), id == Rata ? 15 : StaffRecord::maxLength(Id(id)));
+    }
+    for (const char *province : {"txtProvNasc", "txtProvRes"})
+        QCOMPARE(find<QComboBox>(QString::fromLatin1(province))->currentIndex(), -1);
+
+    fillValidCard(QStringLiteral("Quarto"));
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(), QStringList{insertedMessage});
+    QCOMPARE(position(), QStringLiteral("4"));
+    QCOMPARE(storedCount(), qint64(4));
+    QCOMPARE(storedCard(1), numberedCard(2));
+    QCOMPARE(storedCard(3).value(Cognome), QStringLiteral("Quarto"));
+}
+
+void TestStaffCard::pastedTextIsStoredWithoutDamage()
+{
+    // A stored instalment longer than the 15 characters that can be typed.
+    StaffRecord old = numberedCard(1);
+    const QString longInstalment = QStringLiteral("in tre rate mensili da 400 euro ciascuna");
+    old.setValue(Rata, longInstalment);
+    {
+        StaffFile file;
+        file.Open();
+        file.Append(old);
+    }
+    click(QStringLiteral("cmdPrimo"));
+    QCOMPARE(text(Rata), longInstalment);
+
+    auto paste = [this](Id id, const QString &pasted) {
+        QApplication::clipboard()->setText(pasted);
+        edit(id)->setFocus();
+        edit(id)->selectAll();
+        QTest::keyClick(edit(id), Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(Iva, QStringLiteral("12A45"));
+    paste(Cognome, QString(60, QLatin1Char('x')));
+    paste(Totale, QStringLiteral("1,2,3"));
+    QCOMPARE(text(Iva), QStringLiteral("12A45"));
+    QCOMPARE(text(Totale), QStringLiteral("1,2,3"));
+
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
+    QCOMPARE(QFileInfo(staffFilePath()).size(), qint64(StaffRecord::Size));
+    const StaffRecord stored = storedCard(0);
+    QCOMPARE(stored.value(Iva), QStringLiteral("12A45"));
+    QCOMPARE(stored.value(Cognome), QString(50, QLatin1Char('x')));
+    QCOMPARE(stored.value(Totale), QStringLiteral("1,2,3"));
+    QCOMPARE(stored.value(Rata), longInstalment);
+
+    // Read back, and the amount is made sound when its field is left.
+    click(QStringLiteral("cmdNuovo"));
+    click(QStringLiteral("cmdPrimo"));
+    QCOMPARE(text(Totale), QStringLiteral("1,2,3"));
+    edit(Totale)->setFocus();
+    edit(Note)->setFocus();
+    QCOMPARE(text(Totale), QStringLiteral("0,00"));
+    QCOMPARE(m_platform->boxes.size(), 1);
+}
+
+void TestStaffCard::archiveThatCannotBeOpenedChangesNothing_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("save a new card") << 0 << "cmdSalva";
+    QTest::newRow("save a shown card") << 2 << "cmdSalva";
+    QTest::newRow("first") << 2 << "cmdPrimo";
+    QTest::newRow("previous") << 2 << "cmdIndietro";
+    QTest::newRow("next") << 2 << "cmdAvanti";
+    QTest::newRow("last") << 2 << "cmdUltimo";
+    QTest::newRow("next from a new card") << 0 << "cmdAvanti";
+}
+
+void TestStaffCard::archiveThatCannotBeOpenedChangesNothing()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, button);
+
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Dipendenti.pro")));
+    if (shown > 0)
+        m_screen->loadStaffCard(numberedCard(shown), shown);
+    fillValidCard(QStringLiteral("Modificato"));
+    const StaffRecord before = m_screen->collectStaffCard();
+    const QString positionBefore = position();
+
+    click(button);
+
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage);
+    QCOMPARE(position(), positionBefore);
+    QCOMPARE(m_screen->collectStaffCard(), before);
+    QVERIFY(QFileInfo(staffFilePath()).isDir());
+}
+
+void TestStaffCard::typingFollowsTheFieldConventions()
+{
+    // Digits only: letters and signs are dropped, the editing keys work.
+    for (Id id : {Iva, Carta, Preavviso}) {
+        edit(id)->clear();
+        edit(id)->setFocus();
+        QTest::keyClicks(edit(id), QStringLiteral("1a2-3 b"));
+        QCOMPARE(text(id), QStringLiteral("123"));
+    }
+    QTest::keyClick(edit(Preavviso), Qt::Key_Backspace);
+    QTest::keyClick(edit(Preavviso), Qt::Key_Left);
+    QTest::keyClick(edit(Preavviso), Qt::Key_Delete);
+    QTest::keyClicks(edit(Preavviso), QStringLiteral("7"));
+    QTest::keyClick(edit(Preavviso), Qt::Key_Right);
+    QTest::keyClicks(edit(Preavviso), QStringLiteral("8"));
+    QCOMPARE(text(Preavviso), QStringLiteral("178"));
+    // Emptied and left, the notice becomes "0".
+    edit(Preavviso)->clear();
+    edit(Note)->setFocus();
+    QCOMPARE(text(Preavviso), QStringLiteral("0"));
+
+    // Amounts: digits and the comma; normalised when left, by Enter too.
+    for (Id id : {Totale, Rata}) {
+        edit(id)->setFocus();
+        edit(id)->selectAll();
+        QTest::keyClicks(edit(id), QStringLiteral("1a2,5."));
+        QCOMPARE(text(id), QStringLiteral("12,5"));
+        QTest::keyClick(edit(id), Qt::Key_Return);
+        QCOMPARE(text(id), QStringLiteral("12,50"));
+    }
+    QCOMPARE(focusName(), QStringLiteral("txtCognome"));
+
+    // Shaping on key release.
+    const struct {
+        Id id;
+        QString typed;
+        QString shown;
+    } shaped[] = {
+        {CodFisc, QStringLiteral("rss"), QStringLiteral("RSS")},
+        {Sesso, QStringLiteral("m"), QStringLiteral("M")},
+        {Iban, QStringLiteral(" it60x "), QStringLiteral("IT60X")},
+        {ProvNasc, QStringLiteral("mi"), QStringLiteral("MI")},
+        {ProvRes, QStringLiteral("rm"), QStringLiteral("RM")},
+        {Email, QStringLiteral("Mario@Rossi.it "), QStringLiteral("Mario@Rossi.it")},
+        {Cognome, QStringLiteral("de rossi "), QStringLiteral("de rossi ")},
+    };
+    for (const auto &row : shaped) {
+        QWidget *field = find(StaffRecord::controlName(row.id));
+        field->setFocus();
+        QTest::keyClicks(field, row.typed);
+        QVERIFY2(text(row.id) == row.shown, qPrintable(text(row.id)));
+    }
+    // Only a to z change case.
+    QTest::sendKeyEvent(QTest::Click, edit(CodFisc), Qt::Key_Agrave, QStringLiteral("à"), Qt::NoModifier);
+    QCOMPARE(text(CodFisc), QStringLiteral("RSSà"));
+
+    // The highlight shows around the field that has the focus only.
+    edit(Nome)->setFocus();
+    QVERIFY(find(QStringLiteral("effNome"))->isVisible());
+    QVERIFY(!find(QStringLiteral("effCognome"))->isVisible());
+    edit(Cognome)->setFocus();
+    QVERIFY(!find(QStringLiteral("effNome"))->isVisible());
+    QVERIFY(find(QStringLiteral("effCognome"))->isVisible());
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestStaffCard::enterWalksTheFieldsInRecordOrder()
+{
+    QStringList expected;
+    for (int id = Cognome; id <= Rata; ++id)
+        expected << StaffRecord::controlName(Id(id));
+    expected << QStringLiteral("txtCognome");
+
+    QStringList walked{focusName()};
+    for (int step = Cognome; step <= Rata; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        walked << focusName();
+    }
+    QCOMPARE(walked, expected);
+}
+
+void TestStaffCard::fieldButtonsOpenTheirCheck_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("fiscal code of digits is a VAT number")
+        << "btnCodFisc" << int(CodFisc) << " 12345670017 " << "TfrmPartitaIva" << "txtPartitaIva";
+    QTest::newRow("fiscal code") << "btnCodFisc" << int(CodFisc) << "RSSMRA80A01H501U "
+                                 << "TfrmCodFisc" << "txtCodFisc";
+    QTest::newRow("fiscal code with one letter") << "btnCodFisc" << int(CodFisc) << "1234567001X"
+                                                 << "TfrmCodFisc" << "txtCodFisc";
+    QTest::newRow("empty fiscal code") << "btnCodFisc" << int(CodFisc) << "  " << "TfrmCodFisc"
+                                       << "txtCodFisc";
+    QTest::newRow("VAT number") << "btnIva" << int(Iva) << " 12345670017" << "TfrmPartitaIva"
+                                << "txtPartitaIva";
+    QTest::newRow("card") << "btnCarta" << int(Carta) << "4111 1111 1111 1111 " << "TfrmCarta"
+                          << "txtNumero";
+    QTest::newRow("IBAN") << "btnIban" << int(Iban) << " IT60X0542811101000000123456 " << "TfrmIban"
+                          << "txtIban";
+}
+
+void TestStaffCard::fieldButtonsOpenTheirCheck()
+{
+    QFETCH(QString, button);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, screen);
+    QFETCH(QString, entry);
+
+    edit(Id(field))->setText(typed);
+    QString entryText = QStringLiteral("(no entry)");
+    m_platform->modalHandlers.enqueue([&](QDialog &check) {
+        if (auto *line = check.findChild<QLineEdit *>(entry))
+            entryText = line->text();
+    });
+    click(button);
+
+    QCOMPARE(m_platform->modalScreens, QStringList{screen});
+    QCOMPARE(entryText, typed.trimmed());
+    QCOMPARE(text(Id(field)), typed); // nothing comes back into the card
+    QVERIFY(m_screen->findChildren<QDialog *>().isEmpty());
+}
+
+void TestStaffCard::emailButtonOpensAMailAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QUrl>("opened");
+
+    QTest::newRow("address") << " mario.rossi@example.it " << QUrl(QStringLiteral("mailto:mario.rossi@example.it"));
+    QTest::newRow("no recipient") << "" << QUrl(QStringLiteral("mailto:"));
+}
+
+void TestStaffCard::emailButtonOpensAMailAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QUrl, opened);
+
+    edit(Email)->setText(address);
+    click(QStringLiteral("btnEmail"));
+    QCOMPARE(m_platform->openedUrls, QList<QUrl>{opened});
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestStaffCard::hintsFollowTheMouse()
+{
+    const QList<std::pair<QString, QString>> hints = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdScaduti", "Visualizza il riepilogo dei contratti in scadenza o scaduti."},
+        {"cmdGuida", "Visualizza la guida in linea."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnIva", "Controlla il numero di partita IVA."},
+        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+        {"btnIban", "Controlla l'IBAN."},
+        {"btnCarta", "Controlla il numero di carta di credito."},
+    };
+    auto *hintText = find<QLabel>(QStringLiteral("panInfo"));
+    QCOMPARE(hintText->text(), QStringLiteral("Pronto per salvare una nuova scheda..."));
+
+    QWidget *section = find(QStringLiteral("panAnagrafica"));
+    const QPoint empty(section->width() - 4, section->height() - 4);
+    for (const auto &[name, hint] : hints) {
+        auto *button = find<QToolButton>(name);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(button);
+        QCOMPARE(hintText->text(), hint);
+        QTest::mouseMove(section, empty);
+        QCOMPARE(hintText->text(), QString());
+    }
+}
+
+void TestStaffCard::pickedCardIsShownAndNavigationGoesOn_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+
+    QTest::newRow("search") << "cmdTrova" << "TfrmTrovaIstruttori";
+    QTest::newRow("contracts due") << "cmdScaduti" << "TfrmDaRinnovare";
+}
+
+void TestStaffCard::pickedCardIsShownAndNavigationGoesOn()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+
+    storeCards(4);
+    m_platform->modalHandlers.enqueue([this](QDialog &picker) {
+        const StaffRecord picked = storedCard(1);
+        if (auto *search = qobject_cast<TfrmTrovaIstruttori *>(&picker))
+            search->onStaffPicked(picked, 2);
+        else if (auto *due = qobject_cast<TfrmDaRinnovare *>(&picker))
+            due->onStaffPicked(picked, 2);
+    });
+    click(button);
+
+    QCOMPARE(m_platform->modalScreens, QStringList{screen});
+    QCOMPARE(position(), QStringLiteral("2"));
+    QCOMPARE(m_screen->collectStaffCard(), numberedCard(2));
+    click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(position(), QStringLiteral("3"));
+    QCOMPARE(text(Cognome), QStringLiteral("Cognome3"));
+}
+
+void TestStaffCard::attachmentsComeBackFromTheirScreen()
+{
+    storeCards(1);
+    click(QStringLiteral("cmdPrimo"));
+
+    // Annulla leaves the card as it was.
+    QStringList shownOnScreen;
+    m_platform->modalHandlers.enqueue([&](QDialog &screen) {
+        for (const char *name : {"txtFile01", "txtDesc03"})
+            shownOnScreen << screen.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+        screen.findChild<QLineEdit *>(QStringLiteral("txtDesc02"))->setText(QStringLiteral("x"));
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    });
+    click(QStringLiteral("cmdFile"));
+    QCOMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmAllegaCartella")});
+    QCOMPARE(shownOnScreen, (QStringList{QStringLiteral("/dati/contratto 1.pdf"), QStringLiteral("Descrizione 1")}));
+    QCOMPARE(m_screen->collectStaffCard(), numberedCard(1));
+
+    // Applica e chiudi writes the six texts back, trimmed; Salva stores them.
+    m_platform->modalHandlers.enqueue([](QDialog &screen) {
+        screen.findChild<QLineEdit *>(QStringLiteral("txtDesc02"))->setText(QStringLiteral("  busta paga  "));
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+    });
+    click(QStringLiteral("cmdFile"));
+    QCOMPARE(text(Desc02), QStringLiteral("busta paga"));
+    QCOMPARE(text(File01), QStringLiteral("/dati/contratto 1.pdf"));
+    QCOMPARE(storedCard(0).value(Desc02), QString());
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(storedCard(0).value(Desc02), QStringLiteral("busta paga"));
+    QCOMPARE(storedCard(0).value(Desc03), QStringLiteral("Descrizione 1"));
+}
+
+void TestStaffCard::closingReturnsToStartAndReopeningStartsANewCard()
+{
+    QWidget start;
+    ui::setStartScreen(&start);
+    storeCards(2);
+    click(QStringLiteral("cmdUltimo"));
+    QCOMPARE(position(), QStringLiteral("2"));
+
+    click(QStringLiteral("cmdEsci"));
+    QVERIFY(start.isVisible());
+    QVERIFY(!m_screen->isVisible());
+
+    m_screen->show();
+    QCOMPARE(position(), QString());
+    QCOMPARE(text(Cognome), QString());
+    QCOMPARE(text(Decorrenza), QStringLiteral("14/12/2026"));
+    ui::setStartScreen(nullptr);
+}
+
+QTEST_MAIN(TestStaffCard)
+#include "tst_staffcard.moc"
