@@ -187,7 +187,7 @@ QWidget *TfrmReferti::buildToolbar()
     row->addWidget(makeTool(QStringLiteral("cmdGuida"), icon(QStyle::SP_DialogHelpButton), QStringLiteral("Guida"),
                             QStringLiteral("Visualizza la guida in linea."), &TfrmReferti::cmdGuidaClick));
     row->addWidget(makeTool(QStringLiteral("cmdEsci"), icon(QStyle::SP_DialogCloseButton), QStringLiteral("Esci"),
-                            QStringLiteral("Esci da questa schermata di lavoro."), &QWidget::close));
+                            QStringLiteral("Esci da questa schermata di lavoro."), &TfrmReferti::cmdEsciClick));
     return bar;
 }
 

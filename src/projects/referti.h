@@ -56,6 +56,7 @@ private slots:
     void cmdFileClick();
     void cmdScadutiClick();
     void cmdGuidaClick();
+    void cmdEsciClick() { close(); }
     void impResponsabileClick();
 
 private:

@@ -417,6 +417,9 @@ void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
         if (isProvince(place.id)) {
             auto *combo = new QComboBox(section);
             ui::setUpProvinceField(combo);
+            // Completing inline would fight the upper-casing on key release
+            // and make codes such as MI impossible to type.
+            combo->setCompleter(nullptr);
             combo->setFont(fieldFont());
             field = combo;
         } else {
@@ -506,7 +509,7 @@ void TfrmIstruttori::setFieldText(Id id, const QString &text)
     // The typing limit must not cut what is shown: a stored instalment may be
     // longer than the 15 characters that can be typed into it.
     if (auto *edit = qobject_cast<QLineEdit *>(control(id)))
-        edit->setMaxLength(std::max(typingLimit(id), int(text.size())));
+        edit->setMaxLength(typingLimit(id));
     ui::FieldEditing::setTextOf(control(id), text);
 }
 

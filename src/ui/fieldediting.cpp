@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -39,6 +40,16 @@ bool leavesField(const QFocusEvent *event)
 {
     return event->reason() != Qt::PopupFocusReason
         && event->reason() != Qt::ActiveWindowFocusReason;
+}
+
+// Moves over a field reach the area behind it too; only the area's own
+// background empties the hint bar.
+bool isOverAreaItself(QWidget *area, QEvent *event)
+{
+    if (event->type() != QEvent::MouseMove)
+        return true;
+    const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
+    return area->childAt(position) == nullptr;
 }
 
 } // namespace
@@ -295,7 +306,7 @@ bool FieldEditing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         if (m_hintBar && !behaviour.hint.isEmpty())
             m_hintBar->setText(behaviour.hint);
-        else if (m_hintBar && behaviour.clearsHint)
+        else if (m_hintBar && behaviour.clearsHint && isOverAreaItself(field, event))
             m_hintBar->setText(QString());
         break;
     default:
@@ -320,6 +331,8 @@ void setUpProvinceField(QComboBox *combo)
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->clear();
     combo->addItems(provinceCodes());
+    // No inline completion: the user may type any two characters.
+    combo->setCompleter(nullptr);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
     combo->lineEdit()->setMaxLength(2);

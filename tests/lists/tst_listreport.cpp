@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,13 +33,22 @@ QList<report::Item> itemsOn(const report::PreparedPage &page, const QString &nam
     return found;
 }
 
-// The text of a PDF as pdftotext reads it; pages are separated by form feeds.
+// The text of a PDF as pdftotext reads it, in drawing order, with every run
+// of blanks as one blank (text extraction does not keep the padding of the
+// columns); pages are separated by form feeds.
 QString pdfText(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
     process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    text.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    return text;
+}
+
+QString oneBlank(QString line)
+{
+    return line.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
 }
 
 bool havePdfToText()
@@ -151,10 +161,11 @@ void TestListReport::printedPdfHoldsTheLines()
     const QStringList pages = text.split(QChar('\f'));
     QVERIFY(pages[0].contains("Riepilogo contratti in scadenza o scaduti"));
     QVERIFY(!pages[1].contains("Riepilogo contratti"));
-    QVERIFY(pages[0].contains("Riga 001  Rossi Mario  C.F. RSSMRA80A01H501U"));
+    const QStringList lines = numberedLines(100);
+    QVERIFY(pages[0].contains(oneBlank(lines[0]) + "\n"));
     QVERIFY(pages[0].contains("Riga 053"));
     QVERIFY(pages[1].contains("Riga 054"));
-    QVERIFY(pages[1].contains("Riga 100  Rossi Mario  C.F. RSSMRA80A01H501U"));
+    QVERIFY(pages[1].contains(oneBlank(lines[99]) + "\n"));
     QVERIFY(pages[1].contains("Stampa eseguita in data 14/12/2026"));
     QVERIFY(pages[1].indexOf("Riga 100") < pages[1].indexOf("Stampa eseguita"));
 }

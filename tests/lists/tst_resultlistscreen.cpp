@@ -227,7 +227,7 @@ void TestResultListScreen::printButtonPrintsTheTitleAndTheLinesInListOrder()
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QProcess process;
-    process.start("pdftotext", {"-layout", pdf, "-"});
+    process.start("pdftotext", {"-raw", pdf, "-"});
     process.waitForFinished();
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY(text.contains("Riepilogo di prova"));

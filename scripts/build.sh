@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds the program and its tests into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-dependencies.sh
+cmake --preset default
+cmake --build --preset default
