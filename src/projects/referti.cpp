@@ -59,6 +59,9 @@ QFrame *whitePanel(const QString &name, QWidget *parent)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    // Long captions take two lines rather than widen the whole section.
+    label->setWordWrap(text.size() > 26);
+    label->setMaximumWidth(190);
     label->setFont(captionFont());
     label->setStyleSheet(QStringLiteral("color: #203A55;"));
     return label;
@@ -99,7 +102,7 @@ void TfrmReferti::buildScreen()
     m_editing = new ui::FieldEditing(this, m_hintBar);
 
     auto *layout = new QVBoxLayout(background);
-    layout->setContentsMargins(10, 8, 10, 0);
+    layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(8);
     layout->addWidget(buildToolbar());
     layout->addWidget(buildHeader());
@@ -110,6 +113,10 @@ void TfrmReferti::buildScreen()
     m_file = new QLabel(background);
     m_file->setObjectName(QStringLiteral("lblFile"));
     m_file->hide();
+    for (const CardField &card : cardFields()) {
+        if (card.place == CardPlace::Attachment)
+            makeField(card, background);
+    }
 
     setUpFieldEditing();
     m_editing->clearsHint(background);
@@ -235,17 +242,18 @@ QWidget *TfrmReferti::buildHeader()
             continue;
         QWidget *widget = makeField(card, header);
         if (card.multiLine) {
-            grid->addWidget(caption(card.caption, header), 0, 2, Qt::AlignLeft | Qt::AlignBottom);
-            grid->addWidget(widget, 1, 2, 3, 1);
+            grid->addWidget(caption(card.caption, header), 0, 2, Qt::AlignLeft | Qt::AlignTop);
+            // The notes keep to the height of the three fields beside them.
+            widget->setMaximumHeight(96);
+            grid->addWidget(widget, 0, 3, 3, 1);
         } else {
             grid->addWidget(caption(card.caption, header), row, 0);
             grid->addWidget(widget, row, 1);
             ++row;
         }
     }
-    // The first row of the notes holds their caption only.
     grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 2);
+    grid->setColumnStretch(3, 2);
     return header;
 }
 
@@ -338,7 +346,7 @@ QWidget *TfrmReferti::buildSectionPanel(CardSection section)
             ++row;
         }
         if (card.id == Terminato) {
-            grid->addWidget(widget, row, 1, 1, 3);
+            grid->addWidget(widget, row, 1, 1, 3, Qt::AlignLeft);
         } else if (card.multiLine) {
             grid->addWidget(caption(card.caption, panel), row, 0, Qt::AlignTop | Qt::AlignLeft);
             grid->addWidget(widget, row, 1, 1, 3);

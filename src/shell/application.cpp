@@ -58,10 +58,12 @@ std::unique_ptr<Screens> createScreens()
 
 void prepareApplication()
 {
-    auto *translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+    static bool translated = false;
+    auto *translator = translated ? nullptr : new QTranslator(qApp);
+    if (translator && translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
+        translated = true;
     }
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     ui::setHelpPageHandler([](const QString &title, const QString &body) {

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -68,8 +69,8 @@ using namespace StaffField;
 const FieldPlace fieldPlaces[] = {
     {Cognome, "Cognome:", Section::Left, 0, 0, 10, 200},
     {Nome, "Nome:", Section::Left, 0, 0, 218, 200},
-    {CodFisc, "Codice fiscale:", Section::Left, 0, 0, 426, 186},
-    {Sesso, "Sesso:", Section::Left, 0, 0, 620, 22},
+    {CodFisc, "Codice fiscale:", Section::Left, 0, 0, 426, 176},
+    {Sesso, "Sesso:", Section::Left, 0, 0, 610, 32},
     {DataNasc, "Data di nascita:", Section::Left, 1, 0, 10, 110},
     {ComuneNasc, "Comune di nascita:", Section::Left, 1, 0, 128, 236},
     {ProvNasc, "Prov.", Section::Left, 1, 0, 372, 64},
@@ -203,6 +204,36 @@ QToolButton *pictureButton(const QString &name, const QIcon &icon, QWidget *pare
     return button;
 }
 
+// The printer and the paper clip, which the style has no picture for.
+QIcon printerPicture()
+{
+    QPixmap picture(28, 28);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(8, 3, 12, 9));   // the sheet going in
+    painter.setBrush(QColor(0x70, 0x80, 0x90));
+    painter.drawRoundedRect(QRectF(3, 11, 22, 10), 2, 2);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(8, 18, 12, 7));  // the printed sheet
+    return QIcon(picture);
+}
+
+QIcon paperClipPicture()
+{
+    QPixmap picture(28, 28);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x50, 0x90), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(8, 2, 11, 24), 5.5, 5.5);
+    painter.drawRoundedRect(QRectF(11, 6, 5, 15), 2.5, 2.5);
+    return QIcon(picture);
+}
+
 QString helpTitle()
 {
     return QStringLiteral("Applicazione Anagrafica Lavoratori.");
@@ -319,39 +350,40 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
     struct Tool {
         const char *name;
         const char *caption;
-        QStyle::StandardPixmap picture;
+        QIcon picture;
         const char *hint;
         void (TfrmIstruttori::*click)();
     };
+    auto standard = [this](QStyle::StandardPixmap picture) { return style()->standardIcon(picture); };
     // Left to right, in boxes; lblPosizione sits between cmdIndietro and cmdAvanti.
     const QList<QList<Tool>> boxes = {
-        {{"cmdNuovo", "Nuovo", QStyle::SP_FileIcon,
+        {{"cmdNuovo", "Nuovo", standard(QStyle::SP_FileIcon),
           "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmIstruttori::cmdNuovoClick},
-         {"cmdSalva", "Salva", QStyle::SP_DialogSaveButton, "Salva la scheda corrente in archivio.",
+         {"cmdSalva", "Salva", standard(QStyle::SP_DialogSaveButton), "Salva la scheda corrente in archivio.",
           &TfrmIstruttori::cmdSalvaClick},
-         {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.",
+         {"cmdTrova", "Trova", standard(QStyle::SP_FileDialogContentsView), "Trova una scheda in archivio.",
           &TfrmIstruttori::cmdTrovaClick},
-         {"cmdFile", "Allegati", QStyle::SP_DirOpenIcon, "Allega file alla scheda corrente.",
+         {"cmdFile", "Allegati", paperClipPicture(), "Allega file alla scheda corrente.",
           &TfrmIstruttori::cmdFileClick}},
-        {{"cmdAnteprima", "Anteprima", QStyle::SP_FileDialogDetailedView,
+        {{"cmdAnteprima", "Anteprima", standard(QStyle::SP_FileDialogDetailedView),
           "Visualizza l'anteprima di stampa della scheda corrente.", &TfrmIstruttori::cmdAnteprimaClick},
-         {"cmdStampa", "Stampa", QStyle::SP_DriveHDIcon, "Stampa la scheda corrente.",
+         {"cmdStampa", "Stampa", printerPicture(), "Stampa la scheda corrente.",
           &TfrmIstruttori::cmdStampaClick}},
-        {{"cmdPrimo", "Prima", QStyle::SP_MediaSkipBackward, "Visualizza la prima scheda in archivio.",
+        {{"cmdPrimo", "Prima", standard(QStyle::SP_MediaSkipBackward), "Visualizza la prima scheda in archivio.",
           &TfrmIstruttori::cmdPrimoClick},
-         {"cmdIndietro", "Indietro", QStyle::SP_MediaSeekBackward,
+         {"cmdIndietro", "Indietro", standard(QStyle::SP_MediaSeekBackward),
           "Visualizza la scheda precedente in archivio.", &TfrmIstruttori::cmdIndietroClick},
-         {"cmdAvanti", "Avanti", QStyle::SP_MediaSeekForward,
+         {"cmdAvanti", "Avanti", standard(QStyle::SP_MediaSeekForward),
           "Visualizza la scheda successiva in archivio.", &TfrmIstruttori::cmdAvantiClick},
-         {"cmdUltimo", "Ultima", QStyle::SP_MediaSkipForward, "Visualizza l'ultima scheda in archivio.",
+         {"cmdUltimo", "Ultima", standard(QStyle::SP_MediaSkipForward), "Visualizza l'ultima scheda in archivio.",
           &TfrmIstruttori::cmdUltimoClick}},
-        {{"cmdEsporta", "Esporta", QStyle::SP_ArrowDown,
+        {{"cmdEsporta", "Esporta", standard(QStyle::SP_ArrowDown),
           "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmIstruttori::cmdEsportaClick},
-         {"cmdScaduti", "Scadenze", QStyle::SP_MessageBoxWarning,
+         {"cmdScaduti", "Scadenze", standard(QStyle::SP_MessageBoxWarning),
           "Visualizza il riepilogo dei contratti in scadenza o scaduti.", &TfrmIstruttori::cmdScadutiClick}},
-        {{"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, "Visualizza la guida in linea.",
+        {{"cmdGuida", "Guida", standard(QStyle::SP_DialogHelpButton), "Visualizza la guida in linea.",
           &TfrmIstruttori::cmdGuidaClick},
-         {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton, "Esci da questa schermata di lavoro.",
+         {"cmdEsci", "Esci", standard(QStyle::SP_DialogCloseButton), "Esci da questa schermata di lavoro.",
           &TfrmIstruttori::cmdEsciClick}},
     };
 
@@ -372,8 +404,7 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
         boxRow->setContentsMargins(4, 2, 4, 2);
         boxRow->setSpacing(2);
         for (const Tool &tool : tools) {
-            QToolButton *button = pictureButton(QString::fromLatin1(tool.name),
-                                                style()->standardIcon(tool.picture), box);
+            QToolButton *button = pictureButton(QString::fromLatin1(tool.name), tool.picture, box);
             button->setText(QString::fromUtf8(tool.caption));
             button->setFont(captionFont);
             button->setIconSize(QSize(28, 28));
@@ -417,9 +448,6 @@ void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
         if (isProvince(place.id)) {
             auto *combo = new QComboBox(section);
             ui::setUpProvinceField(combo);
-            // Completing inline would fight the upper-casing on key release
-            // and make codes such as MI impossible to type.
-            combo->setCompleter(nullptr);
             combo->setFont(fieldFont());
             field = combo;
         } else {
@@ -509,7 +537,7 @@ void TfrmIstruttori::setFieldText(Id id, const QString &text)
     // The typing limit must not cut what is shown: a stored instalment may be
     // longer than the 15 characters that can be typed into it.
     if (auto *edit = qobject_cast<QLineEdit *>(control(id)))
-        edit->setMaxLength(typingLimit(id));
+        edit->setMaxLength(std::max(typingLimit(id), int(text.size())));
     ui::FieldEditing::setTextOf(control(id), text);
 }
 

@@ -46,8 +46,10 @@ bool leavesField(const QFocusEvent *event)
 // background empties the hint bar.
 bool isOverAreaItself(QWidget *area, QEvent *event)
 {
+    // Entering is not moving: a window that appears under the pointer keeps
+    // its ready message.
     if (event->type() != QEvent::MouseMove)
-        return true;
+        return false;
     const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
     return area->childAt(position) == nullptr;
 }
@@ -193,6 +195,10 @@ QString FieldEditing::textOf(const QWidget *field)
 void FieldEditing::setTextOf(QWidget *field, const QString &text)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        // The length limit is for typing: a text the program puts in (a
+        // normalised amount of 18 characters) is shown whole.
+        if (text.size() > edit->maxLength())
+            edit->setMaxLength(int(text.size()));
         edit->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
         if (combo->isEditable())

@@ -33,6 +33,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -57,6 +58,7 @@ private slots:
     void pictureLinksOpenTheirAddresses();
     void helpOpensAFreshPageEachTime();
     void tileOfAnEmptyApplicationReturnsOnClose();
+    void standardButtonsSpeakItalian();
 
 private:
     void clickPicture(const char *name)
@@ -227,6 +229,15 @@ void TestStartScreen::tileOfAnEmptyApplicationReturnsOnClose()
     // The start screen's own close ends the program without a question.
     m_screens->frmAvvio->close();
     QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestStartScreen::standardButtonsSpeakItalian()
+{
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("No"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
 }
 
 QTEST_MAIN(TestStartScreen)

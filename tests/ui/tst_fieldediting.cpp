@@ -23,6 +23,7 @@ public:
         cognome = field("txtCognome", 68, 30);
         iva = field("txtIva", 68, 70);
         totale = field("txtTotale", 68, 110);
+        totale->setMaxLength(15);
         codFisc = field("txtCodFisc", 68, 150);
         email = field("txtEmail", 68, 190);
         preavviso = field("txtPreavviso", 68, 230);
@@ -223,7 +224,7 @@ void TestFieldEditing::amountIsNormalisedOnlyWhenLeft_data()
     QTest::newRow("four decimals") << "12,34567" << "12,3457";
     QTest::newRow("pasted 1,2,3") << "1,2,3" << "0,00";
     QTest::newRow("empty") << "" << "0,00";
-    QTest::newRow("fifteen nines") << "999999999999999" << "999999999999999,00";
+    QTest::newRow("fifteen nines, shown whole") << "999999999999999" << "999999999999999,00";
     QTest::newRow("pasted negative") << "-5" << "-5,00";
 }
 
@@ -242,9 +243,9 @@ void TestFieldEditing::amountIsNormalisedOnlyWhenLeft()
 
 void TestFieldEditing::hintsFollowTheMouse()
 {
-    CardFixture fresh;
-    QCOMPARE(fresh.hintBar->objectName(), QStringLiteral("shpInfo"));
-    QCOMPARE(fresh.hintBar->findChild<QLabel *>(QStringLiteral("panInfo"))->text(),
+    // The ready message stays until the mouse moves.
+    QCOMPARE(m_card->hintBar->objectName(), QStringLiteral("shpInfo"));
+    QCOMPARE(m_card->hintBar->findChild<QLabel *>(QStringLiteral("panInfo"))->text(),
              QStringLiteral("Pronto per salvare una nuova scheda..."));
     QTest::mouseMove(m_card->save, QPoint(10, 10));
     QCOMPARE(m_card->hintBar->text(), QStringLiteral("Salva la scheda corrente in archivio."));

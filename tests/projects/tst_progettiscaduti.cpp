@@ -1,0 +1,206 @@
+// The expired unfinished projects of a real year file at a fixed today
+// (14/12/2026).
+#include "projects/progettiscaduti.h"
+
+#include "records/programfolder.h"
+#include "testfolder.h"
+#include "ui/scriptedplatform.h"
+
+#include <QFile>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+ProjectRecord project(const QString &name, const QString &end, bool finished = false)
+{
+    ProjectRecord record;
+    record.setValue(ProjectField::Nome, name);
+    record.setValue(ProjectField::DataScade, end);
+    record.setFinished(finished);
+    return record;
+}
+
+void writeProjects(const QString &year, const QList<ProjectRecord> &projects)
+{
+    ProjectFile file(ProjectFilePath(year));
+    file.Open();
+    for (const ProjectRecord &record : projects)
+        file.Append(record);
+    file.Close();
+}
+
+QStringList namesOf(QDialog &screen)
+{
+    QAbstractItemModel *model = screen.findChild<QListView *>("lstRecords")->model();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString().section(' ', 0, 0);
+    return names;
+}
+
+void doubleClick(QDialog &screen, int row)
+{
+    QListView *list = screen.findChild<QListView *>("lstRecords");
+    const QRect line = list->visualRect(list->model()->index(row, 0));
+    const QPoint inside(line.left() + 20, line.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, inside);
+}
+
+} // namespace
+
+class TestProgettiScaduti : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder.reset(new TestFolder);
+        m_platform.reset(new ui::ScriptedPlatform);
+        QCOMPARE(m_platform->fixedToday, QDate(2026, 12, 14));
+    }
+    void cleanup()
+    {
+        m_platform.reset();
+        m_folder.reset();
+    }
+
+    void listsUnfinishedProjectsPastTheirEnd_data();
+    void listsUnfinishedProjectsPastTheirEnd();
+    void aFlagThatIsNeitherYesNorNoIsNotListed();
+    void anEarlierYearListsEveryUnfinishedCard();
+    void anUnreadableEndDateIsPassedOver();
+    void aYearWithoutFileGivesAnEmptyList();
+    void pickBringsTheVeryCardOfTheLine();
+    void printedListCarriesTheTitle();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+};
+
+void TestProgettiScaduti::listsUnfinishedProjectsPastTheirEnd_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("ended yesterday, not finished") << "13/12/2026" << false << true;
+    QTest::newRow("ends today") << "14/12/2026" << false << false;
+    QTest::newRow("ends tomorrow") << "15/12/2026" << false << false;
+    QTest::newRow("ended, finished") << "01/03/2026" << true << false;
+}
+
+void TestProgettiScaduti::listsUnfinishedProjectsPastTheirEnd()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, finished);
+    QFETCH(bool, listed);
+    writeProjects("2026", {project("Progetto", end, finished)});
+    TfrmProgettiScaduti screen;
+    QCOMPARE(screen.windowTitle(), QString(" Riepilogo progetti scaduti non ultimati"));
+    screen.setFilePath(ProjectFilePath("2026"));
+    screen.show();
+    QCOMPARE(namesOf(screen).size(), listed ? 1 : 0);
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestProgettiScaduti::aFlagThatIsNeitherYesNorNoIsNotListed()
+{
+    writeProjects("2026", {project("Vuoto", "01/03/2026"), project("Aperto", "01/03/2026")});
+    // The first card's flag field holds nothing.
+    QByteArray bytes = m_folder->read("2026.prg");
+    const int flag = ProjectRecord::fields()[ProjectField::Terminato].offset;
+    bytes.replace(flag, 3, QByteArray(3, '\0'));
+    m_folder->write("2026.prg", bytes);
+
+    TfrmProgettiScaduti screen;
+    screen.setFilePath(ProjectFilePath("2026"));
+    screen.show();
+    QCOMPARE(namesOf(screen), QStringList{"Aperto"});
+}
+
+void TestProgettiScaduti::anEarlierYearListsEveryUnfinishedCard()
+{
+    writeProjects("2025", {project("Primo", "31/12/2025"), project("Secondo", "15/06/2025", true),
+                           project("Terzo", "01/01/2025")});
+    TfrmProgettiScaduti screen;
+    screen.setFilePath(" " + ProjectFilePath("2025") + " ");
+    screen.show();
+    QCOMPARE(namesOf(screen), QStringList({"Primo", "Terzo"}));
+}
+
+void TestProgettiScaduti::anUnreadableEndDateIsPassedOver()
+{
+    writeProjects("2026", {project("Primo", "01/03/2026"), project("Secondo", ""),
+                           project("Terzo", "31/02/2026"), project("Quarto", "30/11/2026")});
+    TfrmProgettiScaduti screen;
+    screen.setFilePath(ProjectFilePath("2026"));
+    screen.show();
+    QCOMPARE(namesOf(screen), QStringList({"Primo", "Quarto"}));
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestProgettiScaduti::aYearWithoutFileGivesAnEmptyList()
+{
+    TfrmProgettiScaduti screen;
+    screen.setFilePath(ProjectFilePath("2027"));
+    screen.show();
+    QVERIFY(namesOf(screen).isEmpty());
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(QFile::exists(ProjectFilePath("2027")));
+    QCOMPARE(QFileInfo(ProjectFilePath("2027")).size(), 0);
+    QVERIFY(!screen.findChild<QWidget *>("panAvvio"));
+}
+
+void TestProgettiScaduti::pickBringsTheVeryCardOfTheLine()
+{
+    ProjectRecord twinA = project("Gemello", "01/03/2026");
+    ProjectRecord twinB = twinA;
+    twinA.setValue(ProjectField::Annotazioni, "primo gemello");
+    twinB.setValue(ProjectField::Annotazioni, "secondo gemello");
+    writeProjects("2026", {project("Altro", "01/03/2026"), twinA, twinB});
+
+    QList<qint64> picked;
+    for (int row : {1, 2}) {
+        TfrmProgettiScaduti screen;
+        screen.setFilePath(ProjectFilePath("2026"));
+        screen.onProjectPicked = [&](qint64 index) { picked << index; };
+        // Opened as the project card opens it.
+        m_platform->modalHandlers.enqueue([&](QDialog &open) {
+            QCOMPARE(namesOf(open), QStringList({"Altro", "Gemello", "Gemello"}));
+            doubleClick(open, row);
+        });
+        ui::runModal(screen);
+        QVERIFY(!screen.isVisible());
+    }
+    std::sort(picked.begin(), picked.end());
+    QCOMPARE(picked, QList<qint64>({1, 2}));
+}
+
+void TestProgettiScaduti::printedListCarriesTheTitle()
+{
+    const QString pdf = m_folder->filePath("lista.pdf");
+    m_platform->printAnswers.enqueue(pdf);
+    writeProjects("2026", {project("Ponte", "01/03/2026")});
+    TfrmProgettiScaduti screen;
+    screen.setFilePath(ProjectFilePath("2026"));
+    screen.show();
+    QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess process;
+    process.start("pdftotext", {"-raw", pdf, "-"});
+    process.waitForFinished();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY(text.startsWith("Riepilogo progetti non ultimati alla data di scadenza"));
+    QVERIFY(text.contains("Ponte"));
+}
+
+QTEST_MAIN(TestProgettiScaduti)
+#include "tst_progettiscaduti.moc"

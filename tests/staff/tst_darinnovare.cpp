@@ -1,0 +1,240 @@
+// The contracts due for renewal, listed on a real staff file at a fixed
+// today (14/12/2026).
+#include "staff/darinnovare.h"
+
+#include "records/programfolder.h"
+#include "records/texthelpers.h"
+#include "testfolder.h"
+#include "ui/scriptedplatform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using Values = std::initializer_list<std::pair<StaffField::Id, QString>>;
+
+StaffRecord card(Values values)
+{
+    StaffRecord record;
+    for (const auto &[field, text] : values)
+        record.setValue(field, text);
+    return record;
+}
+
+StaffRecord contract(const QString &surname, const QString &expiry, const QString &notice)
+{
+    return card({{StaffField::Cognome, surname}, {StaffField::Scadenza, expiry},
+                 {StaffField::Preavviso, notice}});
+}
+
+void writeCards(const QList<StaffRecord> &cards)
+{
+    StaffFile file;
+    file.Open();
+    for (const StaffRecord &record : cards)
+        file.Append(record);
+    file.Close();
+}
+
+QStringList linesOf(QDialog &screen)
+{
+    QAbstractItemModel *model = screen.findChild<QListView *>("lstRecords")->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row)
+        lines << model->index(row, 0).data().toString();
+    return lines;
+}
+
+QStringList surnamesOf(QDialog &screen)
+{
+    QStringList names;
+    for (const QString &line : linesOf(screen))
+        names << line.section(' ', 0, 0);
+    return names;
+}
+
+void doubleClick(QDialog &screen, int row)
+{
+    QListView *list = screen.findChild<QListView *>("lstRecords");
+    const QRect line = list->visualRect(list->model()->index(row, 0));
+    const QPoint inside(line.left() + 20, line.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, inside);
+}
+
+} // namespace
+
+class TestDaRinnovare : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder.reset(new TestFolder);
+        m_platform.reset(new ui::ScriptedPlatform);
+        QCOMPARE(m_platform->fixedToday, QDate(2026, 12, 14));
+    }
+    void cleanup()
+    {
+        m_platform.reset();
+        m_folder.reset();
+    }
+
+    void listsACardFromItsWarningDay_data();
+    void listsACardFromItsWarningDay();
+    void anUnreadableCardIsPassedOver();
+    void anEmptyArchiveGivesAnEmptyList();
+    void resultLineHasTheFixedColumns();
+    void pickLoadsTheVeryCardOfTheLine();
+    void printedListCarriesTheTitle();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+};
+
+void TestDaRinnovare::listsACardFromItsWarningDay_data()
+{
+    QTest::addColumn<QString>("expiry");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("warning day today") << "20/12/2026" << "6" << true;
+    QTest::newRow("warning day tomorrow") << "20/12/2026" << "5" << false;
+    QTest::newRow("expiring today") << "14/12/2026" << "0" << true;
+    QTest::newRow("expiring tomorrow") << "15/12/2026" << "0" << false;
+    QTest::newRow("long expired") << "01/01/2020" << "30" << true;
+    QTest::newRow("400 days of notice") << FormatDate(QDate(2026, 12, 14).addDays(400)) << "400"
+                                        << true;
+    QTest::newRow("399 days of notice") << FormatDate(QDate(2026, 12, 14).addDays(400)) << "399"
+                                        << false;
+    QTest::newRow("two-digit year") << "20/12/26" << "6" << true;
+}
+
+void TestDaRinnovare::listsACardFromItsWarningDay()
+{
+    QFETCH(QString, expiry);
+    QFETCH(QString, notice);
+    QFETCH(bool, listed);
+    writeCards({contract("Rossi", expiry, notice)});
+
+    TfrmDaRinnovare screen;
+    QCOMPARE(screen.windowTitle(), QString(" Riepilogo contratti in scadenza o scaduti"));
+    screen.show();
+    QCOMPARE(linesOf(screen).size(), listed ? 1 : 0);
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestDaRinnovare::anUnreadableCardIsPassedOver()
+{
+    writeCards({contract("Primo", "01/01/2020", "0"),
+                contract("Secondo", "01/01/2020", ""),     // no notice
+                contract("Terzo", "31/02/2026", "0"),      // no such date
+                contract("Quarto", "10/12/2026", "abc"),   // notice not a number
+                contract("Quinto", "20/12/2026", "10")});
+    TfrmDaRinnovare screen;
+    screen.show();
+    QCOMPARE(surnamesOf(screen), QStringList({"Primo", "Quinto"}));
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestDaRinnovare::anEmptyArchiveGivesAnEmptyList()
+{
+    TfrmDaRinnovare screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(linesOf(screen).isEmpty());
+    QVERIFY(m_platform->boxes.isEmpty());
+    QCOMPARE(QFileInfo(programFilePath("Dipendenti.pro")).size(), 0);
+    QVERIFY(QFile::exists(programFilePath("Dipendenti.pro")));
+    // No criteria panel and no count line on this screen.
+    QVERIFY(!screen.findChild<QWidget *>("panAvvio"));
+    QVERIFY(!screen.findChild<QWidget *>("lblTrovate"));
+    screen.findChild<QLineEdit *>("txtTrova")->setFocus();
+    QTest::mouseClick(screen.findChild<QPushButton *>("btnTrova"), Qt::LeftButton);
+    QCOMPARE(m_platform->boxTexts(),
+             QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+}
+
+void TestDaRinnovare::resultLineHasTheFixedColumns()
+{
+    writeCards({card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+                      {StaffField::Recapito, "333 1234567 casa"},
+                      {StaffField::Scadenza, "01/01/2020"}, {StaffField::Preavviso, "0"},
+                      {StaffField::Totale, "123456789012345"}, {StaffField::Rata, "1250,00"},
+                      {StaffField::Acquisto, "Tempo determinato"}})});
+    TfrmDaRinnovare screen;
+    screen.show();
+    const QString expected = QString("Rossi Mario") + QString(19, ' ')
+        + "  Tel. 333 1234567 "
+        + "  Scad. 01/01/2020"
+        + "  Tot. \u20ac 123456789012"
+        + "  Rata: \u20ac 1250,00" + QString(5, ' ')
+        + "  Tipo: Tempo determinato";
+    QCOMPARE(linesOf(screen), QStringList{expected});
+    QCOMPARE(ContractDueLine(StaffRecord()).size(), 118);
+}
+
+void TestDaRinnovare::pickLoadsTheVeryCardOfTheLine()
+{
+    // Cards 2 and 3 give the same line and differ elsewhere.
+    StaffRecord twinA = contract("Verdi", "01/01/2020", "0");
+    StaffRecord twinB = twinA;
+    twinA.setValue(StaffField::Email, "a@example.it");
+    twinB.setValue(StaffField::Email, "b@example.it");
+    writeCards({contract("Bianchi", "01/01/2020", "0"), twinA, twinB});
+
+    QList<qint64> positions;
+    for (int row : {1, 2}) {
+        TfrmDaRinnovare screen;
+        QList<QPair<StaffRecord, qint64>> picks;
+        screen.onStaffPicked = [&](const StaffRecord &record, qint64 position) {
+            picks.append({record, position});
+        };
+        // Opened as the staff card opens it.
+        m_platform->modalHandlers.enqueue([&](QDialog &open) {
+            QCOMPARE(surnamesOf(open), QStringList({"Bianchi", "Verdi", "Verdi"}));
+            doubleClick(open, row);
+        });
+        ui::runModal(screen);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(picks.size(), 1);
+        QCOMPARE(picks[0].first, picks[0].second == 2 ? twinA : twinB);
+        positions << picks[0].second;
+    }
+    std::sort(positions.begin(), positions.end());
+    QCOMPARE(positions, QList<qint64>({2, 3}));
+}
+
+void TestDaRinnovare::printedListCarriesTheTitle()
+{
+    const QString pdf = m_folder->filePath("lista.pdf");
+    m_platform->printAnswers.enqueue(pdf);
+    writeCards({contract("Rossi", "01/01/2020", "0")});
+    TfrmDaRinnovare screen;
+    screen.show();
+    QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess process;
+    process.start("pdftotext", {"-raw", pdf, "-"});
+    process.waitForFinished();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY(text.startsWith("Riepilogo contratti in scadenza o scaduti"));
+    QVERIFY(text.contains("Scad. 01/01/2020"));
+}
+
+QTEST_MAIN(TestDaRinnovare)
+#include "tst_darinnovare.moc"

@@ -1,0 +1,453 @@
+// The staff search in both modes, on a real staff file in a temporary
+// program folder.
+#include "staff/trovaistruttori.h"
+
+#include "lists/resultlist.h"
+#include "records/programfolder.h"
+#include "testfolder.h"
+#include "ui/scriptedplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using Values = std::initializer_list<std::pair<StaffField::Id, QString>>;
+
+StaffRecord card(Values values)
+{
+    StaffRecord record;
+    for (const auto &[field, text] : values)
+        record.setValue(field, text);
+    return record;
+}
+
+void writeCards(const QList<StaffRecord> &cards)
+{
+    StaffFile file;
+    file.Open();
+    for (const StaffRecord &record : cards)
+        file.Append(record);
+    file.Close();
+}
+
+struct StaffPick {
+    StaffRecord record;
+    qint64 position;
+};
+
+// The screen as its callers open it: a mode, the two callbacks, shown.
+struct SearchScreen {
+    TfrmTrovaIstruttori screen;
+    QList<StaffPick> staffPicks;
+    QList<QPair<QString, QString>> responsiblePicks;
+
+    explicit SearchScreen(const QString &mode)
+    {
+        screen.setMemory(mode);
+        screen.onStaffPicked = [this](const StaffRecord &record, qint64 position) {
+            staffPicks.append({record, position});
+        };
+        screen.onResponsiblePicked = [this](const QString &name, const QString &contact) {
+            responsiblePicks.append({name, contact});
+        };
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+    }
+
+    template <class T>
+    T *child(const QString &name)
+    {
+        T *found = screen.findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    // Typed key by key; a text with letters that have no key of their own
+    // (accented capitals) arrives as pasted.
+    void type(const QString &entry, const QString &text)
+    {
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(child<QLineEdit>(entry), text);
+        else
+            child<QLineEdit>(entry)->insert(text);
+    }
+
+    void search() { QTest::mouseClick(child<QPushButton>("btnCerca"), Qt::LeftButton); }
+
+    QListView *list() { return child<QListView>("lstRecords"); }
+
+    QStringList lines()
+    {
+        QStringList texts;
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
+            texts << list()->model()->index(row, 0).data().toString();
+        return texts;
+    }
+
+    QStringList surnames()
+    {
+        QStringList names;
+        for (const QString &line : lines())
+            names << line.section(' ', 0, 0);
+        return names;
+    }
+
+    void doubleClick(int row)
+    {
+        const QModelIndex index = list()->model()->index(row, 0);
+        list()->scrollTo(index);
+        const QRect line = list()->visualRect(index);
+        const QPoint inside(line.left() + 20, line.center().y());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, inside);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, inside);
+    }
+};
+
+const QString ModeStaff = QStringLiteral("istruttori");
+const QString ModeProject = QStringLiteral("referti");
+
+QList<StaffRecord> someStaff()
+{
+    return {
+        card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+              {StaffField::Categoria, "Operaio"}}),
+        card({{StaffField::Cognome, "Grossi"}, {StaffField::Nome, "Anna"},
+              {StaffField::Categoria, "Impiegata"}}),
+        card({{StaffField::Cognome, "Bianchi"}, {StaffField::Nome, "Luca"},
+              {StaffField::Categoria, "Operaio"}}),
+        card({{StaffField::Cognome, "\u00c8rcoli"}, {StaffField::Nome, "Elena"}}),
+    };
+}
+
+} // namespace
+
+class TestTrovaIstruttori : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder.reset(new TestFolder); }
+    void cleanup() { m_folder.reset(); }
+
+    void showingPutsTheFocusOnTheSurname();
+    void enterWalksTheCriteriaInTheirOrder();
+    void searchWithoutCriteriaListsEveryCard();
+    void searchOnAMissingFileCreatesItEmpty();
+    void criteriaSelectTheCards_data();
+    void criteriaSelectTheCards();
+    void everyEntryLooksInItsOwnField_data();
+    void everyEntryLooksInItsOwnField();
+    void resultLineHasTheFixedColumns();
+    void pickInStaffModeLoadsTheVeryCardOfTheLine();
+    void pickInProjectModeGivesTheNameAndContact();
+    void pickOfACardNoLongerThereOnlyCloses();
+    void searchFailureShowsTheAccessMessage();
+    void buttonsClose();
+    void printedListCarriesTheTitle();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void TestTrovaIstruttori::showingPutsTheFocusOnTheSurname()
+{
+    SearchScreen s(ModeStaff);
+    QCOMPARE(s.screen.windowTitle(), QString(" Trova lavoratori in archivio"));
+    QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
+    QVERIFY(!s.child<QWidget>("panContainer")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>("txtCognome"));
+    QVERIFY(s.child<QWidget>("effCognome")->isVisible());
+    QCOMPARE(s.child<QLabel>("lblConta")->text(), QString("0"));
+    QVERIFY(!s.child<QLabel>("lblAttendere")->isVisible());
+}
+
+void TestTrovaIstruttori::enterWalksTheCriteriaInTheirOrder()
+{
+    SearchScreen s(ModeStaff);
+    const QStringList order{"txtCognome", "txtNome", "txtCodice", "txtCategoria", "txtCodFisc",
+                            "txtIva", "txtFamiliari", "txtProdotti", "txtAcquisto", "txtNote",
+                            "txtCognome"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>(order[i]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>("txtCognome"));
+    QVERIFY(s.screen.isVisible());
+    QVERIFY(s.child<QWidget>("panAvvio")->isVisible()); // Enter never searches
+}
+
+void TestTrovaIstruttori::searchWithoutCriteriaListsEveryCard()
+{
+    writeCards(someStaff());
+    SearchScreen s(ModeStaff);
+    QTest::mousePress(s.child<QPushButton>("btnCerca"), Qt::LeftButton);
+    QVERIFY(s.child<QLabel>("lblAttendere")->isVisible());
+    QTest::mouseRelease(s.child<QPushButton>("btnCerca"), Qt::LeftButton);
+
+    QCOMPARE(s.surnames(), QStringList({"Bianchi", "Grossi", "Rossi", "\u00c8rcoli"}));
+    QCOMPARE(s.child<QLabel>("lblTrovate")->text(),
+             QString("Il presente riepilogo contiene 4 schede."));
+    QCOMPARE(s.child<QLabel>("lblConta")->text(), QString("0"));
+    QVERIFY(!s.child<QWidget>("panAvvio")->isVisible());
+    QVERIFY(s.child<QWidget>("panContainer")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>("txtTrova"));
+}
+
+void TestTrovaIstruttori::searchOnAMissingFileCreatesItEmpty()
+{
+    ui::ScriptedPlatform platform;
+    SearchScreen s(ModeStaff);
+    s.search();
+    QVERIFY(s.lines().isEmpty());
+    QCOMPARE(s.child<QLabel>("lblTrovate")->text(),
+             QString("Il presente riepilogo contiene 0 schede."));
+    QVERIFY(QFile::exists(programFilePath("Dipendenti.pro")));
+    QCOMPARE(QFileInfo(programFilePath("Dipendenti.pro")).size(), 0);
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestTrovaIstruttori::criteriaSelectTheCards_data()
+{
+    QTest::addColumn<QStringList>("entries"); // entry name, text, entry name, text...
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("case of a to z folded") << QStringList{"txtCognome", "rOSS"}
+                                           << QStringList{"Grossi", "Rossi"} << "1";
+    QTest::newRow("two criteria must both occur")
+        << QStringList{"txtCognome", "ross", "txtCategoria", "operaio"} << QStringList{"Rossi"}
+        << "2";
+    QTest::newRow("a blank entry is no criterion")
+        << QStringList{"txtCognome", "ross", "txtNome", " "} << QStringList{"Grossi", "Rossi"}
+        << "1";
+    QTest::newRow("entries are not trimmed") << QStringList{"txtCognome", "Rossi "}
+                                             << QStringList{} << "1";
+    QTest::newRow("words inside the field") << QStringList{"txtCategoria", "PERAI"}
+                                            << QStringList{"Bianchi", "Rossi"} << "1";
+    QTest::newRow("small e-grave does not find capital E-grave")
+        << QStringList{"txtCognome", "\u00e8rc"} << QStringList{} << "1";
+    QTest::newRow("capital E-grave found as typed") << QStringList{"txtCognome", "\u00c8RC"}
+                                                    << QStringList{"\u00c8rcoli"} << "1";
+}
+
+void TestTrovaIstruttori::criteriaSelectTheCards()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, found);
+    QFETCH(QString, count);
+    writeCards(someStaff());
+    SearchScreen s(ModeStaff);
+    for (int i = 0; i + 1 < entries.size(); i += 2)
+        s.type(entries[i], entries[i + 1]);
+    s.search();
+    QCOMPARE(s.surnames(), found);
+    QCOMPARE(s.child<QLabel>("lblConta")->text(), count);
+}
+
+void TestTrovaIstruttori::everyEntryLooksInItsOwnField_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("field");
+    const QList<QPair<QString, StaffField::Id>> pairs{
+        {"txtCognome", StaffField::Cognome},     {"txtNome", StaffField::Nome},
+        {"txtCodice", StaffField::Codice},       {"txtCategoria", StaffField::Categoria},
+        {"txtCodFisc", StaffField::CodFisc},     {"txtIva", StaffField::Iva},
+        {"txtFamiliari", StaffField::Familiari}, {"txtProdotti", StaffField::Prodotti},
+        {"txtAcquisto", StaffField::Acquisto},   {"txtNote", StaffField::Note}};
+    for (const auto &[entry, field] : pairs)
+        QTest::newRow(qPrintable(entry)) << entry << int(field);
+}
+
+void TestTrovaIstruttori::everyEntryLooksInItsOwnField()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, field);
+    // The word stands in the entry's field of the first card and in every
+    // other field of the second.
+    StaffRecord inField = card({{StaffField::Cognome, "Primo"}});
+    StaffRecord elsewhere = card({{StaffField::Cognome, "Secondo"}});
+    for (int id = 0; id < StaffRecord::FieldCount; ++id) {
+        if (id != field && id != StaffField::Cognome)
+            elsewhere.setValue(StaffField::Id(id), "zq7");
+    }
+    inField.setValue(StaffField::Id(field), inField.value(StaffField::Id(field)) + "zq7");
+    writeCards({elsewhere, inField});
+
+    SearchScreen s(ModeStaff);
+    s.type(entry, "ZQ7");
+    s.search();
+    QCOMPARE(s.lines().size(), 1);
+    QVERIFY(s.lines()[0].startsWith("Primo"));
+}
+
+void TestTrovaIstruttori::resultLineHasTheFixedColumns()
+{
+    writeCards({card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+                      {StaffField::CodFisc, "RSSMRA80A01H501U"},
+                      {StaffField::Codice, "Idraulico"},
+                      {StaffField::Recapito, "333 1234567 ufficio"},
+                      {StaffField::Note, "  Disponibile il sabato"}}),
+                card({{StaffField::Nome, "Senza cognome"}})});
+    SearchScreen s(ModeStaff);
+    s.search();
+    const QStringList lines = s.lines();
+    QCOMPARE(lines.size(), 2);
+    // A card without a surname starts with the blank and sorts first.
+    QCOMPARE(lines[0].left(14), QString(" Senza cognome"));
+    const QString expected = QString("Rossi Mario") + QString(17, ' ')
+        + "  C.F. RSSMRA80A01H501U"
+        + "  Mans. Idraulico" + QString(15, ' ')
+        + "  Tel. 333 1234567 uf"
+        + "  Note: Disponibile il sabato";
+    QCOMPARE(lines[1], expected);
+    QCOMPARE(lines[1].indexOf("Disponibile"), 112);
+    QCOMPARE(StaffSearchLine(card({})).size(), 112);
+}
+
+void TestTrovaIstruttori::pickInStaffModeLoadsTheVeryCardOfTheLine()
+{
+    // Cards 2 and 3 give the same line; they differ in a field the line
+    // does not show.
+    const StaffRecord twinA = card({{StaffField::Cognome, "Verdi"}, {StaffField::Nome, "Carlo"},
+                                    {StaffField::Iban, "IT60X0542811101000000123456"}});
+    const StaffRecord twinB = card({{StaffField::Cognome, "Verdi"}, {StaffField::Nome, "Carlo"},
+                                    {StaffField::Iban, "IT60X0542811101000000654321"}});
+    QList<StaffRecord> cards{card({{StaffField::Cognome, "Bianchi"}}), twinA, twinB};
+    for (int i = 0; i < 3; ++i)
+        cards << card({{StaffField::Cognome, QString("Zeta%1").arg(i)}});
+    cards << card({{StaffField::Cognome, "Settimo"}, {StaffField::Nome, "Sette"}});
+    writeCards(cards);
+
+    QList<StaffPick> picks;
+    for (int row : {1, 2}) {
+        SearchScreen s(ModeStaff);
+        s.type("txtCognome", "verdi");
+        s.search();
+        QCOMPARE(s.lines().size(), 2);
+        QCOMPARE(s.lines()[0], s.lines()[1]);
+        s.doubleClick(row - 1);
+        QVERIFY(!s.screen.isVisible());
+        QVERIFY(s.responsiblePicks.isEmpty());
+        QCOMPARE(s.staffPicks.size(), 1);
+        picks << s.staffPicks;
+    }
+    QVERIFY(picks[0].position != picks[1].position);
+    for (const StaffPick &pick : picks)
+        QCOMPARE(pick.record, pick.position == 2 ? twinA : twinB);
+
+    SearchScreen s(ModeStaff);
+    s.type("txtCognome", "settimo");
+    s.search();
+    s.doubleClick(0);
+    QCOMPARE(s.staffPicks.size(), 1);
+    QCOMPARE(s.staffPicks[0].position, 7);
+    QCOMPARE(s.staffPicks[0].record.value(StaffField::Nome), QString("Sette"));
+}
+
+void TestTrovaIstruttori::pickInProjectModeGivesTheNameAndContact()
+{
+    writeCards({card({{StaffField::Cognome, "Neri"}, {StaffField::Nome, "Paola"}}),
+                card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+                      {StaffField::Recapito, "333 1234567"}})});
+    // The stored surname carries trailing blanks.
+    QByteArray bytes = m_folder->read("Dipendenti.pro");
+    const int surname = StaffRecord::Size + StaffRecord::fields()[StaffField::Cognome].offset;
+    bytes[surname] = char(8);
+    bytes.replace(surname + 1, 8, "Rossi   ");
+    m_folder->write("Dipendenti.pro", bytes);
+
+    SearchScreen s(ModeProject);
+    s.type("txtCognome", "rossi");
+    s.search();
+    s.doubleClick(0);
+    QVERIFY(!s.screen.isVisible());
+    QVERIFY(s.staffPicks.isEmpty());
+    QCOMPARE(s.responsiblePicks.size(), 1);
+    QCOMPARE(s.responsiblePicks[0].first, QString("Rossi Mario"));
+    QCOMPARE(s.responsiblePicks[0].second, QString("333 1234567"));
+}
+
+void TestTrovaIstruttori::pickOfACardNoLongerThereOnlyCloses()
+{
+    writeCards(someStaff());
+    SearchScreen s(ModeStaff);
+    s.search();
+    // The file loses its last cards while the list is shown.
+    QFile::resize(programFilePath("Dipendenti.pro"), StaffRecord::Size);
+    const int rowOfErcoli = 3;
+    s.doubleClick(rowOfErcoli);
+    QVERIFY(!s.screen.isVisible());
+    QVERIFY(s.staffPicks.isEmpty());
+}
+
+void TestTrovaIstruttori::searchFailureShowsTheAccessMessage()
+{
+    ui::ScriptedPlatform platform;
+    QDir(m_folder->path()).mkdir("Dipendenti.pro"); // no file can be opened there
+    SearchScreen s(ModeStaff);
+    s.search();
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Plain);
+    QCOMPARE(platform.boxes[0].buttons, QString("OK"));
+    QCOMPARE(platform.boxes[0].text,
+             QString("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                     "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                     "installazione del programma."));
+    QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
+    QVERIFY(!s.child<QWidget>("panContainer")->isVisible());
+}
+
+void TestTrovaIstruttori::buttonsClose()
+{
+    writeCards(someStaff());
+    {
+        SearchScreen s(ModeStaff);
+        QTest::mouseClick(s.child<QPushButton>("btnAnnulla"), Qt::LeftButton);
+        QVERIFY(!s.screen.isVisible());
+    }
+    SearchScreen s(ModeStaff);
+    s.search();
+    QTest::mouseClick(s.child<QPushButton>("btnChiudi"), Qt::LeftButton);
+    QVERIFY(!s.screen.isVisible());
+    QVERIFY(s.lines().isEmpty()); // closing empties the list
+    QVERIFY(s.staffPicks.isEmpty());
+}
+
+void TestTrovaIstruttori::printedListCarriesTheTitle()
+{
+    ui::ScriptedPlatform platform;
+    const QString pdf = m_folder->filePath("lista.pdf");
+    platform.printAnswers.enqueue(pdf);
+    writeCards(someStaff());
+    SearchScreen s(ModeStaff);
+    s.search();
+    QTest::mouseClick(s.child<QPushButton>("btnStampa"), Qt::LeftButton);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess process;
+    process.start("pdftotext", {"-raw", pdf, "-"});
+    process.waitForFinished();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY(text.startsWith("Riepilogo lavoratori in archivio"));
+    QVERIFY(text.indexOf("Bianchi Luca") < text.indexOf("Rossi Mario"));
+}
+
+QTEST_MAIN(TestTrovaIstruttori)
+#include "tst_trovaistruttori.moc"
