@@ -1,8 +1,62 @@
 #include "costs/menuriepilogopagamenti.h"
 
+#include "costs/rieppagamenti.h"
+#include "records/texthelpers.h"
+#include "ui/fieldediting.h"
+#include "ui/platform.h"
 #include "ui/screens.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+const QColor backgroundTop(0x5D, 0x85, 0xA6);
+
+QFont verdana(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Verdana"), points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(verdana(11));
+    return label;
+}
+
+QLabel *hiddenLabel(const char *name, QWidget *parent)
+{
+    QLabel *label = namedLabel(name, QString(), parent);
+    label->hide();
+    return label;
+}
+
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Keys that move between controls rather than type.
+bool isFocusKey(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+} // namespace
 
 TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     : QWidget(parent)
@@ -10,10 +64,266 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     setObjectName(QStringLiteral("TfrmMenuRiepilogoPagamenti"));
     setWindowTitle(QStringLiteral(" Tramavia - Riepilogo costi"));
     resize(1016, 713);
+
+    auto *background = new ui::GradientBackground(backgroundTop, this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(background);
+
+    auto *panel = new QFrame(background);
+    panel->setObjectName(QStringLiteral("panRiepilogo"));
+    panel->setStyleSheet(QStringLiteral("QFrame#panRiepilogo { background: white;"
+                                        " border: 1px solid #9DB4C8; border-radius: 10px; }"));
+    panel->setFixedWidth(900);
+    auto *centre = new QGridLayout(background);
+    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
+
+    QLabel *info01 = namedLabel("lblInfo01",
+        QStringLiteral("Questa applicazione consente di visualizzare lo storico dei versamenti "
+                       "effettuati in un anno solare indicando, all'occorrenza, l'ambito di"), panel);
+    QLabel *info01b = namedLabel("Label1",
+        QStringLiteral("appartenenza dei progetti e specificando un intervallo di tempo."), panel);
+    QLabel *info02 = namedLabel("lblInfo02",
+        QStringLiteral("Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."),
+        panel);
+    info02->setFont(verdana(11, true));
+    QLabel *field01 = namedLabel("lblCampo01",
+        QStringLiteral("Indicare l'anno solare di interesse e l'ambito dei progetti da riepilogare."),
+        panel);
+    QLabel *field02 = namedLabel("lblCampo02",
+        QStringLiteral("Per ottenere lo storico di tutti i versamenti effettuati, non indicare "
+                       "nessun ambito."), panel);
+    QLabel *field03 = namedLabel("lblCampo03",
+        QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare."), panel);
+
+    m_txtAnno = new QLineEdit(panel);
+    m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    m_txtAnno->setMaxLength(4);
+    m_txtAnno->setFixedWidth(80);
+    m_txtTipologia = new QLineEdit(panel);
+    m_txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
+    m_txtTipologia->setMaxLength(50);
+    for (QLineEdit *entry : {m_txtAnno, m_txtTipologia})
+        entry->setFont(verdana(12, true));
+
+    auto *yearRow = new QHBoxLayout;
+    yearRow->setSpacing(10);
+    yearRow->addWidget(namedLabel("titAnno", QStringLiteral("Anno:"), panel));
+    yearRow->addWidget(m_txtAnno);
+    yearRow->addSpacing(20);
+    yearRow->addWidget(namedLabel("titAmbito", QStringLiteral("Ambito:"), panel));
+    yearRow->addWidget(m_txtTipologia, 1);
+
+    // The two ends of the interval: day and month picked from lists, the
+    // year shown beside them as typed in the year entry.
+    const auto intervalEnd = [&](const char *groupName, const QString &caption,
+                                 QComboBox *&day, const char *dayName,
+                                 QComboBox *&month, const char *monthName,
+                                 QLabel *&year, const char *yearName) {
+        auto *group = new QGroupBox(caption, panel);
+        group->setObjectName(QLatin1String(groupName));
+        day = pickList(dayName, dayNames());
+        month = pickList(monthName, monthNames());
+        day->setParent(group);
+        month->setParent(group);
+        day->setMinimumWidth(70);
+        month->setMinimumWidth(150);
+        year = namedLabel(yearName, QStringLiteral("ANNO"), group);
+        year->setFont(verdana(12, true));
+        auto *row = new QHBoxLayout(group);
+        row->setSpacing(10);
+        row->addWidget(namedLabel("titGiorno", QStringLiteral("Giorno:"), group));
+        row->addWidget(day);
+        row->addSpacing(12);
+        row->addWidget(namedLabel("titMese", QStringLiteral("Mese:"), group));
+        row->addWidget(month);
+        row->addSpacing(12);
+        row->addWidget(year);
+        row->addStretch(1);
+        return group;
+    };
+    QGroupBox *startGroup = intervalEnd("grpInizio", QStringLiteral(" Data inizio intervallo: "),
+                                        m_txtGiornoInizio, "txtGiornoInizio", m_txtMeseInizio,
+                                        "txtMeseInizio", m_lblAnnoInizio, "lblAnnoInizio");
+    QGroupBox *endGroup = intervalEnd("grpFine", QStringLiteral(" Data fine intervallo: "),
+                                      m_txtGiornoFine, "txtGiornoFine", m_txtMeseFine,
+                                      "txtMeseFine", m_lblAnnoFine, "lblAnnoFine");
+    auto *intervalRow = new QHBoxLayout;
+    intervalRow->addWidget(startGroup);
+    intervalRow->addWidget(endGroup);
+
+    m_btnVisualizza = new QPushButton(QStringLiteral("Visualizza riepilogo"), panel);
+    m_btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
+    // Enter on the focused button presses it.
+    m_btnVisualizza->setAutoDefault(true);
+    auto *btnEsci = new QPushButton(QStringLiteral("Esci"), panel);
+    btnEsci->setObjectName(QStringLiteral("btnEsci"));
+    for (QPushButton *button : {m_btnVisualizza, btnEsci})
+        button->setFont(verdana(11, true));
+
+    m_lblAttendere = namedLabel("lblAttendere",
+        QStringLiteral("Caricamento riepilogo in corso. Attendere..."), panel);
+    m_lblAttendere->setStyleSheet(QStringLiteral("color: #B22222;"));
+    m_lblAttendere->hide();
+    m_lblDataInizio = hiddenLabel("lblDataInizio", panel);
+    m_lblDataFine = hiddenLabel("lblDataFine", panel);
+    m_lblFile = hiddenLabel("lblFile", panel);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_lblAttendere);
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnVisualizza);
+    buttons->addWidget(btnEsci);
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(30, 24, 30, 20);
+    layout->setSpacing(12);
+    layout->addWidget(info01);
+    layout->addWidget(info01b);
+    layout->addWidget(info02);
+    layout->addSpacing(8);
+    layout->addWidget(field01);
+    layout->addLayout(yearRow);
+    layout->addWidget(field02);
+    layout->addSpacing(8);
+    layout->addWidget(field03);
+    layout->addLayout(intervalRow);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    m_enterChain = {m_txtAnno, m_txtTipologia, m_txtGiornoInizio, m_txtMeseInizio,
+                    m_txtGiornoFine, m_txtMeseFine, m_btnVisualizza};
+    auto *editing = new ui::FieldEditing(this, nullptr);
+    for (QWidget *entry : m_enterChain.mid(0, 6))
+        editing->highlight(entry);
+    editing->digitsOnly(m_txtAnno);
+    // Installed after the field conventions, so this screen sees Enter first.
+    for (QWidget *entry : m_enterChain.mid(0, 6))
+        entry->installEventFilter(this);
+    m_btnVisualizza->installEventFilter(this);
+
+    connect(m_btnVisualizza, &QPushButton::clicked, this,
+            &TfrmMenuRiepilogoPagamenti::btnVisualizzaClick);
+    connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QComboBox *TfrmMenuRiepilogoPagamenti::pickList(const char *name, const QStringList &items)
+{
+    // Not editable: a value can only be picked from the list, so a day or
+    // month entry never holds anything but one of its items or nothing.
+    auto *list = new QComboBox(this);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    list->setMaxVisibleItems(12);
+    list->setFont(verdana(12, true));
+    return list;
+}
+
+void TfrmMenuRiepilogoPagamenti::showEvent(QShowEvent *event)
+{
+    // Each visit starts afresh; a window restored by the system keeps what
+    // the user picked.
+    if (!event->spontaneous())
+        formShow();
+    QWidget::showEvent(event);
+}
+
+void TfrmMenuRiepilogoPagamenti::formShow()
+{
+    for (QComboBox *list : {m_txtGiornoInizio, m_txtMeseInizio, m_txtGiornoFine, m_txtMeseFine})
+        list->setCurrentIndex(-1);
+    m_txtTipologia->clear();
+    m_txtAnno->setText(QStringLiteral("%1").arg(ui::today().year(), 4, 10, QLatin1Char('0')));
+    mirrorYear();
+    m_lblAttendere->hide();
+    m_txtTipologia->setFocus();
 }
 
 void TfrmMenuRiepilogoPagamenti::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     ui::returnToStart(this);
+}
+
+void TfrmMenuRiepilogoPagamenti::mirrorYear()
+{
+    const QString year = Trim(m_txtAnno->text());
+    m_lblAnnoInizio->setText(year);
+    m_lblAnnoFine->setText(year);
+}
+
+bool TfrmMenuRiepilogoPagamenti::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_btnVisualizza) {
+        // The wait notice shows as soon as the button is pressed, before the
+        // click runs.
+        if (event->type() == QEvent::MouseButtonPress)
+            m_lblAttendere->show();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    const qsizetype place = m_enterChain.indexOf(static_cast<QWidget *>(watched));
+    if (place < 0)
+        return QWidget::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (isEnterKey(key)) {
+            m_enterChain[place + 1]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        // The day and month lists take no keys at all.
+        if (qobject_cast<QComboBox *>(watched) && !isFocusKey(key))
+            return true;
+    }
+    if (watched == m_txtAnno
+        && (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut))
+        mirrorYear();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMenuRiepilogoPagamenti::btnVisualizzaClick()
+{
+    m_lblDataInizio->clear();
+    m_lblDataFine->clear();
+    const SelectionOutcome outcome =
+        validateSelection(m_txtAnno->text(), m_txtTipologia->text(),
+                          m_txtGiornoInizio->currentText(), m_txtMeseInizio->currentText(),
+                          m_txtGiornoFine->currentText(), m_txtMeseFine->currentText());
+    m_lblDataInizio->setText(outcome.selection.startDate);
+    m_lblDataFine->setText(outcome.selection.endDate);
+    if (!outcome.ok()) {
+        reportFailure(*outcome.failure);
+        return;
+    }
+    m_lblFile->setText(outcome.selection.archivePath);
+    openSummary(outcome.selection);
+}
+
+void TfrmMenuRiepilogoPagamenti::reportFailure(const SelectionFailure &failure)
+{
+    if (failure.box == ui::BoxKind::Plain)
+        ui::message(failure.message);
+    else
+        ui::platform().dialog(failure.box, failure.message);
+    if (!failure.focus.isEmpty()) {
+        if (auto *entry = findChild<QWidget *>(failure.focus))
+            entry->setFocus();
+    }
+    m_lblAttendere->hide();
+}
+
+void TfrmMenuRiepilogoPagamenti::openSummary(const CostSummarySelection &selection)
+{
+    try {
+        TfrmRiepPagamenti summary(this);
+        summary.setSelection(selection);
+        ui::runModal(summary);
+    } catch (const std::exception &) {
+        ui::message(CostSummaryText::ArchiveNotAccessible);
+    }
+    // Whatever happened, the summary is over.
+    m_lblAttendere->hide();
 }

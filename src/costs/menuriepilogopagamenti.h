@@ -1,9 +1,19 @@
 #pragma once
 
+#include "costs/costsummary.h"
+
+#include <QList>
 #include <QWidget>
 
-// Not built yet: an empty window with its caption that returns to the start
-// screen when it is closed.
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The cost summary selection: the user types the year and, if wanted, the
+// scope, picks the day and month of both ends of the interval and asks for
+// the summary, which opens in its own screen over this one. Closing returns
+// to the start screen.
 class TfrmMenuRiepilogoPagamenti : public QWidget
 {
     Q_OBJECT
@@ -11,5 +21,33 @@ public:
     explicit TfrmMenuRiepilogoPagamenti(QWidget *parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void btnVisualizzaClick();
+
+private:
+    void formShow();
+    void mirrorYear();
+    void reportFailure(const SelectionFailure &failure);
+    void openSummary(const CostSummarySelection &selection);
+    QComboBox *pickList(const char *name, const QStringList &items);
+
+    QLineEdit *m_txtAnno = nullptr;
+    QLineEdit *m_txtTipologia = nullptr;
+    QComboBox *m_txtGiornoInizio = nullptr;
+    QComboBox *m_txtMeseInizio = nullptr;
+    QComboBox *m_txtGiornoFine = nullptr;
+    QComboBox *m_txtMeseFine = nullptr;
+    QLabel *m_lblAnnoInizio = nullptr;
+    QLabel *m_lblAnnoFine = nullptr;
+    QLabel *m_lblDataInizio = nullptr;
+    QLabel *m_lblDataFine = nullptr;
+    QLabel *m_lblFile = nullptr;
+    QLabel *m_lblAttendere = nullptr;
+    QPushButton *m_btnVisualizza = nullptr;
+    // Enter moves along these, from the year to the button.
+    QList<QWidget *> m_enterChain;
 };

@@ -1,8 +1,328 @@
 #include "costs/rieppagamenti.h"
 
+#include "costs/costsummaryprint.h"
+#include "ui/fieldediting.h"
+#include "ui/helppage.h"
+#include "ui/picture.h"
+#include "ui/platform.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString PrintOnEmptyList = QStringLiteral(
+    "Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+const QString PrintQuestion = QStringLiteral("Si vuole stampare il presente riepilogo?");
+
+const QString HelpTitle = QStringLiteral("Applicazione Riepilogo Costi.");
+const QString HelpBody = QStringLiteral(
+    "Il riepilogo dei costi elenca i progetti di un anno solare iniziati in un intervallo di "
+    "tempo, con l'importo versato per ciascuno e il totale complessivo."
+    "\r\n\r\n"
+    "Per ottenerlo, nella schermata di selezione indicare l'anno e, se occorre, l'ambito dei "
+    "progetti (lasciandolo vuoto si riepilogano tutti gli ambiti); scegliere poi dagli elenchi a "
+    "cascata il giorno e il mese di inizio e di fine dell'intervallo e premere il pulsante "
+    "Visualizza riepilogo. Un progetto \u00e8 compreso quando la sua data di inizio cade "
+    "nell'intervallo, estremi inclusi."
+    "\r\n\r\n"
+    "Ogni riga dell'elenco riporta il nome del progetto, lo stato di avanzamento, la data di "
+    "inizio, la data di scadenza, il responsabile e il totale versato fino a quel momento. Le "
+    "righe sono ordinate per nome."
+    "\r\n\r\n"
+    "In fondo alla schermata compaiono il totale dei costi dei progetti elencati e l'intervallo "
+    "selezionato. Per trovare una voce, scrivere una o pi\u00f9 parole nel campo di ricerca e "
+    "premere Trova; premendo di nuovo Trova si passa alla voce successiva che le contiene."
+    "\r\n\r\n"
+    "Il pulsante Stampa riepilogo stampa su carta, in orientamento orizzontale, l'ambito, "
+    "l'elenco, il totale e l'intervallo, con la data e l'ora della stampa, nel numero di copie "
+    "indicato.");
+
+// The last search key of the find: one for the whole run, so that a summary
+// opened later goes on from the key used before.
+QString &lastSearchKey()
+{
+    static QString key;
+    return key;
+}
+
+// Lines 1600 units wide (or as wide as the longest line), so that the long
+// summary lines scroll sideways with their columns aligned.
+class SummaryLineDelegate : public QStyledItemDelegate
+{
+public:
+    SummaryLineDelegate(const ResultListModel &lines, QObject *parent)
+        : QStyledItemDelegate(parent), m_lines(lines)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int longest =
+            option.fontMetrics.horizontalAdvance(QLatin1Char('M')) * m_lines.longestLine() + 8;
+        size.setWidth(qMax(1600, longest));
+        return size;
+    }
+
+private:
+    const ResultListModel &m_lines;
+};
+
+QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    // Enter in the find entry presses nothing.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFont verdana(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Verdana"), points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
 TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmRiepPagamenti"));
     setWindowTitle(QStringLiteral(" Tramavia - Visualizzazione riepilogo costi"));
+    resize(1016, 640);
+
+    auto *scopeCaption = namedLabel("lblTipologia", QStringLiteral("Riepilogo costi - Ambito:"), this);
+    scopeCaption->setFont(verdana(14, true));
+    m_titTipologia = namedLabel("titTipologia", CostSummaryText::AllScopes, this);
+    m_titTipologia->setFont(verdana(14, true));
+    m_titTipologia->setStyleSheet(QStringLiteral("color: #B22222;"));
+    auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), this);
+    help->setPixmap(ui::badgePicture(36, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(scopeCaption);
+    titleRow->addWidget(m_titTipologia, 1);
+    titleRow->addWidget(help);
+
+    auto *findHint = namedLabel("lblRigo01",
+        QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco "
+                       "da cercare e premere il pulsante Trova."), this);
+    auto *nextHint = namedLabel("lblRigo02",
+        QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                       "ricerca, fare di nuovo clic su Trova."), this);
+
+    m_txtTrova = new QLineEdit(this);
+    m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    auto *btnTrova = namedButton("btnTrova", QStringLiteral("Trova"), this);
+    auto *findRow = new QHBoxLayout;
+    findRow->addWidget(m_txtTrova, 1);
+    findRow->addWidget(btnTrova);
+
+    m_lstRecords = new QListView(this);
+    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    m_lstRecords->setModel(&m_lines);
+    m_lstRecords->setItemDelegate(new SummaryLineDelegate(m_lines, m_lstRecords));
+    m_lstRecords->setUniformItemSizes(true);
+    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstRecords->setTextElideMode(Qt::ElideNone);
+    m_lstRecords->setWordWrap(false);
+    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
+    QPalette listColours = m_lstRecords->palette();
+    listColours.setColor(QPalette::Text, Qt::black);
+    m_lstRecords->setPalette(listColours);
+
+    auto *intervalCaption = namedLabel("infIntervallo", QStringLiteral("Intervallo selezionato:"), this);
+    m_lblIntervallo = namedLabel("lblIntervallo", CostSummaryText::IntervalDesign, this);
+    m_lblIntervallo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *totalCaption = namedLabel("infTotKmPercorsi", QStringLiteral("Totale costi:"), this);
+    m_lblTotCosti = namedLabel("lblTotCosti", QStringLiteral("0,00"), this);
+    m_lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *label : {intervalCaption, m_lblIntervallo, totalCaption, m_lblTotCosti})
+        label->setFont(verdana(12, true));
+    m_lblConta = namedLabel("lblConta", QStringLiteral("0"), this);
+    m_lblConta->hide();
+
+    auto *figures = new QGridLayout;
+    figures->addWidget(intervalCaption, 0, 0);
+    figures->addWidget(m_lblIntervallo, 0, 1);
+    figures->addWidget(totalCaption, 1, 0);
+    figures->addWidget(m_lblTotCosti, 1, 1);
+    figures->setColumnStretch(1, 1);
+
+    auto *btnStampa = namedButton("btnStampa", QStringLiteral("Stampa riepilogo"), this);
+    auto *btnEsci = namedButton("btnEsci", QStringLiteral("Esci"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnStampa);
+    buttons->addWidget(btnEsci);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addLayout(titleRow);
+    layout->addWidget(findHint);
+    layout->addWidget(nextHint);
+    layout->addLayout(findRow);
+    layout->addWidget(m_lstRecords, 1);
+    layout->addLayout(figures);
+    layout->addLayout(buttons);
+
+    auto *editing = new ui::FieldEditing(this, nullptr);
+    editing->highlight(m_txtTrova);
+    m_txtTrova->installEventFilter(this);
+
+    connect(btnTrova, &QPushButton::clicked, this, &TfrmRiepPagamenti::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepPagamenti::btnStampaClick);
+    connect(btnEsci, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &ui::ClickablePicture::clicked, this, &TfrmRiepPagamenti::imgGuidaClick);
+}
+
+void TfrmRiepPagamenti::setSelection(const CostSummarySelection &selection)
+{
+    m_selection = selection;
+}
+
+void TfrmRiepPagamenti::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        formShow();
+}
+
+void TfrmRiepPagamenti::formShow()
+{
+    if (!m_selection)
+        return;
+    const CostSummary summary = computeCostSummary(*m_selection, ui::today());
+    showSummary(summary);
+    if (!summary.archiveReadable) {
+        ui::message(CostSummaryText::ArchiveNotAccessible);
+        return;
+    }
+    m_txtTrova->setFocus();
+    if (!summary.unreadableCards.isEmpty())
+        ui::warning(unreadableCardsMessage(summary.unreadableCards));
+}
+
+void TfrmRiepPagamenti::showSummary(const CostSummary &summary)
+{
+    m_titTipologia->setText(summary.scopeTitle);
+    m_lblConta->setText(summary.scopeFiltered ? QStringLiteral("1") : QStringLiteral("0"));
+    std::vector<ResultLine> lines;
+    lines.reserve(size_t(summary.lines.size()));
+    for (qsizetype i = 0; i < summary.lines.size(); ++i)
+        lines.push_back({summary.lines[i], i});
+    m_lines.setLines(std::move(lines));
+    m_lblTotCosti->setText(summary.total);
+    // A summary that could not be read to its end keeps the design text.
+    if (!summary.intervalText.isEmpty())
+        m_lblIntervallo->setText(summary.intervalText);
+}
+
+void TfrmRiepPagamenti::done(int result)
+{
+    m_lines.clear();
+    QDialog::done(result);
+}
+
+bool TfrmRiepPagamenti::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the find entry does nothing of its own: the find runs only
+    // from its button.
+    if (watched == m_txtTrova && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int TfrmRiepPagamenti::selectedRow() const
+{
+    const QModelIndexList selected = m_lstRecords->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TfrmRiepPagamenti::selectRow(int row)
+{
+    const QModelIndex index = m_lines.index(row);
+    m_lstRecords->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_lstRecords->scrollTo(index);
+}
+
+void TfrmRiepPagamenti::btnTrovaClick()
+{
+    const FindOutcome outcome =
+        FindNextInList(m_lines, selectedRow(), m_txtTrova->text(), lastSearchKey());
+    if (outcome.listEmpty) {
+        ui::message(FindOnEmptyListMessage);
+        return;
+    }
+    if (outcome.selectedRow != selectedRow())
+        selectRow(outcome.selectedRow);
+    lastSearchKey() = outcome.lastKey;
+}
+
+void TfrmRiepPagamenti::btnStampaClick()
+{
+    if (m_lines.count() == 0) {
+        ui::message(PrintOnEmptyList);
+        return;
+    }
+    if (!ui::question(PrintQuestion))
+        return;
+    const std::optional<QString> copiesEntry = ui::platform().inputBox(
+        QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), QStringLiteral("1"));
+    if (!copiesEntry)
+        return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setCopyCount(copiesFromEntry(*copiesEntry));
+    if (!ui::platform().printDialog(printer))
+        return;
+    prepareCostSummaryPrinter(printer);
+
+    // Every copy is a document of its own, so the printer itself must make
+    // one copy of each: otherwise n copies would come out n times over.
+    const int copies = qMax(1, printer.copyCount());
+    printer.setCopyCount(1);
+
+    CostSummaryPrintData data;
+    data.scopeTitle = m_titTipologia->text();
+    data.lines = m_lines.texts();
+    data.total = m_lblTotCosti->text();
+    data.intervalText = m_lblIntervallo->text();
+    for (int copy = 0; copy < copies; ++copy) {
+        data.printedAt = ui::now();
+        if (!printCostSummaryCopy(printer, data))
+            return;
+        emit copyPrinted();
+    }
+}
+
+void TfrmRiepPagamenti::imgGuidaClick()
+{
+    ui::showHelpPage(HelpTitle, HelpBody);
 }

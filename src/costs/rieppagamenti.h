@@ -1,11 +1,57 @@
 #pragma once
 
+#include "costs/costsummary.h"
+#include "lists/resultlist.h"
+
 #include <QDialog>
 
-// Not built yet: an empty per-use window with its caption.
+class QLabel;
+class QLineEdit;
+class QListView;
+
+// The cost summary of one selection: the scope title, the projects started in
+// the interval (sorted by name), the total paid and the interval, with a find
+// over the lines and a print of the whole summary. Created by the selection
+// screen for each summary, shown modally, discarded when closed; the summary
+// is computed when it is shown.
 class TfrmRiepPagamenti : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmRiepPagamenti(QWidget *parent = nullptr);
+
+    // The selection the screen summarises when it is shown.
+    void setSelection(const CostSummarySelection &selection);
+
+signals:
+    // One whole copy has gone to the printer.
+    void copyPrinted();
+
+public slots:
+    // Closing empties the list.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void btnTrovaClick();
+    void btnStampaClick();
+    void imgGuidaClick();
+
+private:
+    void formShow();
+    void showSummary(const CostSummary &summary);
+    int selectedRow() const;
+    void selectRow(int row);
+
+    std::optional<CostSummarySelection> m_selection;
+    ResultListModel m_lines;
+    QListView *m_lstRecords = nullptr;
+    QLabel *m_titTipologia = nullptr;
+    QLabel *m_lblTotCosti = nullptr;
+    QLabel *m_lblIntervallo = nullptr;
+    QLabel *m_lblConta = nullptr;
+    QLineEdit *m_txtTrova = nullptr;
 };

@@ -51,7 +51,7 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     panel->setObjectName(QStringLiteral("panAnnoPreventivi"));
     panel->setStyleSheet(QStringLiteral("QFrame#panAnnoPreventivi { background: white;"
                                         " border: 1px solid #9DB4C8; border-radius: 10px; }"));
-    panel->setFixedSize(560, 330);
+    panel->setFixedSize(560, 290);
     auto *centre = new QGridLayout(background);
     centre->addWidget(panel, 0, 0, Qt::AlignCenter);
 

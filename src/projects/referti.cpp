@@ -501,12 +501,21 @@ void TfrmReferti::clearCard()
 
 void TfrmReferti::showSection(CardSection section)
 {
+    // Hide before showing, so that the tab row never holds six tabs at once.
+    const int chosen = static_cast<int>(section);
     for (CardSection each : AllSections) {
         const int key = static_cast<int>(each);
-        m_tabsA.value(key)->setVisible(each != section);
-        m_tabsB.value(key)->setVisible(each == section);
+        if (each == section)
+            m_tabsA.value(key)->hide();
+        else
+            m_tabsB.value(key)->hide();
     }
-    m_sections->setCurrentWidget(m_panels.value(static_cast<int>(section)));
+    m_tabsB.value(chosen)->show();
+    for (CardSection each : AllSections) {
+        if (each != section)
+            m_tabsA.value(static_cast<int>(each))->show();
+    }
+    m_sections->setCurrentWidget(m_panels.value(chosen));
     field(sectionFocusField(section))->setFocus();
 }
 

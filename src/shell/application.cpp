@@ -48,6 +48,7 @@ std::unique_ptr<Screens> createScreens()
     screens->frmMenuRiepilogoPagamenti = create<TfrmMenuRiepilogoPagamenti>(order);
 
     ui::setStartScreen(screens->frmAvvio.get());
+    screens->frmMenuReferti->setCardScreen(screens->frmReferti.get());
     screens->frmPassword->setStartScreen(screens->frmAvvio.get());
     screens->frmPassword->setChangeScreen(screens->frmCambiaPassword.get());
     screens->frmCambiaPassword->setLoginScreen(screens->frmPassword.get());

@@ -112,8 +112,6 @@ void TfrmAvvio::imgAnagraficaClick()
 
 void TfrmAvvio::imgArchivioClick()
 {
-    if (prepareYearSelection)
-        prepareYearSelection();
     ui::handOver(this, m_yearSelection);
 }
 

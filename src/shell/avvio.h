@@ -2,8 +2,6 @@
 
 #include "ui/screens.h"
 
-#include <functional>
-
 // The start screen: the hub from which the user reaches the staff registry,
 // the project archive and the cost summary. Closing it ends the program.
 class TfrmAvvio : public ui::GradientBackground
@@ -14,8 +12,6 @@ public:
 
     // The application screens the tiles open.
     void setApplications(QWidget *staffCard, QWidget *yearSelection, QWidget *costSummary);
-    // Run before the year selection is shown from here.
-    std::function<void()> prepareYearSelection;
 
 public slots:
     void imgAnagraficaClick();

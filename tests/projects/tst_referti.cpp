@@ -47,8 +47,8 @@ ProjectRecord storedCard(int number)
 
 QByteArray fieldBytes(const QByteArray &file, qint64 index, ProjectField::Id id)
 {
-    const FieldSpec &spec = ProjectRecord::fields()[id];
-    return file.mid(index * RecordSize + spec.offset, spec.width);
+    const FieldSpec &field = ProjectRecord::fields()[id];
+    return file.mid(index * RecordSize + field.offset, field.width);
 }
 
 // The stored text of a field: its bytes up to the terminating zero.
@@ -273,7 +273,7 @@ void TestReferti::tabsBringTheirSectionForward()
     click(section == QLatin1String("Costi") ? QStringLiteral("btnRegistro_A") : QStringLiteral("btnCosti_A"));
     click(QStringLiteral("btn") + section + QStringLiteral("_A"));
 
-    for (const QString &each : {"Descrizione", "Partecipanti", "Materiali", "Registro", "Costi"}) {
+    for (const QString each : {"Descrizione", "Partecipanti", "Materiali", "Registro", "Costi"}) {
         const bool chosen = each == section;
         QCOMPARE(control(QStringLiteral("pan") + each)->isVisible(), chosen);
         QCOMPARE(control(QStringLiteral("btn") + each + QStringLiteral("_A"))->isVisible(), !chosen);

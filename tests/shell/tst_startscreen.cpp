@@ -6,7 +6,7 @@
 #include "costs/menuriepilogopagamenti.h"
 #include "costs/rieppagamenti.h"
 #include "projects/calendario.h"
-#include "projects/crearft.h"
+#include "projects/creartf.h"
 #include "projects/expreferti.h"
 #include "projects/menureferti.h"
 #include "projects/progettiscaduti.h"

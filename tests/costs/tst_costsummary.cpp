@@ -1,0 +1,385 @@
+// The cost summary without windows: the checks of the selection and the
+// computation over real year files.
+#include "costs/costsummary.h"
+#include "records/projectrecord.h"
+#include "testfolder.h"
+#include "yearfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QDate Today(2026, 12, 14);
+
+CostSummarySelection selection(const QString &scope, const QString &start, const QString &end,
+                               const QString &year = QStringLiteral("2017"))
+{
+    return {scope, start, end, ProjectFilePath(year)};
+}
+
+// The names at the start of the summary lines.
+QStringList namesOf(const CostSummary &summary)
+{
+    QStringList names;
+    for (const QString &line : summary.lines)
+        names << line.left(40).trimmed();
+    return names;
+}
+
+const QString TwoBreaks = QStringLiteral("\n\r\n\r");
+const QString NeedDate = QStringLiteral(
+    "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida.");
+
+} // namespace
+
+class TestCostSummary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectionChecksRunInOrder_data();
+    void selectionChecksRunInOrder();
+    void validSelectionNamesTheYearFileAndTheDates();
+    void monthsAreRecognisedLowerCasedAndTrimmed();
+
+    void lineHasFixedColumnsThenTheAmountAsStored();
+    void scopeFilter_data();
+    void scopeFilter();
+    void intervalIncludesBothEndsAndIgnoresTheDueDate_data();
+    void intervalIncludesBothEndsAndIgnoresTheDueDate();
+    void linesFollowTheFileOrder();
+    void total_data();
+    void total();
+    void missingYearGivesAnEmptySummaryAndAnEmptyFile();
+    void unreadableCardsAreReportedAndTheRestCounted();
+    void cardOutsideTheScopeIsNeverParsed();
+    void archiveThatCannotBeOpenedGivesNoTotalAndNoInterval();
+};
+
+void TestCostSummary::selectionChecksRunInOrder_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("startDay");
+    QTest::addColumn<QString>("startMonth");
+    QTest::addColumn<QString>("endDay");
+    QTest::addColumn<QString>("endMonth");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("focus");
+
+    const QString fourDigits =
+        QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+    const int warning = int(ui::BoxKind::Warning);
+    const int plain = int(ui::BoxKind::Plain);
+
+    // The year is checked before anything else, whatever the other entries hold.
+    QTest::newRow("three digits") << "201" << "" << "" << "" << "" << fourDigits << warning << "txtAnno";
+    QTest::newRow("empty year") << "" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("parent folder") << "../x" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("short year padded to four") << "  17" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("letter in the year") << "2O17" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("blank inside") << "2 17" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("five digits") << "20170" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("arabic-indic digits") << QStringLiteral("\u0662\u0660\u0661\u0667") << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+
+    QTest::newRow("start day") << "2017" << " " << "" << "" << ""
+        << "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."
+        << warning << "txtGiornoInizio";
+    QTest::newRow("start month") << "2017" << "01" << "" << "" << ""
+        << "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."
+        << warning << "txtMeseInizio";
+    QTest::newRow("end day") << "2017" << "01" << "Marzo" << "" << ""
+        << "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."
+        << warning << "txtGiornoFine";
+    QTest::newRow("end month") << "2017" << "01" << "Marzo" << "31" << "  "
+        << "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."
+        << warning << "txtMeseFine";
+
+    QTest::newRow("31 April") << "2017" << "31" << "Aprile" << "30" << "Aprile"
+        << "Attenzione: la data 31/04/2017 di inizio intervallo non esiste." + TwoBreaks + NeedDate
+        << plain << "txtGiornoInizio";
+    QTest::newRow("no such month") << "2017" << "01" << "Marzolino" << "30" << "Aprile"
+        << "Attenzione: la data  di inizio intervallo non esiste." + TwoBreaks + NeedDate
+        << plain << "txtGiornoInizio";
+    QTest::newRow("29 February of a common year") << "2017" << "01" << "Febbraio" << "29" << "Febbraio"
+        << "Attenzione: la data 29/02/2017 di fine intervallo non esiste." + TwoBreaks + NeedDate
+        << plain << "txtGiornoFine";
+    QTest::newRow("end before start") << "2017" << "15" << "Marzo" << "14" << "Marzo"
+        << "Attenzione: la data di fine intervallo (14/03/2017) non pu\u00f2 essere anteriore a "
+           "quella di inizio intervallo (15/03/2017)." + TwoBreaks
+           + "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo valido."
+        << plain << "";
+}
+
+void TestCostSummary::selectionChecksRunInOrder()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, startDay);
+    QFETCH(QString, startMonth);
+    QFETCH(QString, endDay);
+    QFETCH(QString, endMonth);
+    QFETCH(QString, message);
+    QFETCH(int, box);
+    QFETCH(QString, focus);
+
+    const SelectionOutcome outcome =
+        validateSelection(year, QStringLiteral("Sport"), startDay, startMonth, endDay, endMonth);
+    QVERIFY(!outcome.ok());
+    QCOMPARE(outcome.failure->message, message);
+    QCOMPARE(int(outcome.failure->box), box);
+    QCOMPARE(outcome.failure->focus, focus);
+    QVERIFY(outcome.selection.archivePath.isEmpty());
+}
+
+void TestCostSummary::validSelectionNamesTheYearFileAndTheDates()
+{
+    TestFolder folder;
+    // Blanks around the year are not part of it; the same day at both ends
+    // is an interval of one day.
+    const SelectionOutcome outcome = validateSelection(
+        QStringLiteral(" 2016 "), QStringLiteral(" sport"), QStringLiteral("29"),
+        QStringLiteral("Febbraio"), QStringLiteral("29"), QStringLiteral("Febbraio"));
+    QVERIFY(outcome.ok());
+    QCOMPARE(outcome.selection.scope, QStringLiteral(" sport"));
+    QCOMPARE(outcome.selection.startDate, QStringLiteral("29/02/2016"));
+    QCOMPARE(outcome.selection.endDate, QStringLiteral("29/02/2016"));
+    QCOMPARE(outcome.selection.archivePath, folder.filePath(QStringLiteral("2016.prg")));
+    QCOMPARE(QFileInfo(outcome.selection.archivePath).absoluteDir(), QDir(folder.path()));
+    QVERIFY(!QFile::exists(outcome.selection.archivePath)); // choosing creates nothing
+}
+
+void TestCostSummary::monthsAreRecognisedLowerCasedAndTrimmed()
+{
+    QCOMPARE(monthDigits(QStringLiteral("Gennaio")), QStringLiteral("01"));
+    QCOMPARE(monthDigits(QStringLiteral("  DICEMBRE ")), QStringLiteral("12"));
+    QCOMPARE(monthDigits(QStringLiteral("settembre")), QStringLiteral("09"));
+    QCOMPARE(monthDigits(QStringLiteral("Sett")), QString());
+    QCOMPARE(monthNames().size(), 12);
+    QCOMPARE(dayNames().first(), QStringLiteral("01"));
+    QCOMPARE(dayNames().last(), QStringLiteral("31"));
+    QCOMPARE(dayNames().size(), 31);
+}
+
+void TestCostSummary::lineHasFixedColumnsThenTheAmountAsStored()
+{
+    TestFolder folder;
+    Card longName;
+    longName.nome = QStringLiteral("Progetto con un nome molto lungo che supera i quaranta");
+    longName.ambito = QStringLiteral("Sport");
+    longName.dataInizio = QStringLiteral(" 5/3/2017 ");
+    longName.stato = QStringLiteral("  Avviato");
+    longName.responsabile = QString();
+    longName.totCosti = QStringLiteral(" 1250,75 ");
+    writeYear(QStringLiteral("2017"), {longName});
+
+    const CostSummary summary = computeCostSummary(
+        selection(QString(), QStringLiteral("01/03/2017"), QStringLiteral("31/03/2017")), Today);
+    QCOMPARE(summary.lines.size(), 1);
+    const QString expected =
+        QStringLiteral("Progetto con un nome molto lungo che sup")            // 40, cut
+        + QStringLiteral("  Stato: ") + QStringLiteral("Avviato") + QString(18, u' ')
+        + QStringLiteral("  Inizio: ") + QStringLiteral("5/3/2017  ")
+        + QStringLiteral("  Scad. ") + QStringLiteral("31/12/2017")
+        + QStringLiteral("  ") + QString(30, u' ')                            // no responsible
+        + QStringLiteral("  Tot. versato: ") + QStringLiteral("1250,75");
+    QCOMPARE(summary.lines.first(), expected);
+    QCOMPARE(summary.lines.first().indexOf(QStringLiteral("1250,75")), 160);
+    QCOMPARE(summary.total, QStringLiteral("1250,75"));
+}
+
+void TestCostSummary::scopeFilter_data()
+{
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("filtered");
+
+    const QStringList all = {"Calcio", "Atletica", "Nuoto", "Museo"};
+    QTest::newRow("no scope") << "" << all << "Tutti gli ambiti" << false;
+    QTest::newRow("blanks only") << "   " << all << "Tutti gli ambiti" << false;
+    QTest::newRow("any case, anywhere") << "sport" << QStringList{"Calcio", "Atletica", "Nuoto"} << "sport" << true;
+    QTest::newRow("leading blank is searched for") << " sport" << QStringList{"Atletica"} << "sport" << true;
+    QTest::newRow("title is trimmed") << " Cultura " << QStringList{"Museo"} << "Cultura" << true;
+    QTest::newRow("no such scope") << "Teatro" << QStringList{} << "Teatro" << true;
+}
+
+void TestCostSummary::scopeFilter()
+{
+    QFETCH(QString, scope);
+    QFETCH(QStringList, names);
+    QFETCH(QString, title);
+    QFETCH(bool, filtered);
+
+    TestFolder folder;
+    writeYear(QStringLiteral("2017"), {
+        {"Calcio", "Sport", "10/03/2017", "1"},
+        {"Atletica", QStringLiteral("Attivit\u00e0 sportive"), "11/03/2017", "2"},
+        {"Nuoto", "SPORT estivo", "12/03/2017", "4"},
+        {"Museo", " Cultura ", "13/03/2017", "8"},
+    });
+    const CostSummary summary = computeCostSummary(
+        selection(scope, QStringLiteral("01/03/2017"), QStringLiteral("31/03/2017")), Today);
+    QCOMPARE(namesOf(summary), names);
+    QCOMPARE(summary.scopeTitle, title);
+    QCOMPARE(summary.scopeFiltered, filtered);
+}
+
+void TestCostSummary::intervalIncludesBothEndsAndIgnoresTheDueDate_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("March") << "01/03/2017" << "31/03/2017"
+                           << QStringList{"Primo marzo", "Met\u00e0 marzo", "Fine marzo"} << "111,00";
+    QTest::newRow("one day") << "15/03/2017" << "15/03/2017" << QStringList{"Met\u00e0 marzo"} << "10,00";
+    QTest::newRow("nothing starts") << "16/03/2017" << "30/03/2017" << QStringList{} << "0,00";
+}
+
+void TestCostSummary::intervalIncludesBothEndsAndIgnoresTheDueDate()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QStringList, names);
+    QFETCH(QString, total);
+
+    TestFolder folder;
+    Card dueInMarch{"Scade a marzo", "Sport", "28/02/2017", "1000"};
+    dueInMarch.dataScade = QStringLiteral("15/03/2017");
+    writeYear(QStringLiteral("2017"), {
+        dueInMarch,
+        {"Primo marzo", "Sport", "01/03/2017", "1"},
+        {QStringLiteral("Met\u00e0 marzo"), "Sport", "15/03/2017", "10"},
+        {"Fine marzo", "Sport", "31/03/2017", "100"},
+        {"Primo aprile", "Sport", "01/04/2017", "10000"},
+    });
+    const CostSummary summary = computeCostSummary(selection(QString(), start, end), Today);
+    QCOMPARE(namesOf(summary), names);
+    QCOMPARE(summary.total, total);
+    QCOMPARE(summary.intervalText, "Dal   " + start + "   al   " + end);
+}
+
+void TestCostSummary::linesFollowTheFileOrder()
+{
+    TestFolder folder;
+    writeYear(QStringLiteral("2017"), {
+        {"Zeta", "Sport", "02/01/2017"},
+        {"alfa", "Sport", "03/01/2017"},
+        {"Beta", "Sport", "01/01/2017"},
+    });
+    const CostSummary summary = computeCostSummary(
+        selection(QString(), QStringLiteral("01/01/2017"), QStringLiteral("31/12/2017")), Today);
+    QCOMPARE(namesOf(summary), (QStringList{"Zeta", "alfa", "Beta"}));
+}
+
+void TestCostSummary::total_data()
+{
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("padded to two decimals") << QStringList{"1234,5"} << "1234,50";
+    QTest::newRow("floating-point noise disappears") << QStringList{"0,1", "0,2"} << "0,30";
+    QTest::newRow("three decimals kept") << QStringList{"10,125"} << "10,125";
+    QTest::newRow("rounded to four decimals") << QStringList{"1,23456"} << "1,2346";
+    QTest::newRow("blanks around amounts") << QStringList{" 12,25 ", "1000"} << "1012,25";
+    QTest::newRow("negative amount") << QStringList{"-5,5", "10"} << "4,50";
+    QTest::newRow("exponent form") << QStringList{"1E3", "0,5"} << "1000,50";
+    QTest::newRow("whole sum") << QStringList{"0,25", "0,75"} << "1,00";
+}
+
+void TestCostSummary::total()
+{
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, total);
+
+    TestFolder folder;
+    QList<Card> cards;
+    for (const QString &amount : amounts)
+        cards.append({QStringLiteral("Progetto"), QStringLiteral("Sport"), QStringLiteral("10/05/2017"), amount});
+    writeYear(QStringLiteral("2017"), cards);
+    const CostSummary summary = computeCostSummary(
+        selection(QString(), QStringLiteral("01/05/2017"), QStringLiteral("31/05/2017")), Today);
+    QCOMPARE(summary.lines.size(), amounts.size());
+    QCOMPARE(summary.total, total);
+    QVERIFY(summary.unreadableCards.isEmpty());
+}
+
+void TestCostSummary::missingYearGivesAnEmptySummaryAndAnEmptyFile()
+{
+    TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("2031.prg"));
+    QVERIFY(!QFile::exists(path));
+    const CostSummary summary = computeCostSummary(
+        selection(QStringLiteral("Sport"), QStringLiteral("01/01/2031"), QStringLiteral("31/12/2031"),
+                  QStringLiteral("2031")), Today);
+    QVERIFY(summary.lines.isEmpty());
+    QCOMPARE(summary.total, QStringLiteral("0,00"));
+    QCOMPARE(summary.intervalText, QStringLiteral("Dal   01/01/2031   al   31/12/2031"));
+    QVERIFY(summary.archiveReadable);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TestCostSummary::unreadableCardsAreReportedAndTheRestCounted()
+{
+    TestFolder folder;
+    writeYear(QStringLiteral("2017"), {
+        {"Primo", "Sport", "01/06/2017", "10"},
+        {"Importo illeggibile", "Sport", "02/06/2017", "abc"},
+        {"Data illeggibile", "Sport", "31/06/2017", "1000"},
+        {"Importo vuoto", "Sport", "03/06/2017", ""},
+        {"Ultimo", "Sport", "30/06/2017", "5,5"},
+    });
+    const CostSummary summary = computeCostSummary(
+        selection(QString(), QStringLiteral("01/06/2017"), QStringLiteral("30/06/2017")), Today);
+    // Cards after an unreadable one still count; a card in the interval is
+    // listed even when its amount cannot be read, with its amount as stored.
+    QCOMPARE(namesOf(summary), (QStringList{"Primo", "Importo illeggibile", "Importo vuoto", "Ultimo"}));
+    QVERIFY(summary.lines[1].endsWith(QStringLiteral("Tot. versato: abc")));
+    QCOMPARE(summary.total, QStringLiteral("15,50"));
+    QCOMPARE(summary.unreadableCards, (QList<qint64>{2, 3, 4}));
+    QCOMPARE(summary.intervalText, QStringLiteral("Dal   01/06/2017   al   30/06/2017"));
+
+    const QString message = unreadableCardsMessage(summary.unreadableCards);
+    QVERIFY(message.startsWith(QStringLiteral("Attenzione: ")));
+    QVERIFY(message.contains(QStringLiteral("(schede n. 2, 3, 4)")));
+}
+
+void TestCostSummary::cardOutsideTheScopeIsNeverParsed()
+{
+    TestFolder folder;
+    writeYear(QStringLiteral("2017"), {
+        {"Museo", "Cultura", "non una data", "abc"},
+        {"Calcio", "Sport", "01/06/2017", "7"},
+        {"Fuori intervallo", "Sport", "01/07/2017", "abc"},
+    });
+    const CostSummary summary = computeCostSummary(
+        selection(QStringLiteral("sport"), QStringLiteral("01/06/2017"), QStringLiteral("30/06/2017")),
+        Today);
+    QCOMPARE(namesOf(summary), QStringList{"Calcio"});
+    QCOMPARE(summary.total, QStringLiteral("7,00"));
+    QVERIFY(summary.unreadableCards.isEmpty());
+}
+
+void TestCostSummary::archiveThatCannotBeOpenedGivesNoTotalAndNoInterval()
+{
+    TestFolder folder;
+    // A folder where the year file should be: it can be neither opened nor
+    // replaced.
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("2017.prg")));
+    const CostSummary summary = computeCostSummary(
+        selection(QStringLiteral("Sport"), QStringLiteral("01/06/2017"), QStringLiteral("30/06/2017")),
+        Today);
+    QVERIFY(!summary.archiveReadable);
+    QVERIFY(summary.lines.isEmpty());
+    QCOMPARE(summary.total, QStringLiteral("0,00"));
+    QVERIFY(summary.intervalText.isEmpty());
+    QCOMPARE(summary.scopeTitle, QStringLiteral("Sport"));
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("2017.prg"))).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestCostSummary)
+#include "tst_costsummary.moc"

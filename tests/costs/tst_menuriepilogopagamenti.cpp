@@ -1,0 +1,328 @@
+// The cost summary selection screen as the user meets it: the entries, the
+// checks of "Visualizza riepilogo", the summary opened over it, and the way
+// back to the start screen.
+#include "costs/menuriepilogopagamenti.h"
+#include "testfolder.h"
+#include "ui/scriptedplatform.h"
+#include "ui/screens.h"
+#include "yearfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct SelectionScreen {
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    QWidget start;
+    TfrmMenuRiepilogoPagamenti screen;
+    QLineEdit *txtAnno = screen.findChild<QLineEdit *>("txtAnno");
+    QLineEdit *txtTipologia = screen.findChild<QLineEdit *>("txtTipologia");
+    QComboBox *txtGiornoInizio = screen.findChild<QComboBox *>("txtGiornoInizio");
+    QComboBox *txtMeseInizio = screen.findChild<QComboBox *>("txtMeseInizio");
+    QComboBox *txtGiornoFine = screen.findChild<QComboBox *>("txtGiornoFine");
+    QComboBox *txtMeseFine = screen.findChild<QComboBox *>("txtMeseFine");
+    QPushButton *btnVisualizza = screen.findChild<QPushButton *>("btnVisualizza");
+    QPushButton *btnEsci = screen.findChild<QPushButton *>("btnEsci");
+
+    SelectionScreen()
+    {
+        platform.fixedToday = QDate(2017, 6, 20);
+        ui::setStartScreen(&start);
+        start.show();
+        ui::handOver(&start, &screen); // what the start screen's tile does
+        QApplication::setActiveWindow(&screen);
+    }
+    ~SelectionScreen() { ui::setStartScreen(nullptr); }
+
+    QLabel *label(const char *name) const { return screen.findChild<QLabel *>(name); }
+    QString focusName() const
+    {
+        return screen.focusWidget() ? screen.focusWidget()->objectName() : QString();
+    }
+
+    void pick(const QString &startDay, const QString &startMonth, const QString &endDay,
+              const QString &endMonth)
+    {
+        txtGiornoInizio->setCurrentText(startDay);
+        txtMeseInizio->setCurrentText(startMonth);
+        txtGiornoFine->setCurrentText(endDay);
+        txtMeseFine->setCurrentText(endMonth);
+    }
+
+    // Presses and releases the mouse on the button, as a click does.
+    void clickVisualizza() { QTest::mouseClick(btnVisualizza, Qt::LeftButton); }
+};
+
+QStringList lineNames(QDialog &view)
+{
+    auto *list = view.findChild<QListView *>("lstRecords");
+    QStringList names;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        names << list->model()->index(row, 0).data().toString().left(40).trimmed();
+    return names;
+}
+
+QString labelText(QDialog &view, const char *name)
+{
+    return view.findChild<QLabel *>(name)->text();
+}
+
+} // namespace
+
+class TestMenuRiepilogoPagamenti : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyVisitStartsAfreshOnTheCurrentYear();
+    void yearTakesDigitsOnlyAndTheLabelsFollowIt();
+    void dayAndMonthListsTakeNoKeys();
+    void enterMovesAlongTheEntriesToTheButton();
+    void highlightFollowsTheFocus();
+    void failingCheckShowsItsBoxAndFocusesItsEntry_data();
+    void failingCheckShowsItsBoxAndFocusesItsEntry();
+    void summaryOpensOverTheScreenWithTheSelection();
+    void unreachableArchiveIsReportedInTheSummary();
+    void closingReturnsToTheStartScreen();
+    void esciReturnsToTheStartScreen();
+};
+
+void TestMenuRiepilogoPagamenti::everyVisitStartsAfreshOnTheCurrentYear()
+{
+    SelectionScreen s;
+    QCOMPARE(s.screen.windowTitle(), QStringLiteral(" Tramavia - Riepilogo costi"));
+    QCOMPARE(s.txtAnno->text(), QStringLiteral("2017"));
+    QCOMPARE(s.label("lblAnnoInizio")->text(), QStringLiteral("2017"));
+    QCOMPARE(s.label("lblAnnoFine")->text(), QStringLiteral("2017"));
+    QCOMPARE(s.focusName(), QStringLiteral("txtTipologia"));
+    QCOMPARE(s.txtGiornoInizio->count(), 31);
+    QCOMPARE(s.txtMeseFine->itemText(11), QStringLiteral("Dicembre"));
+
+    s.txtAnno->setText(QStringLiteral("2015"));
+    s.txtTipologia->setText(QStringLiteral("Sport"));
+    s.pick("05", "Marzo", "10", "Aprile");
+    s.screen.close();
+    s.platform.fixedToday = QDate(2018, 1, 2);
+    ui::handOver(&s.start, &s.screen);
+
+    QCOMPARE(s.txtAnno->text(), QStringLiteral("2018"));
+    QCOMPARE(s.label("lblAnnoInizio")->text(), QStringLiteral("2018"));
+    QVERIFY(s.txtTipologia->text().isEmpty());
+    for (QComboBox *list : {s.txtGiornoInizio, s.txtMeseInizio, s.txtGiornoFine, s.txtMeseFine}) {
+        QCOMPARE(list->currentIndex(), -1);
+        QVERIFY(list->currentText().isEmpty());
+    }
+    QCOMPARE(s.focusName(), QStringLiteral("txtTipologia"));
+}
+
+void TestMenuRiepilogoPagamenti::yearTakesDigitsOnlyAndTheLabelsFollowIt()
+{
+    SelectionScreen s;
+    s.txtAnno->setFocus();
+    s.txtAnno->clear();
+    QTest::keyClicks(s.txtAnno, QStringLiteral("2a0-1 9"));
+    QCOMPARE(s.txtAnno->text(), QStringLiteral("2019"));
+    QCOMPARE(s.label("lblAnnoInizio")->text(), QStringLiteral("2019"));
+    QCOMPARE(s.label("lblAnnoFine")->text(), QStringLiteral("2019"));
+
+    QTest::keyClick(s.txtAnno, Qt::Key_Backspace);
+    QCOMPARE(s.label("lblAnnoFine")->text(), QStringLiteral("201"));
+
+    // Pasted text is not filtered; leaving the entry shows its trimmed text.
+    s.txtAnno->setText(QStringLiteral(" 20 "));
+    s.txtTipologia->setFocus();
+    QCOMPARE(s.label("lblAnnoInizio")->text(), QStringLiteral("20"));
+}
+
+void TestMenuRiepilogoPagamenti::dayAndMonthListsTakeNoKeys()
+{
+    SelectionScreen s;
+    s.txtGiornoInizio->setFocus();
+    QTest::keyClick(s.txtGiornoInizio, Qt::Key_Down);
+    QTest::keyClick(s.txtGiornoInizio, Qt::Key_1);
+    QTest::keyClick(s.txtMeseInizio, Qt::Key_M);
+    QTest::keyClick(s.txtMeseInizio, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(s.txtGiornoInizio->currentIndex(), -1);
+    QCOMPARE(s.txtMeseInizio->currentIndex(), -1);
+    QCOMPARE(s.focusName(), QStringLiteral("txtGiornoInizio"));
+
+    // A picked value stays as picked.
+    s.txtMeseInizio->setCurrentText(QStringLiteral("Marzo"));
+    QTest::keyClick(s.txtMeseInizio, Qt::Key_Up);
+    QCOMPARE(s.txtMeseInizio->currentText(), QStringLiteral("Marzo"));
+}
+
+void TestMenuRiepilogoPagamenti::enterMovesAlongTheEntriesToTheButton()
+{
+    SelectionScreen s;
+    s.txtAnno->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(s.screen.focusWidget(), Qt::Key_Return);
+        visited << s.focusName();
+    }
+    QCOMPARE(visited, (QStringList{"txtTipologia", "txtGiornoInizio", "txtMeseInizio",
+                                   "txtGiornoFine", "txtMeseFine", "btnVisualizza"}));
+    // Enter on the button asks for the summary; nothing is picked yet.
+    QTest::keyClick(s.btnVisualizza, Qt::Key_Return);
+    QCOMPARE(s.platform.lastBox().text,
+             QStringLiteral("Attenzione: indicare il giorno di inizio intervallo selezionandolo "
+                            "dall'elenco a cascata."));
+}
+
+void TestMenuRiepilogoPagamenti::highlightFollowsTheFocus()
+{
+    SelectionScreen s;
+    auto *effTipologia = s.screen.findChild<QWidget *>("effTipologia");
+    auto *effMeseFine = s.screen.findChild<QWidget *>("effMeseFine");
+    QVERIFY(effTipologia && effMeseFine);
+    for (const char *name : {"effAnno", "effGiornoInizio", "effMeseInizio", "effGiornoFine"})
+        QVERIFY2(s.screen.findChild<QWidget *>(name), name);
+    QVERIFY(effTipologia->isVisible());
+    s.txtMeseFine->setFocus();
+    QVERIFY(!effTipologia->isVisible());
+    QVERIFY(effMeseFine->isVisible());
+}
+
+void TestMenuRiepilogoPagamenti::failingCheckShowsItsBoxAndFocusesItsEntry_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("startLabel");
+
+    QTest::newRow("three-digit year, nothing picked") << "201" << QStringList{"", "", "", ""}
+        << "Attenzione: indicare l'anno solare utilizzando quattro cifre."
+        << int(ui::BoxKind::Warning) << "txtAnno" << "";
+    QTest::newRow("31 April") << "2017" << QStringList{"31", "Aprile", "30", "Aprile"}
+        << "Attenzione: la data 31/04/2017 di inizio intervallo non esiste.\n\r\n\r"
+           "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida."
+        << int(ui::BoxKind::Plain) << "txtGiornoInizio" << "31/04/2017";
+}
+
+void TestMenuRiepilogoPagamenti::failingCheckShowsItsBoxAndFocusesItsEntry()
+{
+    QFETCH(QString, year);
+    QFETCH(QStringList, picks);
+    QFETCH(QString, message);
+    QFETCH(int, box);
+    QFETCH(QString, focus);
+    QFETCH(QString, startLabel);
+
+    SelectionScreen s;
+    s.txtAnno->setText(year);
+    s.pick(picks[0], picks[1], picks[2], picks[3]);
+    QLabel *wait = s.label("lblAttendere");
+
+    QTest::mousePress(s.btnVisualizza, Qt::LeftButton);
+    QVERIFY(wait->isVisible());
+    QCOMPARE(wait->text(), QStringLiteral("Caricamento riepilogo in corso. Attendere..."));
+    QTest::mouseRelease(s.btnVisualizza, Qt::LeftButton);
+
+    QCOMPARE(s.platform.boxes.size(), 1);
+    QCOMPARE(s.platform.lastBox().text, message);
+    QCOMPARE(int(s.platform.lastBox().kind), box);
+    QCOMPARE(s.focusName(), focus);
+    QVERIFY(!wait->isVisible());
+    QCOMPARE(s.label("lblDataInizio")->text(), startLabel);
+    QVERIFY(s.platform.modalScreens.isEmpty());
+    // The entries stay as they were.
+    QCOMPARE(s.txtAnno->text(), year);
+    QCOMPARE(s.txtMeseInizio->currentText(), picks[1]);
+}
+
+void TestMenuRiepilogoPagamenti::summaryOpensOverTheScreenWithTheSelection()
+{
+    SelectionScreen s;
+    writeYear(QStringLiteral("2017"), {
+        {"Zanetti pista", "Sport", "15/03/2017", "100,5"},
+        {"Biblioteca", "Cultura", "16/03/2017", "999"},
+        {"Atletica leggera", QStringLiteral("Attivit\u00e0 sportive"), "01/03/2017", "0,25"},
+        {"Nuoto d'aprile", "Sport", "01/04/2017", "50"},
+    });
+    s.txtTipologia->setText(QStringLiteral("sport"));
+    s.pick("01", "Marzo", "31", "Marzo");
+
+    QStringList names;
+    QString title, total, interval, conta, focus;
+    bool waitShown = false;
+    s.platform.modalHandlers.enqueue([&](QDialog &view) {
+        names = lineNames(view);
+        title = labelText(view, "titTipologia");
+        total = labelText(view, "lblTotCosti");
+        interval = labelText(view, "lblIntervallo");
+        conta = labelText(view, "lblConta");
+        focus = view.focusWidget() ? view.focusWidget()->objectName() : QString();
+        waitShown = s.label("lblAttendere")->isVisible();
+        QTest::mouseClick(view.findChild<QPushButton *>("btnEsci"), Qt::LeftButton);
+    });
+    s.clickVisualizza();
+
+    QCOMPARE(s.platform.modalScreens, QStringList{"TfrmRiepPagamenti"});
+    QVERIFY(s.platform.boxes.isEmpty());
+    QCOMPARE(names, (QStringList{"Atletica leggera", "Zanetti pista"}));
+    QCOMPARE(title, QStringLiteral("sport"));
+    QCOMPARE(total, QStringLiteral("100,75"));
+    QCOMPARE(interval, QStringLiteral("Dal   01/03/2017   al   31/03/2017"));
+    QCOMPARE(conta, QStringLiteral("1"));
+    QCOMPARE(focus, QStringLiteral("txtTrova"));
+    QVERIFY(waitShown);
+    QVERIFY(!s.label("lblAttendere")->isVisible());
+    QCOMPARE(s.label("lblFile")->text(), s.folder.filePath(QStringLiteral("2017.prg")));
+    QCOMPARE(s.label("lblDataInizio")->text(), QStringLiteral("01/03/2017"));
+    QCOMPARE(s.label("lblDataFine")->text(), QStringLiteral("31/03/2017"));
+    QVERIFY(s.screen.isVisible());
+}
+
+void TestMenuRiepilogoPagamenti::unreachableArchiveIsReportedInTheSummary()
+{
+    SelectionScreen s;
+    QVERIFY(QDir(s.folder.path()).mkdir(QStringLiteral("2017.prg")));
+    s.pick("01", "Gennaio", "31", "Dicembre");
+    QString total, interval;
+    s.platform.modalHandlers.enqueue([&](QDialog &view) {
+        total = labelText(view, "lblTotCosti");
+        interval = labelText(view, "lblIntervallo");
+        view.close();
+    });
+    s.clickVisualizza();
+
+    QCOMPARE(s.platform.boxTexts(),
+             QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+    QCOMPARE(int(s.platform.lastBox().kind), int(ui::BoxKind::Plain));
+    QCOMPARE(total, QStringLiteral("0,00"));
+    QCOMPARE(interval, QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
+    QVERIFY(!s.label("lblAttendere")->isVisible());
+}
+
+void TestMenuRiepilogoPagamenti::closingReturnsToTheStartScreen()
+{
+    SelectionScreen s;
+    QVERIFY(!s.start.isVisible());
+    s.screen.close();
+    QVERIFY(s.start.isVisible());
+    QVERIFY(!s.screen.isVisible());
+}
+
+void TestMenuRiepilogoPagamenti::esciReturnsToTheStartScreen()
+{
+    SelectionScreen s;
+    QCOMPARE(s.btnEsci->text(), QStringLiteral("Esci"));
+    QTest::mouseClick(s.btnEsci, Qt::LeftButton);
+    QVERIFY(s.start.isVisible());
+    QVERIFY(!s.screen.isVisible());
+}
+
+QTEST_MAIN(TestMenuRiepilogoPagamenti)
+#include "tst_menuriepilogopagamenti.moc"

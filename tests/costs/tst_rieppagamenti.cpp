@@ -1,0 +1,377 @@
+// The cost summary view as the user meets it: what it shows, the find over
+// its lines, printing, help and closing.
+#include "costs/costsummaryprint.h"
+#include "costs/rieppagamenti.h"
+#include "testfolder.h"
+#include "ui/helppage.h"
+#include "ui/scriptedplatform.h"
+#include "yearfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+CostSummarySelection marchOf2017(const QString &scope = QString())
+{
+    return {scope, QStringLiteral("01/03/2017"), QStringLiteral("31/03/2017"),
+            ProjectFilePath(QStringLiteral("2017"))};
+}
+
+// Four projects of March 2017; in the view's order: Bianchi, Rossi A,
+// Rossini, Verdi.
+void writeMarch()
+{
+    writeYear(QStringLiteral("2017"), {
+        {"Verdi progetto", "Sport", "10/03/2017", "4"},
+        {"Rossi A progetto", "Sport", "11/03/2017", "1"},
+        {"Bianchi progetto", "Cultura", "12/03/2017", "2"},
+        {"Rossini progetto", "Sport", "13/03/2017", "3"},
+    });
+}
+
+struct View {
+    std::unique_ptr<TfrmRiepPagamenti> screen;
+    QListView *lstRecords = nullptr;
+    QLineEdit *txtTrova = nullptr;
+
+    explicit View(const CostSummarySelection &selection)
+        : screen(std::make_unique<TfrmRiepPagamenti>())
+    {
+        screen->setSelection(selection);
+        screen->show(); // the summary is computed when the screen shows
+        lstRecords = screen->findChild<QListView *>("lstRecords");
+        txtTrova = screen->findChild<QLineEdit *>("txtTrova");
+    }
+
+    QString label(const char *name) const { return screen->findChild<QLabel *>(name)->text(); }
+    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(name); }
+    int rows() const { return lstRecords->model()->rowCount(); }
+    QString line(int row) const { return lstRecords->model()->index(row, 0).data().toString(); }
+    int selectedRow() const
+    {
+        const QModelIndexList rows = lstRecords->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    void find(const QString &key)
+    {
+        txtTrova->clear();
+        QTest::keyClicks(txtTrova, key);
+        QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
+    }
+    void print() { QTest::mouseClick(button("btnStampa"), Qt::LeftButton); }
+};
+
+int pdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+} // namespace
+
+class TestRiepPagamenti : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheSummarySortedByName();
+    void allScopesWhenNoScopeIsGiven();
+    void unreadableCardsAreReportedAfterShowing();
+    void findWalksThroughTheMatchingLines();
+    void newKeyStartsAgainFromTheFirstLine();
+    void enterInTheFindEntryFindsNothing();
+    void lastKeyOutlivesTheScreen();
+    void findAndPrintOnAnEmptyListShowTheirMessages();
+    void printStopsOnNoOrCancel();
+    void copiesEntryDecidesTheDocuments_data();
+    void copiesEntryDecidesTheDocuments();
+    void printedPagesFollowTheLayout();
+    void helpOpensTheCostSummaryPage();
+    void closingEmptiesTheList();
+};
+
+void TestRiepPagamenti::showsTheSummarySortedByName()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017(QStringLiteral("sport")));
+
+    QCOMPARE(view.screen->windowTitle(), QStringLiteral(" Tramavia - Visualizzazione riepilogo costi"));
+    QCOMPARE(view.rows(), 3);
+    QVERIFY(view.line(0).startsWith(QStringLiteral("Rossi A progetto ")));
+    QVERIFY(view.line(1).startsWith(QStringLiteral("Rossini progetto ")));
+    QVERIFY(view.line(2).startsWith(QStringLiteral("Verdi progetto ")));
+    QCOMPARE(view.label("titTipologia"), QStringLiteral("sport"));
+    QCOMPARE(view.label("lblConta"), QStringLiteral("1"));
+    QCOMPARE(view.label("lblTotCosti"), QStringLiteral("8,00"));
+    QCOMPARE(view.label("lblIntervallo"), QStringLiteral("Dal   01/03/2017   al   31/03/2017"));
+    QCOMPARE(view.lstRecords->font().family(), QStringLiteral("Courier New"));
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestRiepPagamenti::allScopesWhenNoScopeIsGiven()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017(QStringLiteral("   ")));
+    QCOMPARE(view.rows(), 4);
+    QCOMPARE(view.label("titTipologia"), QStringLiteral("Tutti gli ambiti"));
+    QCOMPARE(view.label("lblConta"), QStringLiteral("0"));
+    QCOMPARE(view.label("lblTotCosti"), QStringLiteral("10,00"));
+}
+
+void TestRiepPagamenti::unreadableCardsAreReportedAfterShowing()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeYear(QStringLiteral("2017"), {
+        {"Buono", "Sport", "10/03/2017", "4"},
+        {"Guasto", "Sport", "11/03/2017", "quattro"},
+        {"Dopo", "Sport", "12/03/2017", "6"},
+    });
+    View view(marchOf2017());
+    QCOMPARE(view.rows(), 3);
+    QCOMPARE(view.label("lblTotCosti"), QStringLiteral("10,00"));
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(int(platform.lastBox().kind), int(ui::BoxKind::Warning));
+    QVERIFY(platform.lastBox().text.contains(QStringLiteral("(schede n. 2)")));
+}
+
+void TestRiepPagamenti::findWalksThroughTheMatchingLines()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017());
+    QCOMPARE(view.selectedRow(), -1);
+
+    view.find(QStringLiteral("ROSSI"));
+    QCOMPARE(view.selectedRow(), 1);
+    view.find(QStringLiteral("ROSSI"));
+    QCOMPARE(view.selectedRow(), 2);
+    view.find(QStringLiteral("ROSSI"));
+    QCOMPARE(view.selectedRow(), 1); // round again
+
+    // A single matching line stays selected.
+    view.find(QStringLiteral("verdi"));
+    QCOMPARE(view.selectedRow(), 3);
+    view.find(QStringLiteral("verdi"));
+    QCOMPARE(view.selectedRow(), 3);
+
+    // No match: the selection does not move and nothing is said.
+    view.find(QStringLiteral("gialli"));
+    QCOMPARE(view.selectedRow(), 3);
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestRiepPagamenti::newKeyStartsAgainFromTheFirstLine()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017());
+    view.find(QStringLiteral("rossini"));
+    QCOMPARE(view.selectedRow(), 2);
+    // "progetto" is in every line: a new key tests the first line itself.
+    view.find(QStringLiteral("progetto "));
+    QCOMPARE(view.selectedRow(), 0);
+    view.find(QStringLiteral("progetto "));
+    QCOMPARE(view.selectedRow(), 1);
+}
+
+void TestRiepPagamenti::enterInTheFindEntryFindsNothing()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017());
+    QTest::keyClicks(view.txtTrova, QStringLiteral("verdi"));
+    QTest::keyClick(view.txtTrova, Qt::Key_Return);
+    QCOMPARE(view.selectedRow(), -1);
+    QVERIFY(view.screen->isVisible());
+}
+
+void TestRiepPagamenti::lastKeyOutlivesTheScreen()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    {
+        View first(marchOf2017());
+        first.find(QStringLiteral("progetto"));
+        QCOMPARE(first.selectedRow(), 0);
+        first.button("btnEsci")->click();
+    }
+    // In a later summary the same key goes on from the first line instead of
+    // testing it.
+    View second(marchOf2017());
+    second.find(QStringLiteral("progetto"));
+    QCOMPARE(second.selectedRow(), 1);
+}
+
+void TestRiepPagamenti::findAndPrintOnAnEmptyListShowTheirMessages()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    View view(marchOf2017());
+    QCOMPARE(view.rows(), 0);
+    view.find(QStringLiteral("qualcosa"));
+    view.print();
+    QCOMPARE(platform.boxTexts(), (QStringList{
+        "Ricerca non applicabile: la lista non contiene nessuna voce.",
+        "Operazione di stampa non applicabile: la lista non contiene nessuna voce."}));
+    QCOMPARE(int(platform.lastBox().kind), int(ui::BoxKind::Plain));
+}
+
+void TestRiepPagamenti::printStopsOnNoOrCancel()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017());
+    QSignalSpy printed(view.screen.get(), &TfrmRiepPagamenti::copyPrinted);
+    const QString pdf = folder.filePath(QStringLiteral("riepilogo.pdf"));
+    platform.printAnswers.enqueue(pdf);
+
+    platform.questionAnswers.enqueue(false); // No
+    view.print();
+    QCOMPARE(platform.boxTexts(), QStringList{"Si vuole stampare il presente riepilogo?"});
+    QCOMPARE(platform.lastBox().buttons, QStringLiteral("Yes|No"));
+
+    platform.clear();
+    platform.questionAnswers.enqueue(true);
+    platform.inputAnswers.enqueue(std::nullopt); // Cancel on the copies
+    view.print();
+    QCOMPARE(platform.boxTexts(), (QStringList{"Si vuole stampare il presente riepilogo?",
+                                               "Numero copie da stampare\nCopie:"}));
+    QCOMPARE(platform.printAnswers.size(), 1); // no print dialog shown
+
+    platform.printAnswers.clear();
+    platform.printAnswers.enqueue(QString()); // the print dialog cancelled
+    platform.questionAnswers.enqueue(true);
+    platform.inputAnswers.enqueue(QStringLiteral("2"));
+    view.print();
+    QVERIFY(platform.printAnswers.isEmpty());
+    QCOMPARE(printed.count(), 0);
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestRiepPagamenti::copiesEntryDecidesTheDocuments_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("documents");
+    QTest::newRow("three") << "3" << 3;
+    QTest::newRow("letters") << "tre" << 1;
+    QTest::newRow("blanks") << "   " << 1;
+}
+
+void TestRiepPagamenti::copiesEntryDecidesTheDocuments()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, documents);
+
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017());
+    QSignalSpy printed(view.screen.get(), &TfrmRiepPagamenti::copyPrinted);
+    const QString pdf = folder.filePath(QStringLiteral("riepilogo.pdf"));
+    platform.questionAnswers.enqueue(true);
+    platform.inputAnswers.enqueue(entry);
+    platform.printAnswers.enqueue(pdf);
+    view.print();
+    QCOMPARE(printed.count(), documents);
+    QCOMPARE(pdfPageCount(pdf), 1);
+}
+
+void TestRiepPagamenti::printedPagesFollowTheLayout()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    QList<Card> cards;
+    for (int i = 0; i < 80; ++i)
+        cards.append({QStringLiteral("Progetto %1").arg(i, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("Sport"), QStringLiteral("20/03/2017"), QStringLiteral("1,5")});
+    writeYear(QStringLiteral("2017"), cards);
+    View view(marchOf2017());
+    QCOMPARE(view.rows(), 80);
+
+    const QString pdf = folder.filePath(QStringLiteral("riepilogo.pdf"));
+    platform.questionAnswers.enqueue(true);
+    platform.inputAnswers.enqueue(QStringLiteral("1"));
+    platform.printAnswers.enqueue(pdf);
+    view.print();
+
+    // The pages the same printer lays out for the summary on screen.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    prepareCostSummaryPrinter(printer);
+    CostSummaryPrintData data;
+    data.scopeTitle = view.label("titTipologia");
+    for (int row = 0; row < view.rows(); ++row)
+        data.lines << view.line(row);
+    data.total = view.label("lblTotCosti");
+    data.intervalText = view.label("lblIntervallo");
+    data.printedAt = platform.now();
+    const QList<CostPrint::Page> pages =
+        layoutCostSummaryPrint(data, printer.height(), costPrintLineHeight(printer));
+
+    QVERIFY(pages.size() >= 3);
+    QCOMPARE(pdfPageCount(pdf), pages.size());
+    QCOMPARE(pages.first().texts.first().text, QStringLiteral("Riepilogo costi - Ambito: Tutti gli ambiti"));
+    const QList<CostPrint::Text> &closing = pages.last().texts;
+    QCOMPARE(closing[closing.size() - 3].text, QStringLiteral("TOTALE COSTI:  120,00"));
+    QCOMPARE(closing.last().text,
+             QStringLiteral("Stampa eseguita in data 14/12/2026 alle ore 10:30:00"));
+}
+
+void TestRiepPagamenti::helpOpensTheCostSummaryPage()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    QString title, body;
+    ui::setHelpPageHandler([&](const QString &t, const QString &b) {
+        title = t;
+        body = b;
+    });
+    View view(marchOf2017());
+    QTest::mouseClick(view.screen->findChild<QLabel *>("imgGuida"), Qt::LeftButton);
+    ui::setHelpPageHandler(nullptr);
+
+    QCOMPARE(title, QStringLiteral("Applicazione Riepilogo Costi."));
+    QVERIFY(body.split(QStringLiteral("\r\n\r\n")).size() >= 4);
+    QVERIFY(!body.contains(QStringLiteral("\r\n\r\n\r\n")));
+}
+
+void TestRiepPagamenti::closingEmptiesTheList()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    writeMarch();
+    View view(marchOf2017());
+    QCOMPARE(view.rows(), 4);
+    QCOMPARE(view.button("btnEsci")->text(), QStringLiteral("Esci"));
+    QTest::mouseClick(view.button("btnEsci"), Qt::LeftButton);
+    QVERIFY(!view.screen->isVisible());
+    QCOMPARE(view.rows(), 0);
+}
+
+QTEST_MAIN(TestRiepPagamenti)
+#include "tst_rieppagamenti.moc"
