@@ -1,14 +1,13 @@
 #include "checks/checkscreen.h"
 
 #include "ui/fieldediting.h"
+#include "ui/screens.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 CheckScreen::CheckScreen(const Layout &layout, QWidget *parent)
@@ -70,8 +69,7 @@ void CheckScreen::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen())
-            move(where->availableGeometry().center() - rect().center());
+        ui::centreOnScreen(this);
     }
     focusEntry();
 }

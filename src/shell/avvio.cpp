@@ -32,15 +32,16 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     setObjectName(QStringLiteral("TfrmAvvio"));
     setWindowTitle(QStringLiteral(" Tramavia"));
     resize(1016, 713);
+    setMinimumSize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
 
-    auto *panel = new QWidget(this);
+    auto *panel = m_panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panAvvio"));
     panel->setAutoFillBackground(true);
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
     panel->setFixedSize(995, 692);
-    panel->move(10, 10);
 
     auto *title = new QLabel(QStringLiteral("Tramavia"), panel);
     title->setObjectName(QStringLiteral("imgTitolo"));
@@ -145,6 +146,13 @@ void TfrmAvvio::imgSitoClick()
 void TfrmAvvio::imgEsciClick()
 {
     QCoreApplication::quit();
+}
+
+void TfrmAvvio::resizeEvent(QResizeEvent *event)
+{
+    ui::GradientBackground::resizeEvent(event);
+    m_panel->move(std::max(0, (width() - m_panel->width()) / 2),
+                  std::max(0, (height() - m_panel->height()) / 2));
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent *event)

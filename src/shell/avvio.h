@@ -25,11 +25,13 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildTile(class QWidget *panel, const QString &suffix, const QString &caption,
                    const QColor &colour, int left, void (TfrmAvvio::*open)());
 
+    QWidget *m_panel = nullptr;
     QWidget *m_staffCard = nullptr;
     QWidget *m_yearSelection = nullptr;
     QWidget *m_costSummary = nullptr;

@@ -6,6 +6,7 @@
 #include "shell/shellstyle.h"
 #include "ui/fieldediting.h"
 #include "ui/platform.h"
+#include "ui/screens.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -110,6 +111,7 @@ void TfrmCambiaPassword::cmdEsciClick()
 void TfrmCambiaPassword::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    ui::centreOnScreen(this);
     m_old->clear();
     m_new->clear();
     m_confirm->clear();

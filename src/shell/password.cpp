@@ -119,6 +119,7 @@ void TfrmPassword::showAgain()
 void TfrmPassword::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    ui::centreOnScreen(this);
     updateOkEnabled();
     m_password->setFocus();
 }

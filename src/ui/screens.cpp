@@ -1,8 +1,10 @@
 #include "ui/screens.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 
 namespace ui {
 
@@ -16,6 +18,13 @@ void handOver(QWidget *from, QWidget *to)
         to->show();
     if (from && from != to)
         from->hide();
+}
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *where = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (where)
+        window->move(where->availableGeometry().center() - window->rect().center());
 }
 
 void setStartScreen(QWidget *screen)

@@ -8,6 +8,9 @@ namespace ui {
 
 void handOver(QWidget *from, QWidget *to);
 
+// Places a window in the middle of the screen it is on.
+void centreOnScreen(QWidget *window);
+
 // The start screen every application screen returns to when it is closed.
 void setStartScreen(QWidget *screen);
 QWidget *startScreen();
