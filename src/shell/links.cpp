@@ -1,6 +1,10 @@
 #include "shell/links.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -41,4 +45,33 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     setPressed(false);
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+LinkLabel *buildLinkScreen(QDialog *screen, const QPixmap &picture, const QString &pictureName,
+                           const QString &linkPictureName, const QPixmap &linkPicture,
+                           const QString &linkText)
+{
+    screen->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(screen);
+    auto *image = new QLabel(screen);
+    image->setObjectName(pictureName);
+    image->setPixmap(picture);
+    layout->addWidget(image, 0, Qt::AlignHCenter);
+
+    auto *row = new QHBoxLayout;
+    auto *linkImage = new ui::ClickablePicture(linkPictureName, screen);
+    linkImage->setPixmap(linkPicture);
+    auto *link = new LinkLabel(QStringLiteral("lnkWeb"), linkText, screen);
+    link->pairWith(linkImage);
+    row->addWidget(linkImage);
+    row->addWidget(link);
+    row->addStretch();
+    layout->addLayout(row);
+
+    auto *close = new QPushButton(QStringLiteral("Chiudi"), screen);
+    close->setObjectName(QStringLiteral("btnChiudi"));
+    close->setAutoDefault(false);
+    QObject::connect(close, &QPushButton::clicked, screen, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    return link;
 }

@@ -6,6 +6,9 @@
 
 // A link of the help, information and credits screens: dark blue, orange
 // while the mouse button is held on it or on its picture.
+class QDialog;
+class QVBoxLayout;
+
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -22,3 +25,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// The frame the information and credits screens share: a large picture, a
+// link with its picture beside it, and "Chiudi". Answers the link.
+LinkLabel *buildLinkScreen(QDialog *screen, const QPixmap &picture, const QString &pictureName,
+                           const QString &linkPictureName, const QPixmap &linkPicture,
+                           const QString &linkText);

@@ -1,0 +1,105 @@
+#include "records/programfolder.h"
+#include "settings.h"
+#include "shell/guida.h"
+#include "shell/info.h"
+#include "shell/splash.h"
+#include "ui/scriptedplatform.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The help, information and credits screens and their links.
+class TestHelpScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linksHandTheirAddressToTheSystem_data();
+    void linksHandTheirAddressToTheSystem();
+    void helpPdfIsFoundInAFolderWithBlanks();
+    void linkTurnsOrangeWhileHeld();
+    void helpPageShowsItsTitleAndParagraphs();
+};
+
+void TestHelpScreens::linksHandTheirAddressToTheSystem_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QUrl>("url");
+    const QUrl mail(QStringLiteral("mailto:") + QString::fromUtf8(settings::contactEmail)
+                        + QStringLiteral("?subject=Software Tramavia&body=Salve, desidererei avere le "
+                                         "seguenti informazioni sul software in oggetto:"),
+                    QUrl::TolerantMode);
+    const QUrl web(QString::fromUtf8(settings::webAddress));
+    QTest::newRow("information link") << "info" << "lnkWeb" << mail;
+    QTest::newRow("information picture") << "info" << "imgEmail" << mail;
+    QTest::newRow("credits link") << "splash" << "lnkWeb" << web;
+    QTest::newRow("credits picture") << "splash" << "imgWeb" << web;
+}
+
+void TestHelpScreens::linksHandTheirAddressToTheSystem()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QUrl, url);
+    ui::ScriptedPlatform platform;
+    std::unique_ptr<QDialog> dialog;
+    if (screen == QLatin1String("info"))
+        dialog = std::make_unique<TfrmInfo>();
+    else
+        dialog = std::make_unique<TfrmSplash>();
+    dialog->show();
+    auto *clickable = dialog->findChild<QWidget *>(control);
+    QVERIFY(clickable);
+    QTest::mouseClick(clickable, Qt::LeftButton, {}, clickable->rect().center());
+    QCOMPARE(platform.openedUrls, QList<QUrl>{url});
+}
+
+void TestHelpScreens::helpPdfIsFoundInAFolderWithBlanks()
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("Programmi condivisi/Tramavia 2"));
+    QVERIFY(QDir().mkpath(folder));
+    setProgramFolder(folder);
+    ui::ScriptedPlatform platform;
+    TfrmGuida screen;
+    screen.show();
+    for (const char *control : {"lnkWeb", "imgPDF"}) {
+        auto *clickable = screen.findChild<QWidget *>(QString::fromLatin1(control));
+        QTest::mouseClick(clickable, Qt::LeftButton, {}, clickable->rect().center());
+    }
+    const QUrl pdf = QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("Guida.pdf")));
+    QCOMPARE(platform.openedUrls, QList<QUrl>({pdf, pdf}));
+    setProgramFolder(QString());
+}
+
+void TestHelpScreens::linkTurnsOrangeWhileHeld()
+{
+    ui::ScriptedPlatform platform;
+    TfrmSplash screen;
+    screen.show();
+    auto *link = screen.findChild<QLabel *>(QStringLiteral("lnkWeb"));
+    auto *picture = screen.findChild<QWidget *>(QStringLiteral("imgWeb"));
+    QVERIFY(link->styleSheet().contains(QStringLiteral("darkblue")));
+    QTest::mousePress(picture, Qt::LeftButton, {}, picture->rect().center());
+    QVERIFY(link->styleSheet().contains(QStringLiteral("orange")));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, picture->rect().center());
+    QVERIFY(link->styleSheet().contains(QStringLiteral("darkblue")));
+}
+
+void TestHelpScreens::helpPageShowsItsTitleAndParagraphs()
+{
+    TfrmGuida screen;
+    QCOMPARE(screen.size(), QSize(670, 572));
+    screen.setPage(QStringLiteral("Titolo."), QStringLiteral("Primo.\r\n\r\nSecondo."));
+    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Titolo."));
+    QCOMPARE(screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText(),
+             QStringLiteral("Primo.\n\nSecondo."));
+    QVERIFY(screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->isReadOnly());
+}
+
+QTEST_MAIN(TestHelpScreens)
+#include "tst_helpscreens.moc"
