@@ -35,6 +35,34 @@ struct ResultLine {
     qint64 recordIndex = -1;
 };
 
+// The fields of a record compared with a table of criteria, in the table's
+// order; each criterion names its field in `field`.
+template <class Criteria, class Record>
+QStringList CriteriaFields(const Criteria &criteria, const Record &record)
+{
+    QStringList fields;
+    for (const auto &criterion : criteria)
+        fields.append(record.value(criterion.field));
+    return fields;
+}
+
+// Scans a record file (a TypedRecordFile) and adds to `found` the line of
+// every card that `keep` accepts, with the card's index. The file is opened
+// and closed here; ArchiveAccessError goes on to the caller, and the lines
+// found before the failure stay in `found`.
+template <class File, class Keep, class LineOf>
+void CollectLines(File &file, const Keep &keep, const LineOf &lineOf,
+                  std::vector<ResultLine> &found)
+{
+    file.Open();
+    file.Scan([&](qint64 index, const auto &record) {
+        if (keep(record))
+            found.push_back({lineOf(record), index});
+        return true;
+    });
+    file.Close();
+}
+
 // The sorted lines of a result list, behind the list view of a screen. A
 // model rather than one widget item per line, so that a hundred thousand lines
 // show and scroll at once.

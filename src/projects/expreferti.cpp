@@ -1,8 +1,100 @@
 #include "projects/expreferti.h"
 
-TfrmExpReferti::TfrmExpReferti(QWidget *parent)
-    : QDialog(parent)
+#include "records/texthelpers.h"
+
+namespace {
+
+using namespace ProjectField;
+
+// One exported column of the grid, filled from one field of the card.
+struct ProjectColumn {
+    ProjectField::Id field;
+    const char *header; // also the column's title in the file
+    int gridWidth;
+    bool editable;
+    int exportWidth;
+};
+
+constexpr ProjectColumn ProjectColumns[] = {
+    {Nome, "Nome progetto", 250, true, 250},
+    {Codice, "Codice identificativo", 200, true, 250},
+    {Ambito, "Ambito", 250, false, 250},
+    {Descrizione, "Descrizione sintetica", 250, false, 300},
+    {DataInizio, "Data inizio", 150, false, 150},
+    {DataScade, "Data scadenza", 150, false, 150},
+    {CostoPrev, "Costo preventivato", 150, true, 200},
+    {Stato, "Stato avanzamento", 250, true, 250},
+    {Responsabile, "Responsabile", 250, true, 250},
+    {Recapito, "Recapito preferenziale", 200, true, 200},
+    {Obiettivi, "Obiettivi finali", 300, true, 350},
+    {Questioni, "Questioni in sospeso", 300, true, 350},
+    {TotMembri, "Totale membri", 150, true, 150},
+    {TotCosti, "Totale versato", 150, true, 200},
+    {Terminato, "Progetto terminato", 120, true, 150},
+};
+
+QString columnName(const ProjectColumn &column)
 {
-    setObjectName(QStringLiteral("TfrmExpReferti"));
-    setWindowTitle(QStringLiteral(" Esporta archivio progetti in Microsoft Excel"));
+    const std::string_view field = ProjectRecord::fields()[column.field].name;
+    return QStringLiteral("col") + QString::fromLatin1(field.data(), qsizetype(field.size()));
+}
+
+const QString HelpTitle = QStringLiteral("Esportazione archivio progetti in Microsoft Excel.");
+const QString HelpBody = QStringLiteral(
+    "L'esportazione scrive tutti i progetti dell'archivio dell'anno aperto in un file di foglio "
+    "elettronico in formato .XLS, che i pi\u00f9 diffusi programmi per ufficio aprono come "
+    "cartella di lavoro. La tabella mostra una riga per ogni scheda in archivio, con i dati che "
+    "verranno esportati."
+    "\r\n\r\n"
+    "Per esportare, fare clic sull'icona del foglio elettronico e confermare. Al termine, "
+    "rispondendo S\u00ec alla domanda il file viene aperto subito con il programma predefinito."
+    "\r\n\r\n"
+    "Il file Progetti.xls si trova nella cartella del programma e viene sostituito a ogni "
+    "esportazione, di qualunque anno: per conservarlo, salvarlo dal programma del foglio "
+    "elettronico con un nome a piacere.");
+
+} // namespace
+
+QStringList ProjectExportCells(const ProjectRecord &record)
+{
+    QStringList cells;
+    for (const ProjectColumn &column : ProjectColumns)
+        cells << Trim(record.value(column.field));
+    return cells;
+}
+
+QList<ExportColumn> ProjectExportColumns()
+{
+    QList<ExportColumn> columns;
+    for (const ProjectColumn &column : ProjectColumns)
+        columns.append({columnName(column), QString::fromUtf8(column.header), column.gridWidth,
+                        column.editable, column.exportWidth});
+    return columns;
+}
+
+TfrmExpReferti::TfrmExpReferti(QWidget *parent)
+    : ExportScreen({QStringLiteral("TfrmExpReferti"),
+                    QStringLiteral(" Esporta archivio progetti in Microsoft Excel"),
+                    QStringLiteral("Progetti.xls"), QStringLiteral("Riepilogo Progetti"),
+                    HelpTitle, HelpBody, ProjectExportColumns()},
+                   parent)
+{
+}
+
+void TfrmExpReferti::setFilePath(const QString &path)
+{
+    m_filePath = path;
+}
+
+void TfrmExpReferti::fillGrid()
+{
+    try {
+        ProjectFile file(Trim(m_filePath));
+        file.Open();
+        fillRows(file, &ProjectExportCells);
+        file.Close();
+    } catch (const ArchiveAccessError &) {
+        // A grid filled when the screen opens stops silently; the rows read
+        // so far stay.
+    }
 }

@@ -1,11 +1,29 @@
 #pragma once
 
-#include <QDialog>
+#include "lists/exportscreen.h"
+#include "records/projectrecord.h"
 
-// Not built yet: an empty per-use window with its caption.
-class TfrmExpReferti : public QDialog
+// The texts of a project card in the exported columns: each field's stored
+// text, trimmed; the finished flag as "Sì" or "No".
+QStringList ProjectExportCells(const ProjectRecord &record);
+// The grid's exported columns, driven by the project record's field table.
+QList<ExportColumn> ProjectExportColumns();
+
+// All project cards of the year open on the project card, in a grid,
+// exported on request to "Progetti.xls" in the program's folder. Opened per
+// use from the project card; it only reads the year's file.
+class TfrmExpReferti : public ExportScreen
 {
     Q_OBJECT
 public:
     explicit TfrmExpReferti(QWidget *parent = nullptr);
+
+    // The open year's file (lblFile of the project card).
+    void setFilePath(const QString &path);
+
+protected:
+    void fillGrid() override;
+
+private:
+    QString m_filePath;
 };

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
 
 #include "lists/resultlist.h"
+#include "lists/resultlistdialog.h"
 #include "records/projectrecord.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-class ResultListScreen;
 
 // Whether the project's end date has passed by `today` while the card is not
 // marked finished ("No"); nothing when its end date is no date.
@@ -23,7 +21,7 @@ void CollectExpiredProjects(const QString &path, const QDate &today,
 
 // The projects of the open year past their end date and not finished, listed
 // when the screen shows; a picked line brings its card onto the project card.
-class TfrmProgettiScaduti : public QDialog
+class TfrmProgettiScaduti : public ResultListDialog
 {
     Q_OBJECT
 public:
@@ -39,9 +37,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
+    void pickCard(qint64 index) override;
 
 private:
     QString m_filePath;
-    ResultListScreen *m_results = nullptr;
 };

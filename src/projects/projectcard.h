@@ -41,9 +41,7 @@ inline const QString Duplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
 inline const QString EmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-inline const QString AccessDenied = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString AccessDenied = archiveAccessMessage();
 inline const QString HelpTitle = QStringLiteral("Applicazione Archivio Progetti.");
 } // namespace ArchiveTexts
 

@@ -4,6 +4,8 @@
 #include "projects/archiveart.h"
 #include "projects/archivehelp.h"
 #include "projects/calendario.h"
+#include "projects/creartf.h"
+#include "projects/expreferti.h"
 #include "projects/progettiscaduti.h"
 #include "projects/trovaprogetti.h"
 #include "records/texthelpers.h"
@@ -161,7 +163,8 @@ QWidget *TfrmReferti::buildToolbar()
                             QStringLiteral("Allega file alla scheda corrente."), &TfrmReferti::cmdFileClick));
     row->addWidget(makeTool(QStringLiteral("cmdStampa"), icon(QStyle::SP_FileDialogDetailedView),
                             QStringLiteral("Stampa"),
-                            QStringLiteral("Stampa la scheda riepilogativa del progetto corrente."), nullptr));
+                            QStringLiteral("Stampa la scheda riepilogativa del progetto corrente."),
+                            &TfrmReferti::cmdStampaClick));
     separator();
     row->addWidget(makeTool(QStringLiteral("cmdPrimo"), icon(QStyle::SP_MediaSkipBackward), QStringLiteral("Prima"),
                             QStringLiteral("Visualizza la prima scheda in archivio."), &TfrmReferti::cmdPrimoClick));
@@ -185,7 +188,8 @@ QWidget *TfrmReferti::buildToolbar()
                             QStringLiteral("Visualizza l'ultima scheda in archivio."), &TfrmReferti::cmdUltimoClick));
     separator();
     row->addWidget(makeTool(QStringLiteral("cmdEsporta"), icon(QStyle::SP_DriveHDIcon), QStringLiteral("Esporta"),
-                            QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."), nullptr));
+                            QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
+                            &TfrmReferti::cmdEsportaClick));
     row->addWidget(makeTool(QStringLiteral("cmdScaduti"), icon(QStyle::SP_MessageBoxWarning),
                             QStringLiteral("Scaduti"),
                             QStringLiteral("Visualizza il riepilogo dei progetti non ultimati alla data di scadenza."),
@@ -650,6 +654,22 @@ void TfrmReferti::cmdScadutiClick()
     TfrmProgettiScaduti screen(this);
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](qint64 index) { showPickedCard(index); };
+    ui::runModal(screen);
+}
+
+void TfrmReferti::cmdEsportaClick()
+{
+    TfrmExpReferti screen(this);
+    screen.setFilePath(filePath());
+    ui::runModal(screen);
+}
+
+// The RTF sheet is made from the card as it stands on screen, saved or not.
+void TfrmReferti::cmdStampaClick()
+{
+    TfrmCreaRTF screen(this);
+    screen.setMemory(QStringLiteral("referti"));
+    screen.setProjectCard(cardToRecord());
     ui::runModal(screen);
 }
 

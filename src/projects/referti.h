@@ -54,7 +54,9 @@ private slots:
     void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdFileClick();
+    void cmdStampaClick();
     void cmdScadutiClick();
+    void cmdEsportaClick();
     void cmdGuidaClick();
     void cmdEsciClick() { close(); }
     void impResponsabileClick();

@@ -1,29 +1,10 @@
 #include "projects/trovaprogetti.h"
 
-#include "lists/criteriapanel.h"
-#include "lists/resultlistscreen.h"
 #include "records/texthelpers.h"
-#include "ui/platform.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString ModeProjectCard = QStringLiteral("referti");
-
-const QString AccessMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-    "programma.");
-
-QLabel *stateLabel(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->hide();
-    return label;
-}
 
 } // namespace
 
@@ -57,23 +38,19 @@ const std::vector<TfrmTrovaProgetti::Criterion> &TfrmTrovaProgetti::criteria()
 
 QStringList ProjectCriteriaFields(const ProjectRecord &record)
 {
-    QStringList fields;
-    for (const auto &criterion : TfrmTrovaProgetti::criteria())
-        fields.append(record.value(criterion.field));
-    return fields;
+    return CriteriaFields(TfrmTrovaProgetti::criteria(), record);
 }
 
 void SearchProjectFile(const QString &path, const QStringList &entries,
                        std::vector<ResultLine> &found)
 {
     ProjectFile file(Trim(path));
-    file.Open();
-    file.Scan([&](qint64 index, const ProjectRecord &record) {
-        if (MeetsCriteria(entries, ProjectCriteriaFields(record)))
-            found.push_back({ProjectResultLine(record), index});
-        return true;
-    });
-    file.Close();
+    CollectLines(
+        file,
+        [&](const ProjectRecord &record) {
+            return MeetsCriteria(entries, ProjectCriteriaFields(record));
+        },
+        ProjectResultLine, found);
 }
 
 bool ProjectCardExists(const QString &path, qint64 index)
@@ -86,31 +63,13 @@ bool ProjectCardExists(const QString &path, qint64 index)
 }
 
 TfrmTrovaProgetti::TfrmTrovaProgetti(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("TfrmTrovaProgetti"));
-    setWindowTitle(QStringLiteral(" Trova progetti in archivio"));
-
-    QList<CriteriaPanel::Entry> entries;
-    for (const Criterion &criterion : criteria())
-        entries.append({QString::fromUtf8(criterion.entry), QString::fromUtf8(criterion.label)});
-    m_criteria = new CriteriaPanel(entries, this);
-    m_results = new ResultListScreen(QStringLiteral("Riepilogo progetti in archivio"),
-                                     ResultListScreen::WithCountLine, this);
-    m_results->hide();
     // The project card is the only caller.
-    m_lblMemory = stateLabel("lblMemory", ModeProjectCard, this);
-    m_lblConta = stateLabel("lblConta", QStringLiteral("0"), this);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_criteria);
-    layout->addWidget(m_results);
-    resize(900, 640);
-
-    connect(m_criteria, &CriteriaPanel::searchRequested, this, &TfrmTrovaProgetti::SearchProjects);
-    connect(m_criteria, &CriteriaPanel::closeRequested, this, &QDialog::reject);
-    connect(m_results, &ResultListScreen::pickRequested, this, &TfrmTrovaProgetti::PickProjectLine);
-    connect(m_results, &ResultListScreen::closeRequested, this, &QDialog::reject);
+    : CriteriaSearchScreen(QStringLiteral("TfrmTrovaProgetti"),
+                           QStringLiteral(" Trova progetti in archivio"),
+                           panelEntries(criteria()),
+                           QStringLiteral("Riepilogo progetti in archivio"), ModeProjectCard,
+                           parent)
+{
 }
 
 void TfrmTrovaProgetti::setFilePath(const QString &path)
@@ -118,57 +77,23 @@ void TfrmTrovaProgetti::setFilePath(const QString &path)
     m_filePath = path;
 }
 
-void TfrmTrovaProgetti::setMemory(const QString &mode)
-{
-    m_lblMemory->setText(mode);
-}
-
-void TfrmTrovaProgetti::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    m_results->resetFind();
-    m_criteria->focusFirstEntry();
-}
-
-void TfrmTrovaProgetti::done(int result)
-{
-    m_results->clearLines();
-    m_criteria->hideWaitMessage();
-    QDialog::done(result);
-}
-
 void TfrmTrovaProgetti::SearchProjects()
 {
-    const QStringList entries = m_criteria->texts();
-    m_lblConta->setText(QString::number(CountCriteria(entries)));
-    std::vector<ResultLine> found;
-    try {
-        SearchProjectFile(m_filePath, entries, found);
-    } catch (const ArchiveAccessError &) {
-        m_results->setLines(std::move(found));
-        ui::message(AccessMessage);
-        return;
-    }
-    m_results->setLines(std::move(found));
-    m_results->setCountLine(QStringLiteral("Il presente riepilogo contiene ")
-                            + QString::number(m_results->model().count())
-                            + QStringLiteral(" schede."));
-    m_criteria->hide();
-    m_results->show();
-    m_results->clearFindEntry();
+    search();
 }
 
 void TfrmTrovaProgetti::PickProjectLine(int row)
 {
-    // Every line knows the card it was built from: the pick brings exactly
-    // that card, even when other cards give the same line.
-    try {
-        const qint64 index = row < 0 ? -1 : m_results->model().recordIndexAt(row);
-        if (index >= 0 && Trim(m_lblMemory->text()) == ModeProjectCard
-            && ProjectCardExists(m_filePath, index) && onProjectPicked)
-            onProjectPicked(index);
-    } catch (const ArchiveAccessError &) {
-        // A failed pick only closes the screen.
-    }
-    accept();
+    pickLine(row);
+}
+
+void TfrmTrovaProgetti::scanArchive(const QStringList &entries, std::vector<ResultLine> &found)
+{
+    SearchProjectFile(m_filePath, entries, found);
+}
+
+void TfrmTrovaProgetti::pickCard(qint64 index)
+{
+    if (memory() == ModeProjectCard && ProjectCardExists(m_filePath, index) && onProjectPicked)
+        onProjectPicked(index);
 }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
 #include "lists/resultlist.h"
+#include "lists/searchscreen.h"
 #include "records/projectrecord.h"
 
 #include <functional>
 #include <vector>
-
-class CriteriaPanel;
-class QLabel;
-class ResultListScreen;
 
 // The line of a project card in the project search and in the expired
 // projects: name, code and the two dates in fixed columns, then the
@@ -29,7 +24,7 @@ bool ProjectCardExists(const QString &path, qint64 index);
 
 // The project search: finds the cards of the open year on up to ten criteria,
 // lists them, and brings the picked card onto the project card.
-class TfrmTrovaProgetti : public QDialog
+class TfrmTrovaProgetti : public CriteriaSearchScreen
 {
     Q_OBJECT
 public:
@@ -38,7 +33,7 @@ public:
     // The open year's file (lblFile of the project card).
     void setFilePath(const QString &path);
     // lblMemory: "referti", the project card, unless told otherwise.
-    void setMemory(const QString &mode);
+    using CriteriaSearchScreen::setMemory;
     // The picked card's 0-based index in that file.
     std::function<void(qint64 index)> onProjectPicked;
 
@@ -56,13 +51,9 @@ public:
     static const std::vector<Criterion> &criteria();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
+    void scanArchive(const QStringList &entries, std::vector<ResultLine> &found) override;
+    void pickCard(qint64 index) override;
 
 private:
     QString m_filePath;
-    CriteriaPanel *m_criteria = nullptr;
-    ResultListScreen *m_results = nullptr;
-    QLabel *m_lblMemory = nullptr;
-    QLabel *m_lblConta = nullptr;
 };

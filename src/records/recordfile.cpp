@@ -15,6 +15,13 @@ constexpr qint64 ScanBufferBytes = 1 << 20;
 
 } // namespace
 
+QString archiveAccessMessage()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                          "installazione del programma.");
+}
+
 ArchiveAccessError::ArchiveAccessError(const QString &path, const QString &systemError)
     : std::runtime_error(QStringLiteral("%1: %2").arg(path, systemError).toStdString()),
       m_path(path),

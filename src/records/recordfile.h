@@ -22,6 +22,10 @@ private:
     QString m_systemError;
 };
 
+// What the screens tell the user when an archive cannot be opened, read or
+// written: the system's own reason stays inside the error.
+QString archiveAccessMessage();
+
 // A file of fixed-size records with no header. Record k (0-based) starts at
 // byte k × recordSize; a trailing partial record is not counted and is
 // overwritten by the next append. The file is closed on every path: by

@@ -1,11 +1,8 @@
 #include "staff/darinnovare.h"
 
-#include "lists/resultlistscreen.h"
 #include "records/texthelpers.h"
 #include "staff/trovaistruttori.h"
 #include "ui/platform.h"
-
-#include <QVBoxLayout>
 
 QString ContractDueLine(const StaffRecord &record)
 {
@@ -33,30 +30,20 @@ std::optional<bool> IsContractDue(const StaffRecord &record, const QDate &today)
 void CollectContractsDue(const QDate &today, std::vector<ResultLine> &found)
 {
     StaffFile file;
-    file.Open();
-    file.Scan([&](qint64 index, const StaffRecord &record) {
-        // A card stored with an unreadable expiry or notice hides no other
-        // card: it is passed over and the listing goes on.
-        if (IsContractDue(record, today).value_or(false))
-            found.push_back({ContractDueLine(record), index});
-        return true;
-    });
-    file.Close();
+    // A card stored with an unreadable expiry or notice hides no other card:
+    // it is passed over and the listing goes on.
+    CollectLines(
+        file,
+        [&](const StaffRecord &record) { return IsContractDue(record, today).value_or(false); },
+        ContractDueLine, found);
 }
 
 TfrmDaRinnovare::TfrmDaRinnovare(QWidget *parent)
-    : QDialog(parent)
+    : ResultListDialog(QStringLiteral("TfrmDaRinnovare"),
+                       QStringLiteral(" Riepilogo contratti in scadenza o scaduti"),
+                       QStringLiteral("Riepilogo contratti in scadenza o scaduti"),
+                       ResultListScreen::WithoutCountLine, parent)
 {
-    setObjectName(QStringLiteral("TfrmDaRinnovare"));
-    setWindowTitle(QStringLiteral(" Riepilogo contratti in scadenza o scaduti"));
-    m_results = new ResultListScreen(QStringLiteral("Riepilogo contratti in scadenza o scaduti"),
-                                     ResultListScreen::WithoutCountLine, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_results);
-    resize(900, 600);
-
-    connect(m_results, &ResultListScreen::pickRequested, this, &TfrmDaRinnovare::PickContractLine);
-    connect(m_results, &ResultListScreen::closeRequested, this, &QDialog::reject);
 }
 
 void TfrmDaRinnovare::showEvent(QShowEvent *event)
@@ -65,36 +52,19 @@ void TfrmDaRinnovare::showEvent(QShowEvent *event)
     ListContractsDue();
 }
 
-void TfrmDaRinnovare::done(int result)
-{
-    m_results->clearLines();
-    QDialog::done(result);
-}
-
 void TfrmDaRinnovare::ListContractsDue()
 {
-    m_results->resetFind();
-    std::vector<ResultLine> found;
-    try {
-        CollectContractsDue(ui::today(), found);
-    } catch (const ArchiveAccessError &) {
-        // A list built while the screen opens stops silently; what was
-        // found stays.
-    }
-    m_results->setLines(std::move(found));
-    m_results->focusFindEntry();
+    fillList([](std::vector<ResultLine> &found) { CollectContractsDue(ui::today(), found); });
 }
 
 void TfrmDaRinnovare::PickContractLine(int row)
 {
-    try {
-        const qint64 index = row < 0 ? -1 : m_results->model().recordIndexAt(row);
-        const std::optional<StaffRecord> record =
-            index < 0 ? std::nullopt : ReadStaffCard(index);
-        if (record && onStaffPicked)
-            onStaffPicked(*record, index + 1);
-    } catch (const ArchiveAccessError &) {
-        // A failed pick only closes the screen.
-    }
-    accept();
+    pickLine(row);
+}
+
+void TfrmDaRinnovare::pickCard(qint64 index)
+{
+    const std::optional<StaffRecord> record = ReadStaffCard(index);
+    if (record && onStaffPicked)
+        onStaffPicked(*record, index + 1);
 }

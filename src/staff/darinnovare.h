@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
 
 #include "lists/resultlist.h"
+#include "lists/resultlistdialog.h"
 #include "records/staffrecord.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-class ResultListScreen;
 
 // The line of a staff card in the list of contracts due: name, contact,
 // expiry, total pay and instalment in fixed columns, then the kind of
@@ -27,7 +25,7 @@ void CollectContractsDue(const QDate &today, std::vector<ResultLine> &found);
 
 // The contracts due for renewal or expired, listed when the screen shows; a
 // picked line brings its card onto the staff card.
-class TfrmDaRinnovare : public QDialog
+class TfrmDaRinnovare : public ResultListDialog
 {
     Q_OBJECT
 public:
@@ -41,8 +39,5 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
-private:
-    ResultListScreen *m_results = nullptr;
+    void pickCard(qint64 index) override;
 };

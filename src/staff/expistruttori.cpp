@@ -1,8 +1,116 @@
 #include "staff/expistruttori.h"
 
-TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
-    : QDialog(parent)
+#include "records/texthelpers.h"
+
+namespace {
+
+using namespace StaffField;
+
+// One exported column of the grid, filled from one field of the card. The
+// first column, colDipendente, joins Cognome and Nome.
+struct StaffColumn {
+    StaffField::Id field;
+    const char *header; // also the column's title in the file
+    int gridWidth;
+    bool editable;
+    int exportWidth;
+};
+
+constexpr StaffColumn StaffColumns[] = {
+    {Cognome, "Cognome e nome", 250, false, 250},
+    {CodFisc, "Codice fiscale", 150, false, 200},
+    {DataNasc, "Data di nascita", 120, false, 200},
+    {ComuneNasc, "Comune / Stato estero di nascita", 250, false, 250},
+    {Iva, "Partita IVA", 150, true, 200},
+    {Indirizzo, "Indirizzo di residenza", 250, false, 250},
+    {ComuneRes, "Comune di residenza", 250, true, 250},
+    {Recapito, "Recapito preferenziale", 200, false, 250},
+    {TelCasa, "Tel. casa", 200, true, 200},
+    {TelCel, "Tel. cellulare", 200, false, 200},
+    {Email, "E-mail", 250, false, 250},
+    {Categoria, "Categoria", 250, false, 250},
+    {Qualifiche, "Qualifica principale", 250, false, 250},
+    {Familiari, "Giorni e orari disponibilit\u00e0", 300, false, 300},
+    {Iban, "IBAN", 250, true, 300},
+    {Intestatario, "Intestatario C/C", 250, false, 250},
+    {Pagamento, "Modalit\u00e0 di pagamento", 250, false, 250},
+    {Prodotti, "Equipaggiamento assegnato", 300, false, 300},
+    {TipoDoc, "Tipo documento", 250, true, 250},
+    {NumDoc, "Numero documento", 200, true, 250},
+    {EnteRil, "Ente rilascio", 250, true, 250},
+    {DataRil, "Data rilascio", 200, true, 200},
+    {DataSca, "Data scadenza", 200, false, 200},
+    {Codice, "Mansione", 250, true, 250},
+    {Note, "Note", 300, true, 300},
+};
+
+bool isFullName(const StaffColumn &column)
 {
-    setObjectName(QStringLiteral("TfrmExpIstruttori"));
-    setWindowTitle(QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"));
+    return column.field == Cognome;
+}
+
+QString columnName(const StaffColumn &column)
+{
+    if (isFullName(column))
+        return QStringLiteral("colDipendente");
+    const std::string_view field = StaffRecord::fields()[column.field].name;
+    return QStringLiteral("col") + QString::fromLatin1(field.data(), qsizetype(field.size()));
+}
+
+const QString HelpTitle = QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel.");
+const QString HelpBody = QStringLiteral(
+    "L'esportazione scrive l'intero archivio dei lavoratori in un file di foglio elettronico in "
+    "formato .XLS, che i pi\u00f9 diffusi programmi per ufficio aprono come cartella di lavoro. La "
+    "tabella mostra una riga per ogni scheda in archivio, con i dati che verranno esportati."
+    "\r\n\r\n"
+    "Per esportare, fare clic sull'icona del foglio elettronico e confermare. Al termine, "
+    "rispondendo S\u00ec alla domanda il file viene aperto subito con il programma predefinito."
+    "\r\n\r\n"
+    "Il file Personale_Interno.xls si trova nella cartella del programma e viene sostituito a ogni "
+    "esportazione: per conservarlo, salvarlo dal programma del foglio elettronico con un nome a "
+    "piacere.");
+
+} // namespace
+
+QStringList StaffExportCells(const StaffRecord &record)
+{
+    QStringList cells;
+    for (const StaffColumn &column : StaffColumns) {
+        if (isFullName(column))
+            cells << Trim(record.value(Cognome)) + QLatin1Char(' ') + Trim(record.value(Nome));
+        else
+            cells << Trim(record.value(column.field));
+    }
+    return cells;
+}
+
+QList<ExportColumn> StaffExportColumns()
+{
+    QList<ExportColumn> columns;
+    for (const StaffColumn &column : StaffColumns)
+        columns.append({columnName(column), QString::fromUtf8(column.header), column.gridWidth,
+                        column.editable, column.exportWidth});
+    return columns;
+}
+
+TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
+    : ExportScreen({QStringLiteral("TfrmExpIstruttori"),
+                    QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"),
+                    QStringLiteral("Personale_Interno.xls"), QStringLiteral("Personale Interno"),
+                    HelpTitle, HelpBody, StaffExportColumns()},
+                   parent)
+{
+}
+
+void TfrmExpIstruttori::fillGrid()
+{
+    try {
+        StaffFile file;
+        file.Open();
+        fillRows(file, &StaffExportCells);
+        file.Close();
+    } catch (const ArchiveAccessError &) {
+        // A grid filled when the screen opens stops silently; the rows read
+        // so far stay.
+    }
 }

@@ -1,11 +1,23 @@
 #pragma once
 
-#include <QDialog>
+#include "lists/exportscreen.h"
+#include "records/staffrecord.h"
 
-// Not built yet: an empty per-use window with its caption.
-class TfrmExpIstruttori : public QDialog
+// The texts of a staff card in the exported columns: "Cognome e nome"
+// (surname, one blank, name), then the 24 fields of the export, each trimmed.
+QStringList StaffExportCells(const StaffRecord &record);
+// The grid's exported columns, driven by the staff record's field table.
+QList<ExportColumn> StaffExportColumns();
+
+// The whole staff registry in a grid, exported on request to
+// "Personale_Interno.xls" in the program's folder. Opened per use from the
+// staff card; it only reads Dipendenti.pro.
+class TfrmExpIstruttori : public ExportScreen
 {
     Q_OBJECT
 public:
     explicit TfrmExpIstruttori(QWidget *parent = nullptr);
+
+protected:
+    void fillGrid() override;
 };

@@ -6,7 +6,10 @@
 #include "checks/iban.h"
 #include "checks/partitaiva.h"
 #include "records/texthelpers.h"
+#include "staff/anteprimaistruttore.h"
 #include "staff/darinnovare.h"
+#include "staff/expistruttori.h"
+#include "staff/stampaistruttore.h"
 #include "staff/trovaistruttori.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
@@ -687,10 +690,26 @@ void TfrmIstruttori::cmdFileClick()
         setFieldText(Id(id), applied.value(id - File01));
 }
 
-// Print, preview and export open their screens here once they exist.
-void TfrmIstruttori::cmdAnteprimaClick() {}
-void TfrmIstruttori::cmdStampaClick() {}
-void TfrmIstruttori::cmdEsportaClick() {}
+// Print and preview show the card as it stands on screen, saved or not.
+void TfrmIstruttori::cmdAnteprimaClick()
+{
+    TfrmAnteprimaIstruttore screen(this);
+    screen.setStaffCard(collectStaffCard());
+    ui::runModal(screen);
+}
+
+void TfrmIstruttori::cmdStampaClick()
+{
+    TfrmStampaIstruttore screen(this);
+    screen.setStaffCard(collectStaffCard());
+    ui::runModal(screen);
+}
+
+void TfrmIstruttori::cmdEsportaClick()
+{
+    TfrmExpIstruttori screen(this);
+    ui::runModal(screen);
+}
 
 void TfrmIstruttori::cmdGuidaClick()
 {

@@ -1,5 +1,6 @@
 #include "staff/staffcard.h"
 
+#include "records/recordfile.h"
 #include "records/texthelpers.h"
 
 namespace {
@@ -69,9 +70,7 @@ StaffMovePlan stayPut()
 
 QString staffArchiveAccessMessage()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
+    return archiveAccessMessage();
 }
 
 QString staffCardInsertedMessage()

@@ -1,11 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include "staff/sheetwindow.h"
 
-// Not built yet: an empty per-use window with its caption.
-class TfrmStampaIstruttore : public QDialog
+// " Stampa scheda": prints the staff card on screen, saved or not, as the
+// one-page sheet through the print dialog. Created by the staff card for one
+// use with the card it collected.
+class TfrmStampaIstruttore : public StaffSheetWindow
 {
     Q_OBJECT
 public:
     explicit TfrmStampaIstruttore(QWidget *parent = nullptr);
+
+protected:
+    // Fills and prints the sheet; a cancelled print dialog prints nothing.
+    // The window closes either way.
+    void btnStampaClick() override;
 };

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QDialog>
-
 #include "lists/resultlist.h"
+#include "lists/searchscreen.h"
 #include "records/staffrecord.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-class CriteriaPanel;
-class QLabel;
-class ResultListScreen;
 
 // The line of a staff card in the staff search: name, fiscal code, job and
 // preferred contact in fixed columns, then the notes.
@@ -31,7 +26,7 @@ std::optional<StaffRecord> ReadStaffCard(qint64 index);
 // The staff search: finds staff cards on up to ten criteria, lists them, and
 // hands the picked card to the staff card (mode "istruttori") or the picked
 // person to the project card (mode "referti").
-class TfrmTrovaIstruttori : public QDialog
+class TfrmTrovaIstruttori : public CriteriaSearchScreen
 {
     Q_OBJECT
 public:
@@ -39,7 +34,7 @@ public:
 
     // lblMemory: "istruttori" (opened by the staff card) or "referti"
     // (opened by the project card to import its responsible person).
-    void setMemory(const QString &mode);
+    using CriteriaSearchScreen::setMemory;
 
     // "istruttori": the picked card and its 1-based position.
     std::function<void(const StaffRecord &record, qint64 position)> onStaffPicked;
@@ -61,12 +56,6 @@ public:
     static const std::vector<Criterion> &criteria();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
-private:
-    CriteriaPanel *m_criteria = nullptr;
-    ResultListScreen *m_results = nullptr;
-    QLabel *m_lblMemory = nullptr;
-    QLabel *m_lblConta = nullptr;
+    void scanArchive(const QStringList &entries, std::vector<ResultLine> &found) override;
+    void pickCard(qint64 index) override;
 };

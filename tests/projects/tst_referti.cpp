@@ -94,7 +94,6 @@ private slots:
     void attachmentsAreEditedThroughTheAttachmentScreen();
     void hints_data();
     void hints();
-    void buttonsOfLaterWorkAreInert();
 
 private:
     template <class T = QWidget>
@@ -661,17 +660,6 @@ void TestReferti::hints()
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(background, &away);
     QCOMPARE(bar->text(), QString());
-}
-
-void TestReferti::buttonsOfLaterWorkAreInert()
-{
-    fillRequired();
-    m_platform->clear();
-    click(QStringLiteral("cmdStampa"));
-    click(QStringLiteral("cmdEsporta"));
-    QVERIFY(m_platform->modalScreens.isEmpty());
-    QVERIFY(m_platform->boxes.isEmpty());
-    QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Ponte"));
 }
 
 QTEST_MAIN(TestReferti)

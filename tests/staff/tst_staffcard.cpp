@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(ui::BoxKind)
 
 namespace {
 
-const QString archiveAccessMessage = QStringLiteral(
+const QString expectedAccessMessage = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -507,7 +507,7 @@ void TestStaffCard::archiveThatCannotBeOpenedChangesNothing()
 
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage);
+    QCOMPARE(m_platform->lastBox().text, expectedAccessMessage);
     QCOMPARE(position(), positionBefore);
     QCOMPARE(m_screen->collectStaffCard(), before);
     QVERIFY(QFileInfo(staffFilePath()).isDir());

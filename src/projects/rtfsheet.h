@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records/projectrecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The RTF sheet of one project card ("SCHEDA RIEPILOGATIVA PROGETTO"): a
+// centred title with a rule under it and 24 rows of a bold label and the
+// card's value, written to Scheda_Progetto.rtf in the program's folder so the
+// user can adjust and print it in any word processor. The finished flag, the
+// attachments and the position are not part of it.
+namespace rtfsheet {
+
+inline const QString FileName = QStringLiteral("Scheda_Progetto.rtf");
+
+inline const QString ConfirmExport = QStringLiteral(
+    "Questa procedura esporter\u00e0 la scheda del progetto corrente in un documento in formato RTF."
+    "\r\n\r\nSi conferma la creazione del file?");
+inline const QString OpenCreated =
+    QStringLiteral("Il file RTF \u00e8 stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
+inline const QString ExportFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il documento non sia gi\u00e0 aperto.");
+
+} // namespace rtfsheet
+
+// The program's folder + "Scheda_Progetto.rtf".
+QString ProjectRtfPath();
+
+// A card value as the sheet writes it: without surrounding blanks and control
+// characters; each line break as CR LF; "\", "{" and "}" preceded by a
+// backslash; Windows-1252 text ("?" for a character the code page lacks)
+// with every byte above 7F written as \'xx, so the document stays 7-bit.
+QByteArray RtfValue(const QString &text);
+
+// The whole document for the card as the screen shows it.
+QByteArray BuildProjectRtf(const ProjectRecord &card);
+
+// Replaces the file with the document. The old file is only replaced once the
+// new one is complete; false when it could not be written whole (the folder
+// is read-only, the disk is full, the name is taken by a folder...).
+bool WriteProjectRtf(const QString &path, const QByteArray &document);

@@ -1,0 +1,399 @@
+// The project RTF sheet: the bytes of the document, and the export window as
+// the user meets it from the project card, on real files.
+#include "projects/creartf.h"
+#include "projects/projectcard.h"
+#include "projects/referti.h"
+#include "projects/rtfsheet.h"
+#include "records/programfolder.h"
+#include "testfolder.h"
+#include "ui/scriptedplatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace ProjectField;
+
+namespace {
+
+const QString rtfName = QStringLiteral("Scheda_Progetto.rtf");
+const QString confirmExport = QStringLiteral(
+    "Questa procedura esporterà la scheda del progetto corrente in un documento in formato RTF.\r\n\r\n"
+    "Si conferma la creazione del file?");
+const QString openCreated =
+    QStringLiteral("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
+const QString exportFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il documento non sia già aperto.");
+
+const QByteArray documentStart =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}{\\f1\\fnil Verdana;}}"
+    "{\\colortbl ;\\red0\\green0\\blue0;}"
+    "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 SCHEDA RIEPILOGATIVA PROGETTO\\f1\\fs16"
+    "\\par \\fs24 ________________________________________________"
+    "\\par";
+
+// The rows of the sheet: the label and the field shown after it.
+const QList<QPair<QByteArray, ProjectField::Id>> sheetRows = {
+    {"Nome progetto:", Nome},
+    {"Codice identificativo:", Codice},
+    {"Ambito:", Ambito},
+    {"Descrizione sintetica:", Descrizione},
+    {"Data inizio:", DataInizio},
+    {"Data scadenza:", DataScade},
+    {"Costo preventivato:", CostoPrev},
+    {"Stato avanzamento:", Stato},
+    {"Responsabile:", Responsabile},
+    {"Recapito preferenziale:", Recapito},
+    {"Obiettivi finali:", Obiettivi},
+    {"Questioni in sospeso:", Questioni},
+    {"Fasi previste:", Fasi},
+    {"Membri del team e compiti assegnati:", Membri},
+    {"Totale partecipanti:", TotMembri},
+    {"Materiali e strumenti:", Materiali},
+    {"Tecniche di lavoro:", Tecniche},
+    {"Compiti espletati:", Espletate},
+    {"Compiti da svolgere:", Svolgere},
+    {"Elenco costi preventivati:", Costi},
+    {"Pagamenti effettuati:", Effettuati},
+    {"Pagamenti da effettuare:", Effettuare},
+    {"Totale importi versati alla data attuale:", TotCosti},
+    {"Annotazioni:", Annotazioni},
+};
+
+QByteArray rowPrefix(int row)
+{
+    const QByteArray start = row == 0 ? QByteArray("\\par \\pard\\f0\\fs20 ") : QByteArray("\\par \\b ");
+    return start + sheetRows.at(row).first + "\\b0\\f1  \\f0 ";
+}
+
+// The document of a card whose values need no escaping.
+QByteArray plainDocument(const ProjectRecord &card)
+{
+    QByteArray document = documentStart;
+    for (int row = 0; row < sheetRows.size(); ++row) {
+        document += rowPrefix(row) + card.value(sheetRows.at(row).second).toLatin1();
+        if (row == sheetRows.size() - 1)
+            document += "\\b";
+        document += "\\par";
+    }
+    return document + "\\par }";
+}
+
+// Makes every write beyond a few bytes fail, as on a full disk, while it lives.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = m_saved;
+        tight.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+} // namespace
+
+class TestCreaRtf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyCardGivesTheWholeDocument();
+    void everyRowShowsItsFieldInOrder();
+    void valuesAreTrimmedEscapedAndCp1252_data();
+    void valuesAreTrimmedEscapedAndCp1252();
+
+    void exportWritesTheCardOnScreenAndOpensIt();
+    void answersDecideWhatHappens_data();
+    void answersDecideWhatHappens();
+    void failedWriteIsReportedAndKeepsTheOldFile_data();
+    void failedWriteIsReportedAndKeepsTheOldFile();
+    void annullaAndOtherCallersWriteNothing();
+
+private:
+    template <class T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *widget = m_card->findChild<T *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    // Presses "Esporta e stampa" in the window that the card's Stampa opens;
+    // `closed` tells whether the window was closed afterwards.
+    void exportFromTheCard(bool *closed = nullptr)
+    {
+        m_platform->modalHandlers.enqueue([closed](QDialog &screen) {
+            QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+            if (closed)
+                *closed = !screen.isVisible();
+        });
+        QTest::mouseClick(control(QStringLiteral("cmdStampa")), Qt::LeftButton);
+    }
+    QString rtfPath() const { return m_folder->filePath(rtfName); }
+    QStringList questionTexts() const
+    {
+        QStringList texts;
+        for (const auto &box : m_platform->boxes) {
+            if (box.buttons == QLatin1String("Yes|No"))
+                texts << box.text;
+        }
+        return texts;
+    }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+    std::unique_ptr<TfrmReferti> m_card;
+};
+
+void TestCreaRtf::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_platform = std::make_unique<ui::ScriptedPlatform>();
+    m_card = std::make_unique<TfrmReferti>();
+    m_card->setArchive(ProjectFilePath(QStringLiteral("2017")), archiveTitle(QStringLiteral("2017")));
+    m_card->show();
+}
+
+void TestCreaRtf::cleanup()
+{
+    m_card.reset();
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestCreaRtf::emptyCardGivesTheWholeDocument()
+{
+    const QByteArray document = BuildProjectRtf(newCardRecord());
+    QByteArray expected = documentStart;
+    for (int row = 0; row < sheetRows.size(); ++row) {
+        const ProjectField::Id field = sheetRows.at(row).second;
+        expected += rowPrefix(row);
+        if (field == TotMembri)
+            expected += "0";
+        else if (field == CostoPrev || field == TotCosti)
+            expected += "0,00";
+        expected += row == sheetRows.size() - 1 ? "\\b\\par" : "\\par";
+    }
+    expected += "\\par }";
+    QCOMPARE(document, expected);
+}
+
+void TestCreaRtf::everyRowShowsItsFieldInOrder()
+{
+    ProjectRecord card;
+    for (int id = 0; id < ProjectRecord::FieldCount; ++id)
+        card.setValue(Id(id), QStringLiteral("V-") + QString::fromLatin1(ProjectRecord::fields()[id].name));
+    card.setValue(Annotazioni, QStringLiteral("prima riga\r\nseconda riga"));
+    card.setFinished(true);
+
+    const QByteArray document = BuildProjectRtf(card);
+    QCOMPARE(document, plainDocument(card));
+    // The notes close the document: the first line, CR LF, the second line.
+    QVERIFY(document.endsWith("Annotazioni:\\b0\\f1  \\f0 prima riga\r\nseconda riga\\b\\par\\par }"));
+    // The flag, the attachments and the position are not part of the sheet.
+    for (const char *absent : {"V-File01", "V-Desc03", "V-Terminato", "S\xec"})
+        QVERIFY2(!document.contains(absent), absent);
+}
+
+void TestCreaRtf::valuesAreTrimmedEscapedAndCp1252_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("plain") << "Ponte sul Po" << QByteArray("Ponte sul Po");
+    QTest::newRow("blanks and controls around") << " \t Ponte\r\n " << QByteArray("Ponte");
+    QTest::newRow("backslash and braces") << "C:\\dati\\{bozza}" << QByteArray("C:\\\\dati\\\\\\{bozza\\}");
+    QTest::newRow("accented letters") << "Attività è già" << QByteArray("Attivit\xe0 \xe8 gi\xe0");
+    QTest::newRow("code page letters above 7F") << "€ 5 – “ok”" << QByteArray("\x80 5 \x96 \x93ok\x94");
+    QTest::newRow("outside the code page") << "Progetto 中文" << QByteArray("Progetto ??");
+    QTest::newRow("two lines") << "prima\r\nseconda" << QByteArray("prima\r\nseconda");
+    QTest::newRow("lone line feed") << "prima\nseconda" << QByteArray("prima\r\nseconda");
+    QTest::newRow("empty") << "" << QByteArray();
+}
+
+void TestCreaRtf::valuesAreTrimmedEscapedAndCp1252()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, written);
+    QCOMPARE(RtfValue(value), written);
+
+    ProjectRecord card = newCardRecord();
+    card.setValue(Descrizione, value);
+    QVERIFY(BuildProjectRtf(card).contains("\\par \\b Descrizione sintetica:\\b0\\f1  \\f0 " + written
+                                           + "\\par\\par \\b Data inizio:"));
+}
+
+void TestCreaRtf::exportWritesTheCardOnScreenAndOpensIt()
+{
+    m_folder->write(rtfName, QByteArray(100000, 'x')); // an earlier, longer export
+    QTest::keyClicks(control<QLineEdit>(QStringLiteral("txtNome")), QStringLiteral("Ponte {nuovo}"));
+    auto *description = control<QLineEdit>(QStringLiteral("txtDescrizione"));
+    QTest::keyClicks(description, QStringLiteral("Passerella "));
+    QTest::sendKeyEvent(QTest::Click, description, Qt::Key_Egrave, QStringLiteral("è"), Qt::NoModifier);
+    auto *notes = control<QPlainTextEdit>(QStringLiteral("txtAnnotazioni"));
+    QTest::keyClicks(notes, QStringLiteral("prima"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("seconda"));
+
+    bool checked = false;
+    m_platform->modalHandlers.enqueue([&](QDialog &screen) {
+        QCOMPARE(screen.windowTitle(), QStringLiteral(" Esporta scheda in RTF"));
+        auto *memory = screen.findChild<QLabel *>(QStringLiteral("lblMemory"));
+        QCOMPARE(memory->text(), QStringLiteral("referti"));
+        QVERIFY(!memory->isVisible());
+        const QStringList lines = {"Fare clic sul pulsante in calce", "per esportare la scheda",
+                                   "in un documento RTF.", "Il testo del documento potrà quindi",
+                                   "essere personalizzato prima di", "procedere alla stampa su carta."};
+        for (int line = 0; line < lines.size(); ++line) {
+            const QString name = QStringLiteral("lblRigo%1").arg(line + 1, 2, 10, QLatin1Char('0'));
+            QCOMPARE(screen.findChild<QLabel *>(name)->text(), lines.at(line));
+        }
+        QCOMPARE(screen.findChild<QPushButton *>("btnAnnulla")->text(), QStringLiteral("Annulla"));
+        QCOMPARE(screen.findChild<QPushButton *>("btnStampa")->text(), QStringLiteral("Esporta e stampa"));
+        QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+        checked = !screen.isVisible();
+    });
+    m_platform->questionAnswers << true << true;
+    QTest::mouseClick(control(QStringLiteral("cmdStampa")), Qt::LeftButton);
+
+    QVERIFY(checked);
+    QCOMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmCreaRTF")});
+    QCOMPARE(m_platform->boxTexts(), (QStringList{confirmExport, openCreated}));
+    QCOMPARE(questionTexts().size(), 2);
+
+    const QByteArray file = m_folder->read(rtfName);
+    QVERIFY(file.startsWith(documentStart));
+    QVERIFY(file.endsWith("Annotazioni:\\b0\\f1  \\f0 prima\r\nseconda\\b\\par\\par }"));
+    QVERIFY(file.contains("\\f0 Ponte \\{nuovo\\}\\par"));
+    QVERIFY(file.contains("Descrizione sintetica:\\b0\\f1  \\f0 Passerella \xe8\\par"));
+    QVERIFY(file.contains("Costo preventivato:\\b0\\f1  \\f0 0,00\\par"));
+    QVERIFY(!file.contains('x'));
+
+    QCOMPARE(m_platform->openedUrls, QList<QUrl>{QUrl::fromLocalFile(rtfPath())});
+    // The card on screen, not the year's file, is the source.
+    QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("2017.prg"))));
+}
+
+void TestCreaRtf::answersDecideWhatHappens_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QStringList>("questions");
+
+    QTest::newRow("no to the export") << QList<bool>{false} << false << QStringList{confirmExport};
+    QTest::newRow("no to opening") << QList<bool>{true, false} << true
+                                   << QStringList{confirmExport, openCreated};
+}
+
+void TestCreaRtf::answersDecideWhatHappens()
+{
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, written);
+    QFETCH(QStringList, questions);
+
+    const QByteArray earlier = "{\\rtf1 vecchio}";
+    m_folder->write(rtfName, earlier);
+    QTest::keyClicks(control<QLineEdit>(QStringLiteral("txtNome")), QStringLiteral("Diga"));
+    for (bool answer : answers)
+        m_platform->questionAnswers << answer;
+    bool closed = false;
+    exportFromTheCard(&closed);
+
+    QVERIFY(closed);
+    QCOMPARE(m_platform->boxTexts(), questions);
+    QVERIFY(m_platform->openedUrls.isEmpty());
+    const QByteArray file = m_folder->read(rtfName);
+    if (written)
+        QVERIFY(file.contains("Nome progetto:\\b0\\f1  \\f0 Diga\\par"));
+    else
+        QCOMPARE(file, earlier);
+}
+
+void TestCreaRtf::failedWriteIsReportedAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("folderInThePlace");
+    QTest::newRow("a folder holds the name") << true;
+    QTest::newRow("the disk is full") << false;
+}
+
+void TestCreaRtf::failedWriteIsReportedAndKeepsTheOldFile()
+{
+    QFETCH(bool, folderInThePlace);
+    const QByteArray earlier = "{\\rtf1 vecchio}";
+    if (folderInThePlace)
+        QVERIFY(QDir(m_folder->path()).mkdir(rtfName));
+    else
+        m_folder->write(rtfName, earlier);
+    m_platform->questionAnswers << true << true;
+
+    bool closed = false;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (!folderInThePlace)
+            limit = std::make_unique<FileSizeLimit>();
+        exportFromTheCard(&closed);
+    }
+
+    QVERIFY(closed);
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(m_platform->boxes.at(0).text, confirmExport);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Plain);
+    QCOMPARE(m_platform->lastBox().buttons, QStringLiteral("OK"));
+    QCOMPARE(m_platform->lastBox().text, exportFailed);
+    QVERIFY(m_platform->openedUrls.isEmpty());
+    // The earlier document is only replaced by a complete one; no temporary
+    // file is left behind.
+    if (folderInThePlace)
+        QVERIFY(QFileInfo(rtfPath()).isDir());
+    else
+        QCOMPARE(m_folder->read(rtfName), earlier);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{rtfName});
+}
+
+void TestCreaRtf::annullaAndOtherCallersWriteNothing()
+{
+    // Annulla from the card: nothing asked, nothing written.
+    bool closed = false;
+    m_platform->modalHandlers.enqueue([&](QDialog &screen) {
+        QTest::mouseClick(screen.findChild<QPushButton *>("btnAnnulla"), Qt::LeftButton);
+        closed = !screen.isVisible() && screen.result() == QDialog::Rejected;
+    });
+    m_platform->questionAnswers << true << true;
+    QTest::mouseClick(control(QStringLiteral("cmdStampa")), Qt::LeftButton);
+    QVERIFY(closed);
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(!QFile::exists(rtfPath()));
+
+    // A window opened with any other context does nothing and stays open.
+    TfrmCreaRTF screen;
+    screen.setMemory(QStringLiteral("istruttori"));
+    screen.setProjectCard(newCardRecord());
+    screen.show();
+    QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    QVERIFY(screen.isVisible());
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(!QFile::exists(rtfPath()));
+}
+
+QTEST_MAIN(TestCreaRtf)
+#include "tst_creartf.moc"

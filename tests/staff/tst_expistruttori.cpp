@@ -1,0 +1,391 @@
+// The staff export screen on a real registry in a temporary program folder:
+// the grid, edits in it, the export through its dialogue, and the card's
+// button that opens it.
+#include "staff/expistruttori.h"
+
+#include "records/programfolder.h"
+#include "staff/istruttori.h"
+#include "testfolder.h"
+#include "ui/helppage.h"
+#include "ui/scriptedplatform.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace StaffField;
+
+namespace {
+
+const QString ExportName = QStringLiteral("Personale_Interno.xls");
+
+StaffRecord card(const QString &surname, const QString &name)
+{
+    StaffRecord record;
+    record.setValue(Cognome, surname);
+    record.setValue(Nome, name);
+    // Every field gets its own text, so that a column filled from the wrong
+    // field shows.
+    for (int id = CodFisc; id < Count; ++id)
+        record.setValue(Id(id), surname.left(3) + QString::number(id));
+    return record;
+}
+
+void storeCards(const QList<StaffRecord> &records)
+{
+    StaffFile file;
+    file.Open();
+    for (const StaffRecord &record : records)
+        file.Append(record);
+    file.Close();
+}
+
+QTableView *gridOf(QWidget &screen)
+{
+    return screen.findChild<QTableView *>(QStringLiteral("grdRecords"));
+}
+
+int columnNamed(QTableView *grid, const QString &name)
+{
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == name)
+            return c;
+    }
+    return -1;
+}
+
+QString cellAt(QTableView *grid, int row, const QString &column)
+{
+    return grid->model()->index(row, columnNamed(grid, column)).data().toString();
+}
+
+QStringList rowOf(QTableView *grid, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        cells << grid->model()->index(row, c).data().toString();
+    return cells;
+}
+
+void click(QWidget &screen, const char *name)
+{
+    QWidget *control = screen.findChild<QWidget *>(QLatin1String(name));
+    QVERIFY2(control, name);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// Opens the cell's editor as the user does, with a double click.
+QLineEdit *openEditor(QTableView *grid, int row, int column)
+{
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    const QPoint centre = grid->visualRect(index).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    return qobject_cast<QLineEdit *>(grid->indexWidget(index));
+}
+
+QByteArray headerCell(const QByteArray &title, int width)
+{
+    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">"
+        + title + "</td>";
+}
+
+QByteArray cell(const QByteArray &text)
+{
+    return "<td style=\"text-align: left;\">" + text + "</td>";
+}
+
+} // namespace
+
+class TestExpIstruttori : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder.reset(new TestFolder);
+        m_platform.reset(new ui::ScriptedPlatform);
+    }
+    void cleanup()
+    {
+        m_platform.reset();
+        m_folder.reset();
+    }
+
+    void gridShowsEveryCardInFileOrder();
+    void exportWritesTheGridAndOpensTheFile();
+    void editsReachTheFileButNotTheRegistry_data();
+    void editsReachTheFileButNotTheRegistry();
+    void onlyTheEditableColumnsTakeEdits();
+    void emptyRegistryShowsAndExportsTenEmptyRows();
+    void answeringNoLeavesTheFileAlone();
+    void unreadableRegistryLeavesTheDesignRows();
+    void helpAndHints();
+    void staffCardOpensTheScreenAndExitClosesIt();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+};
+
+void TestExpIstruttori::gridShowsEveryCardInFileOrder()
+{
+    storeCards({card("Rossi", "Mario"), card("Bianchi", ""), card("Verdi", "Anna")});
+    TfrmExpIstruttori screen;
+    QCOMPARE(screen.windowTitle(), QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"));
+    screen.show();
+    QTableView *grid = gridOf(screen);
+    QAbstractItemModel *model = grid->model();
+
+    QStringList headers;
+    for (int c = 0; c < model->columnCount(); ++c)
+        headers << model->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{
+        "N.", "Cognome e nome", "Codice fiscale", "Data di nascita", "Comune / Stato estero di nascita",
+        "Partita IVA", "Indirizzo di residenza", "Comune di residenza", "Recapito preferenziale", "Tel. casa",
+        "Tel. cellulare", "E-mail", "Categoria", "Qualifica principale", "Giorni e orari disponibilit\u00e0",
+        "IBAN", "Intestatario C/C", "Modalit\u00e0 di pagamento", "Equipaggiamento assegnato",
+        "Tipo documento", "Numero documento", "Ente rilascio", "Data rilascio", "Data scadenza", "Mansione",
+        "Note"}));
+    QCOMPARE(grid->columnWidth(columnNamed(grid, "colFamiliari")), 300);
+    QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 21);
+    QVERIFY(grid->alternatingRowColors());
+
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(cellAt(grid, 0, "colNum"), QStringLiteral("1"));
+    QCOMPARE(cellAt(grid, 2, "colNum"), QStringLiteral("3"));
+    QCOMPARE(cellAt(grid, 0, "colDipendente"), QStringLiteral("Rossi Mario"));
+    QCOMPARE(cellAt(grid, 1, "colDipendente"), QStringLiteral("Bianchi "));
+    // Every other column shows the card's field of the same name.
+    for (int row = 0; row < 3; ++row) {
+        const StaffRecord stored = card(QStringList{"Rossi", "Bianchi", "Verdi"}[row], "");
+        for (int id = CodFisc; id < Count; ++id) {
+            const QString column = QStringLiteral("col") + StaffRecord::controlName(Id(id)).mid(3);
+            if (columnNamed(grid, column) >= 0)
+                QCOMPARE(cellAt(grid, row, column), stored.value(Id(id)));
+        }
+    }
+    QCOMPARE(model->columnCount(), 26);
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestExpIstruttori::exportWritesTheGridAndOpensTheFile()
+{
+    StaffRecord rossi = card("Rossi", "Mario");
+    rossi.setValue(Note, QStringLiteral("Prende <b>ferie</b> & permessi"));
+    rossi.setValue(ComuneNasc, QStringLiteral("Forl\u00ec"));
+    storeCards({rossi, card("Bianchi", "")});
+    const QByteArray registry = m_folder->read("Dipendenti.pro");
+
+    TfrmExpIstruttori screen;
+    screen.show();
+    m_platform->questionAnswers << true << true;
+    click(screen, "cmdEsporta");
+
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(m_platform->openedUrls, QList<QUrl>{QUrl::fromLocalFile(m_folder->filePath(ExportName))});
+    const QByteArray written = m_folder->read(ExportName);
+    QVERIFY(written.startsWith("<html xmlns:o="));
+    QVERIFY(written.contains("<x:Name>Personale Interno</x:Name>"));
+
+    const QByteArray header = "<tr>" + headerCell("Cognome e nome", 250) + headerCell("Codice fiscale", 200)
+        + headerCell("Data di nascita", 200) + headerCell("Comune / Stato estero di nascita", 250)
+        + headerCell("Partita IVA", 200) + headerCell("Indirizzo di residenza", 250)
+        + headerCell("Comune di residenza", 250) + headerCell("Recapito preferenziale", 250)
+        + headerCell("Tel. casa", 200) + headerCell("Tel. cellulare", 200) + headerCell("E-mail", 250)
+        + headerCell("Categoria", 250) + headerCell("Qualifica principale", 250)
+        + headerCell("Giorni e orari disponibilit\xe0", 300) + headerCell("IBAN", 300)
+        + headerCell("Intestatario C/C", 250) + headerCell("Modalit\xe0 di pagamento", 250)
+        + headerCell("Equipaggiamento assegnato", 300) + headerCell("Tipo documento", 250)
+        + headerCell("Numero documento", 250) + headerCell("Ente rilascio", 250)
+        + headerCell("Data rilascio", 200) + headerCell("Data scadenza", 200) + headerCell("Mansione", 250)
+        + headerCell("Note", 300) + "</tr>";
+    QByteArray firstRow = "<tr>" + cell("Rossi Mario") + cell("Ros" + QByteArray::number(CodFisc))
+        + cell("Ros" + QByteArray::number(DataNasc)) + cell("Forl\xec");
+    for (int id : {Iva, Indirizzo, ComuneRes, Recapito, TelCasa, TelCel, Email, Categoria, Qualifiche, Familiari,
+                   Iban, Intestatario, Pagamento, Prodotti, TipoDoc, NumDoc, EnteRil, DataRil, DataSca, Codice})
+        firstRow += cell("Ros" + QByteArray::number(id));
+    firstRow += cell("Prende &lt;b&gt;ferie&lt;/b&gt; &amp; permessi") + "</tr>";
+    // The name column of a card without a name holds the surname alone.
+    const QByteArray secondRowStart = "<tr>" + cell("Bianchi") + cell("Bia" + QByteArray::number(CodFisc));
+    QVERIFY(written.contains("<table x:str>" + header + firstRow + secondRowStart));
+    QVERIFY(written.endsWith("</tr></table></body></html>"));
+    QCOMPARE(written.count("<tr>"), 3);
+    QCOMPARE(m_folder->read("Dipendenti.pro"), registry);
+}
+
+void TestExpIstruttori::editsReachTheFileButNotTheRegistry_data()
+{
+    QTest::addColumn<bool>("pressEnter");
+    QTest::newRow("edit confirmed with Enter") << true;
+    QTest::newRow("edit still open when exporting") << false;
+}
+
+void TestExpIstruttori::editsReachTheFileButNotTheRegistry()
+{
+    QFETCH(bool, pressEnter);
+    storeCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
+    const QByteArray registry = m_folder->read("Dipendenti.pro");
+    TfrmExpIstruttori screen;
+    screen.show();
+    QTableView *grid = gridOf(screen);
+
+    QLineEdit *editor = openEditor(grid, 1, columnNamed(grid, "colIva"));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "01234567890");
+    if (pressEnter) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The grid takes the text in once the key press has been handled.
+        QCoreApplication::processEvents();
+        QCOMPARE(cellAt(grid, 1, "colIva"), QStringLiteral("01234567890"));
+    }
+    m_platform->questionAnswers << true << false;
+    click(screen, "cmdEsporta");
+
+    QCOMPARE(cellAt(grid, 1, "colIva"), QStringLiteral("01234567890"));
+    const QByteArray written = m_folder->read(ExportName);
+    QVERIFY(written.contains(cell("Bianchi Luca") + cell("Bia" + QByteArray::number(CodFisc))
+                             + cell("Bia" + QByteArray::number(DataNasc))
+                             + cell("Bia" + QByteArray::number(ComuneNasc)) + cell("01234567890")));
+    QVERIFY(!written.contains(cell("Bia" + QByteArray::number(Iva))));
+    QVERIFY(m_platform->openedUrls.isEmpty());
+    QCOMPARE(m_folder->read("Dipendenti.pro"), registry);
+}
+
+void TestExpIstruttori::onlyTheEditableColumnsTakeEdits()
+{
+    storeCards({card("Rossi", "Mario")});
+    TfrmExpIstruttori screen;
+    screen.show();
+    QTableView *grid = gridOf(screen);
+
+    QStringList editable;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->model()->flags(grid->model()->index(0, c)) & Qt::ItemIsEditable)
+            editable << grid->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
+    }
+    QCOMPARE(editable, (QStringList{"colIva", "colComuneRes", "colTelCasa", "colIban", "colTipoDoc",
+                                    "colNumDoc", "colEnteRil", "colDataRil", "colCodice", "colNote"}));
+
+    QVERIFY(!openEditor(grid, 0, columnNamed(grid, "colCodFisc")));
+    QVERIFY(!openEditor(grid, 0, columnNamed(grid, "colNum")));
+    QLineEdit *editor = openEditor(grid, 0, columnNamed(grid, "colNote"));
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("Ros%1").arg(Note));
+}
+
+void TestExpIstruttori::emptyRegistryShowsAndExportsTenEmptyRows()
+{
+    TfrmExpIstruttori screen;
+    screen.show();
+    QTableView *grid = gridOf(screen);
+    QVERIFY(QFileInfo::exists(m_folder->filePath("Dipendenti.pro")));
+    QCOMPARE(QFileInfo(m_folder->filePath("Dipendenti.pro")).size(), 0);
+    QCOMPARE(grid->model()->rowCount(), 10);
+    for (int row = 0; row < 10; ++row)
+        QCOMPARE(rowOf(grid, row), QStringList(26));
+
+    m_platform->questionAnswers << true << false;
+    click(screen, "cmdEsporta");
+    const QByteArray written = m_folder->read(ExportName);
+    QCOMPARE(written.count("<tr>"), 11);
+    QCOMPARE(written.count(cell("")), 250);
+    QVERIFY(written.endsWith(cell("") + "</tr></table></body></html>"));
+}
+
+void TestExpIstruttori::answeringNoLeavesTheFileAlone()
+{
+    storeCards({card("Rossi", "Mario")});
+    TfrmExpIstruttori screen;
+    screen.show();
+    click(screen, "cmdEsporta"); // no answers queued: No
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(ExportName)));
+
+    // The screen exports as often as asked.
+    m_platform->questionAnswers << true << false << true << false;
+    click(screen, "cmdEsporta");
+    const QByteArray first = m_folder->read(ExportName);
+    QVERIFY(first.contains(cell("Rossi Mario")));
+    click(screen, "cmdEsporta");
+    QCOMPARE(m_folder->read(ExportName), first);
+    QCOMPARE(m_platform->boxes.size(), 5);
+}
+
+void TestExpIstruttori::unreadableRegistryLeavesTheDesignRows()
+{
+    // A folder in the registry's place cannot be opened as a file.
+    QVERIFY(QDir(m_folder->path()).mkdir("Dipendenti.pro"));
+    TfrmExpIstruttori screen;
+    screen.show();
+    QTableView *grid = gridOf(screen);
+    QCOMPARE(grid->model()->rowCount(), 10);
+    QCOMPARE(rowOf(grid, 0), QStringList(26));
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestExpIstruttori::helpAndHints()
+{
+    TfrmExpIstruttori screen;
+    screen.show();
+    QString title;
+    QString body;
+    ui::setHelpPageHandler([&](const QString &t, const QString &b) {
+        title = t;
+        body = b;
+    });
+    click(screen, "cmdGuida");
+    ui::setHelpPageHandler(nullptr);
+    QCOMPARE(title, QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."));
+    const QStringList paragraphs = body.split(QStringLiteral("\r\n\r\n"));
+    QVERIFY(paragraphs.size() >= 2);
+    for (const QString &paragraph : paragraphs)
+        QVERIFY(!paragraph.isEmpty() && !paragraph.contains(QLatin1Char('\n')));
+    QVERIFY(body.contains(QStringLiteral("Personale_Interno.xls")));
+
+    auto *hintText = screen.findChild<QLabel *>(QStringLiteral("panInfo"));
+    QCOMPARE(hintText->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    const QList<std::pair<const char *, QString>> hints = {
+        {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questo ambiente di lavoro."},
+    };
+    QTableView *grid = gridOf(screen);
+    for (const auto &[name, hint] : hints) {
+        QTest::mouseMove(screen.findChild<QWidget *>(QLatin1String(name)));
+        QCOMPARE(hintText->text(), hint);
+        QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), grid->viewport()->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &over);
+        QCOMPARE(hintText->text(), QString());
+    }
+}
+
+void TestExpIstruttori::staffCardOpensTheScreenAndExitClosesIt()
+{
+    storeCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
+    TfrmIstruttori staffCard;
+    staffCard.show();
+    QStringList shown;
+    bool closed = false;
+    m_platform->modalHandlers.enqueue([&](QDialog &screen) {
+        shown << cellAt(gridOf(screen), 0, "colDipendente") << cellAt(gridOf(screen), 1, "colDipendente");
+        click(screen, "cmdEsci");
+        closed = !screen.isVisible();
+    });
+    click(staffCard, "cmdEsporta");
+    QCOMPARE(m_platform->modalScreens, QStringList{"TfrmExpIstruttori"});
+    QCOMPARE(shown, (QStringList{"Rossi Mario", "Bianchi Luca"}));
+    QVERIFY(closed);
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+QTEST_MAIN(TestExpIstruttori)
+#include "tst_expistruttori.moc"
