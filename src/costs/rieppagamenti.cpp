@@ -1,6 +1,7 @@
 #include "costs/rieppagamenti.h"
 
 #include "costs/costsummaryprint.h"
+#include "lists/resultlistscreen.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
@@ -15,7 +16,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,29 +54,6 @@ QString &lastSearchKey()
     static QString key;
     return key;
 }
-
-// Lines 1600 units wide (or as wide as the longest line), so that the long
-// summary lines scroll sideways with their columns aligned.
-class SummaryLineDelegate : public QStyledItemDelegate
-{
-public:
-    SummaryLineDelegate(const ResultListModel &lines, QObject *parent)
-        : QStyledItemDelegate(parent), m_lines(lines)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const int longest =
-            option.fontMetrics.horizontalAdvance(QLatin1Char('M')) * m_lines.longestLine() + 8;
-        size.setWidth(qMax(1600, longest));
-        return size;
-    }
-
-private:
-    const ResultListModel &m_lines;
-};
 
 QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
 {
@@ -137,22 +114,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     findRow->addWidget(m_txtTrova, 1);
     findRow->addWidget(btnTrova);
 
-    m_lstRecords = new QListView(this);
-    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    m_lstRecords->setModel(&m_lines);
-    m_lstRecords->setItemDelegate(new SummaryLineDelegate(m_lines, m_lstRecords));
-    m_lstRecords->setUniformItemSizes(true);
-    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lstRecords->setTextElideMode(Qt::ElideNone);
-    m_lstRecords->setWordWrap(false);
-    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
-    QPalette listColours = m_lstRecords->palette();
-    listColours.setColor(QPalette::Text, Qt::black);
-    m_lstRecords->setPalette(listColours);
+    m_lstRecords = createResultListView(m_lines, this);
 
     auto *intervalCaption = namedLabel("infIntervallo", QStringLiteral("Intervallo selezionato:"), this);
     m_lblIntervallo = namedLabel("lblIntervallo", CostSummaryText::IntervalDesign, this);

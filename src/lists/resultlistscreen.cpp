@@ -96,26 +96,7 @@ ResultListScreen::ResultListScreen(const QString &reportTitle, CountLine countLi
     findRow->addWidget(m_btnTrova);
     layout->addLayout(findRow);
 
-    m_lstRecords = new QListView(this);
-    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    m_lstRecords->setModel(&m_model);
-    m_lstRecords->setItemDelegate(new ResultLineDelegate(m_model, m_lstRecords));
-    // All lines are one text line high: the view lays out a hundred thousand
-    // of them without asking each one.
-    m_lstRecords->setUniformItemSizes(true);
-    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lstRecords->setTextElideMode(Qt::ElideNone);
-    m_lstRecords->setWordWrap(false);
-    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // A fixed-pitch font in black, whatever the style says, so that the
-    // columns line up.
-    m_lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
-    QPalette listPalette = m_lstRecords->palette();
-    listPalette.setColor(QPalette::Text, Qt::black);
-    m_lstRecords->setPalette(listPalette);
+    m_lstRecords = createResultListView(m_model, this);
     m_lstRecords->viewport()->installEventFilter(this);
     layout->addWidget(m_lstRecords, 1);
 
@@ -236,4 +217,29 @@ bool ResultListScreen::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QListView *createResultListView(const ResultListModel &model, QWidget *parent)
+{
+    auto *view = new QListView(parent);
+    view->setObjectName(QStringLiteral("lstRecords"));
+    view->setModel(const_cast<ResultListModel *>(&model));
+    view->setItemDelegate(new ResultLineDelegate(model, view));
+    // All lines are one text line high: the view lays out a hundred thousand
+    // of them without asking each one.
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTextElideMode(Qt::ElideNone);
+    view->setWordWrap(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A fixed-pitch font in black, whatever the style says, so that the
+    // columns line up.
+    view->setFont(QFont(QStringLiteral("Courier New"), 12));
+    QPalette colours = view->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    view->setPalette(colours);
+    return view;
 }

@@ -16,6 +16,11 @@ class QPushButton;
 // Courier New, `btnStampa` that prints the list under the screen's title,
 // `btnChiudi`, and the explanatory labels `lblRigo01` to `lblRigo03`. The
 // screen that holds it fills the list and decides what a pick and a close do.
+// The result list `lstRecords` over a model of lines: one fixed-pitch text
+// line per item, black, never cut (items are 1600 wide, or as wide as the
+// longest line), scrolled sideways, one selected line at most.
+QListView *createResultListView(const ResultListModel &model, QWidget *parent);
+
 class ResultListScreen : public QWidget
 {
     Q_OBJECT

@@ -487,10 +487,10 @@ void TfrmIstruttori::buildFieldButtons()
         {"btnCarta", Carta, QStyle::SP_DialogApplyButton, "Controlla il numero di carta di credito.",
          &TfrmIstruttori::btnCartaClick},
     };
-    for (const FieldButton &spec : buttons) {
-        auto *field = static_cast<QLineEdit *>(control(spec.beside));
-        QToolButton *button = pictureButton(QString::fromLatin1(spec.name),
-                                            style()->standardIcon(spec.picture), field->parentWidget());
+    for (const FieldButton &wanted : buttons) {
+        auto *field = static_cast<QLineEdit *>(control(wanted.beside));
+        QToolButton *button = pictureButton(QString::fromLatin1(wanted.name),
+                                            style()->standardIcon(wanted.picture), field->parentWidget());
         button->setIconSize(QSize(16, 16));
         // At the right end of the field, over it; the text stops before it.
         const QRect place = field->geometry();
@@ -498,8 +498,8 @@ void TfrmIstruttori::buildFieldButtons()
                             fieldButtonSize);
         button->raise();
         field->setTextMargins(0, 0, fieldButtonSize, 0);
-        m_editing->hint(button, QString::fromUtf8(spec.hint));
-        connect(button, &QToolButton::clicked, this, spec.click);
+        m_editing->hint(button, QString::fromUtf8(wanted.hint));
+        connect(button, &QToolButton::clicked, this, wanted.click);
     }
 }
 

@@ -2,6 +2,7 @@
 // around it, on real files in a temporary program folder.
 #include "lists/spreadsheet.h"
 
+#include "fulldisk.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -9,9 +10,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -66,28 +65,6 @@ QByteArray documentOf(const ExportTable &table)
     return buffer.data();
 }
 
-// Makes every write beyond `bytes` fail, as on a full disk, while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = m_saved;
-        tight.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 
 // A table of many rows, so that the document spans many writes.
 ExportTable largeTable(int rows)
@@ -231,7 +208,7 @@ void TestSpreadsheet::failedWriteKeepsThePreviousFile()
     const QByteArray previous = "precedente";
     m_folder->write(FileName, previous);
     {
-        FileSizeLimit fullDisk{rlim_t(diskLimit)};
+        FullDisk fullDisk{rlim_t(diskLimit)};
         QVERIFY(!WriteSpreadsheetFile(largeTable(20000)));
     }
     QCOMPARE(m_folder->read(FileName), previous);
@@ -288,7 +265,7 @@ void TestSpreadsheet::failedExportShowsOnlyTheFailureMessage()
         QVERIFY(QDir(m_folder->path()).mkdir(FileName));
     m_platform->questionAnswers << true << true;
     {
-        std::optional<FileSizeLimit> fullDisk;
+        std::optional<FullDisk> fullDisk;
         if (!targetIsFolder)
             fullDisk.emplace(16);
         ExportArchive(smallTable());

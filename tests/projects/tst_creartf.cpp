@@ -5,6 +5,7 @@
 #include "projects/referti.h"
 #include "projects/rtfsheet.h"
 #include "records/programfolder.h"
+#include "fulldisk.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -16,9 +17,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace ProjectField;
 
@@ -88,23 +87,6 @@ QByteArray plainDocument(const ProjectRecord &card)
     return document + "\\par }";
 }
 
-// Makes every write beyond a few bytes fail, as on a full disk, while it lives.
-class FileSizeLimit
-{
-public:
-    FileSizeLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = m_saved;
-        tight.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 } // namespace
 
@@ -347,9 +329,9 @@ void TestCreaRtf::failedWriteIsReportedAndKeepsTheOldFile()
 
     bool closed = false;
     {
-        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<FullDisk> limit;
         if (!folderInThePlace)
-            limit = std::make_unique<FileSizeLimit>();
+            limit = std::make_unique<FullDisk>();
         exportFromTheCard(&closed);
     }
 

@@ -1,12 +1,11 @@
 #include "shell/inifile.h"
 #include "shell/passwordstore.h"
+#include "fulldisk.h"
 #include "testfolder.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -17,23 +16,6 @@ QByteArray storeWith(const QString &password)
     return "[Accesso]\r\nValore=" + makePasswordVerifier(password).toLatin1() + "\r\n";
 }
 
-// Makes every write beyond a few bytes fail, as on a full disk, while it lives.
-class FileSizeLimit
-{
-public:
-    FileSizeLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = m_saved;
-        tight.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 } // namespace
 
@@ -218,7 +200,7 @@ void TestPasswordStore::failedWriteLeavesTheOldStore()
     folder.write(storeName, storeWith(QStringLiteral("vecchia")));
     const QByteArray before = folder.read(storeName);
     {
-        FileSizeLimit fullDisk;
+        FullDisk fullDisk;
         QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"), QStringLiteral("nuova")),
                  ChangeResult::Failure);
     }
