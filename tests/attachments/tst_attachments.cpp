@@ -2,6 +2,7 @@
 #include "attachments/attachmentset.h"
 #include "records/projectrecord.h"
 #include "records/staffrecord.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -19,15 +20,6 @@ Q_DECLARE_METATYPE(AttachmentOwner)
 
 namespace {
 
-template <typename T>
-T *control(QWidget &screen, const QString &name)
-{
-    T *found = screen.findChild<T *>(name);
-    if (!found)
-        qFatal("control %s not found", qPrintable(name));
-    return found;
-}
-
 QLineEdit *txtFile(QWidget &screen, int slot)
 {
     return control<QLineEdit>(screen, u"txtFile0%1"_s.arg(slot));
@@ -41,11 +33,6 @@ QLineEdit *txtDesc(QWidget &screen, int slot)
 QPushButton *btnApri(QWidget &screen, int slot)
 {
     return control<QPushButton>(screen, u"btnApri0%1"_s.arg(slot));
-}
-
-void click(QWidget &screen, const QString &name)
-{
-    QTest::mouseClick(control<QAbstractButton>(screen, name), Qt::LeftButton);
 }
 
 AttachmentSet sampleSet()

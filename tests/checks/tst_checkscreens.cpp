@@ -2,6 +2,7 @@
 #include "checks/codfisc.h"
 #include "checks/iban.h"
 #include "checks/partitaiva.h"
+#include "screendriver.h"
 #include "ui/scriptedplatform.h"
 
 #include <QLabel>
@@ -65,15 +66,6 @@ void typeText(QWidget *widget, const QString &text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
                                 Qt::NoModifier);
     }
-}
-
-template <typename T>
-T *control(QWidget &screen, const QString &name)
-{
-    T *found = screen.findChild<T *>(name);
-    if (!found)
-        qFatal("control %s not found", qPrintable(name));
-    return found;
 }
 
 } // namespace

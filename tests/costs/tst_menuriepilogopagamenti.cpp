@@ -2,6 +2,7 @@
 // checks of "Visualizza riepilogo", the summary opened over it, and the way
 // back to the start screen.
 #include "costs/menuriepilogopagamenti.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 #include "ui/screens.h"
@@ -64,10 +65,9 @@ struct SelectionScreen {
 
 QStringList lineNames(QDialog &view)
 {
-    auto *list = view.findChild<QListView *>("lstRecords");
     QStringList names;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        names << list->model()->index(row, 0).data().toString().left(40).trimmed();
+    for (const QString &line : resultLines(view))
+        names << line.left(40).trimmed();
     return names;
 }
 

@@ -3,6 +3,7 @@
 // Year files of project cards for the cost summary tests: only the fields the
 // summary reads are filled.
 #include "records/projectrecord.h"
+#include "recordfixtures.h"
 
 #include <QList>
 #include <QString>
@@ -20,8 +21,7 @@ struct Card {
 // Appends the cards to the year's file in the program's folder.
 inline void writeYear(const QString &year, const QList<Card> &cards)
 {
-    ProjectFile file(ProjectFilePath(year));
-    file.Open();
+    QList<ProjectRecord> records;
     for (const Card &card : cards) {
         ProjectRecord record;
         record.setValue(ProjectField::Nome, card.nome);
@@ -31,7 +31,7 @@ inline void writeYear(const QString &year, const QList<Card> &cards)
         record.setValue(ProjectField::Stato, card.stato);
         record.setValue(ProjectField::Responsabile, card.responsabile);
         record.setValue(ProjectField::TotCosti, card.totCosti);
-        file.Append(record);
+        records << record;
     }
-    file.Close();
+    writeProjectCards(ProjectFilePath(year), records);
 }

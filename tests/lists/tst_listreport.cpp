@@ -1,14 +1,13 @@
 // The printed list: prepared pages of the template and the PDF printed from
 // them through the print dialog.
 #include "lists/listreport.h"
+#include "pdftext.h"
 #include "ui/scriptedplatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,27 +32,11 @@ QList<report::Item> itemsOn(const report::PreparedPage &page, const QString &nam
     return found;
 }
 
-// The text of a PDF as pdftotext reads it, in drawing order, with every run
-// of blanks as one blank (text extraction does not keep the padding of the
-// columns); pages are separated by form feeds.
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-    process.waitForFinished();
-    QString text = QString::fromUtf8(process.readAllStandardOutput());
-    text.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-    return text;
-}
-
+// A line with every run of blanks as one blank: text extraction from a PDF
+// does not keep the padding of the columns.
 QString oneBlank(QString line)
 {
     return line.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-}
-
-bool havePdfToText()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
 } // namespace
@@ -156,7 +139,7 @@ void TestListReport::printedPdfHoldsTheLines()
     QVERIFY(QFile(pdf).size() > 0);
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    const QString text = pdfText(pdf);
+    const QString text = oneBlank(pdfText(pdf));
     QCOMPARE(text.count(QChar('\f')), 2);
     const QStringList pages = text.split(QChar('\f'));
     QVERIFY(pages[0].contains("Riepilogo contratti in scadenza o scaduti"));
@@ -179,9 +162,9 @@ void TestListReport::printingTwiceGivesTheSameContent()
     platform.printAnswers << dir.filePath("1.pdf") << dir.filePath("2.pdf");
     PrintListReport("Titolo", numberedLines(3));
     PrintListReport("Titolo", numberedLines(3));
-    const QString first = pdfText(dir.filePath("1.pdf"));
+    const QString first = oneBlank(pdfText(dir.filePath("1.pdf")));
     QCOMPARE(first.count("Riga 001"), 1);
-    QCOMPARE(pdfText(dir.filePath("2.pdf")), first);
+    QCOMPARE(oneBlank(pdfText(dir.filePath("2.pdf"))), first);
 }
 
 void TestListReport::cancelledDialogPrintsNothing()

@@ -1,16 +1,16 @@
 // The result panel shared by the list screens, driven as the user meets it.
 #include "lists/resultlistscreen.h"
+#include "pdftext.h"
+#include "screendriver.h"
 #include "ui/scriptedplatform.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -196,10 +196,7 @@ void TestResultListScreen::doubleClickAsksForTheLineUnderTheMouse()
     Panel panel;
     panel.screen.setLines(someLines());
     QSignalSpy picks(&panel.screen, &ResultListScreen::pickRequested);
-    const QRect line = panel.lstRecords->visualRect(panel.lstRecords->model()->index(2, 0));
-    const QPoint inside(line.left() + 20, line.center().y());
-    QTest::mouseClick(panel.lstRecords->viewport(), Qt::LeftButton, {}, inside);
-    QTest::mouseDClick(panel.lstRecords->viewport(), Qt::LeftButton, {}, inside);
+    doubleClickResult(panel.screen, 2);
     QCOMPARE(picks.count(), 1);
     QCOMPARE(picks[0][0].toInt(), 2);
     QCOMPARE(panel.screen.selectedRecordIndex(), 11); // Rossi Mario
@@ -224,12 +221,9 @@ void TestResultListScreen::printButtonPrintsTheTitleAndTheLinesInListOrder()
     QTest::mouseClick(panel.btnStampa, Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
     QVERIFY(platform.boxes.isEmpty());
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QProcess process;
-    process.start("pdftotext", {"-raw", pdf, "-"});
-    process.waitForFinished();
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = pdfText(pdf);
     QVERIFY(text.contains("Riepilogo di prova"));
     const qsizetype bianchi = text.indexOf("bianchi anna");
     const qsizetype grossi = text.indexOf("Grossi Rita");

@@ -3,6 +3,7 @@
 #include "lists/spreadsheet.h"
 
 #include "fulldisk.h"
+#include "spreadsheetcells.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -50,11 +51,6 @@ const QByteArray Prologue =
 const QByteArray SmallHeader =
     "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
     "<td style=\"text-align: left; font-weight: bold;\" width=120>Citt\xe0</td></tr>";
-
-QByteArray cell(const QByteArray &text)
-{
-    return "<td style=\"text-align: left;\">" + text + "</td>";
-}
 
 QByteArray documentOf(const ExportTable &table)
 {

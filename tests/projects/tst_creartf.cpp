@@ -6,6 +6,7 @@
 #include "projects/rtfsheet.h"
 #include "records/programfolder.h"
 #include "fulldisk.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -114,10 +115,7 @@ private:
     template <class T = QWidget>
     T *control(const QString &name) const
     {
-        T *widget = m_card->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return ::control<T>(*m_card, name);
     }
     // Presses "Esporta e stampa" in the window that the card's Stampa opens;
     // `closed` tells whether the window was closed afterwards.

@@ -5,6 +5,9 @@
 
 #include "projects/referti.h"
 #include "records/programfolder.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
+#include "spreadsheetcells.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
@@ -44,24 +47,7 @@ ProjectRecord project(const QString &name, bool finished)
 
 void writeYear(const QString &year, const QList<ProjectRecord> &projects)
 {
-    ProjectFile file(ProjectFilePath(year));
-    file.Open();
-    for (const ProjectRecord &record : projects)
-        file.Append(record);
-    file.Close();
-}
-
-QTableView *gridOf(QWidget &screen)
-{
-    return screen.findChild<QTableView *>(QStringLiteral("grdRecords"));
-}
-
-QStringList rowOf(QTableView *grid, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        cells << grid->model()->index(row, c).data().toString();
-    return cells;
+    writeProjectCards(ProjectFilePath(year), projects);
 }
 
 QStringList columnProperty(QTableView *grid, int role)
@@ -70,24 +56,6 @@ QStringList columnProperty(QTableView *grid, int role)
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         values << grid->model()->headerData(c, Qt::Horizontal, role).toString();
     return values;
-}
-
-void click(QWidget &screen, const char *name)
-{
-    QWidget *control = screen.findChild<QWidget *>(QLatin1String(name));
-    QVERIFY2(control, name);
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-
-QByteArray headerCell(const QByteArray &title, int width)
-{
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">"
-        + title + "</td>";
-}
-
-QByteArray cell(const QByteArray &text)
-{
-    return "<td style=\"text-align: left;\">" + text + "</td>";
 }
 
 } // namespace

@@ -2,53 +2,34 @@
 // (14/12/2026).
 #include "projects/progettiscaduti.h"
 
+#include "pdftext.h"
 #include "records/programfolder.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
 #include <QFile>
-#include <QListView>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
 
 ProjectRecord project(const QString &name, const QString &end, bool finished = false)
 {
-    ProjectRecord record;
-    record.setValue(ProjectField::Nome, name);
-    record.setValue(ProjectField::DataScade, end);
+    ProjectRecord record = projectCard({{ProjectField::Nome, name}, {ProjectField::DataScade, end}});
     record.setFinished(finished);
     return record;
 }
 
 void writeProjects(const QString &year, const QList<ProjectRecord> &projects)
 {
-    ProjectFile file(ProjectFilePath(year));
-    file.Open();
-    for (const ProjectRecord &record : projects)
-        file.Append(record);
-    file.Close();
+    writeProjectCards(ProjectFilePath(year), projects);
 }
 
 QStringList namesOf(QDialog &screen)
 {
-    QAbstractItemModel *model = screen.findChild<QListView *>("lstRecords")->model();
-    QStringList names;
-    for (int row = 0; row < model->rowCount(); ++row)
-        names << model->index(row, 0).data().toString().section(' ', 0, 0);
-    return names;
-}
-
-void doubleClick(QDialog &screen, int row)
-{
-    QListView *list = screen.findChild<QListView *>("lstRecords");
-    const QRect line = list->visualRect(list->model()->index(row, 0));
-    const QPoint inside(line.left() + 20, line.center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inside);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, inside);
+    return firstWords(resultLines(screen));
 }
 
 } // namespace
@@ -173,7 +154,7 @@ void TestProgettiScaduti::pickBringsTheVeryCardOfTheLine()
         // Opened as the project card opens it.
         m_platform->modalHandlers.enqueue([&](QDialog &open) {
             QCOMPARE(namesOf(open), QStringList({"Altro", "Gemello", "Gemello"}));
-            doubleClick(open, row);
+            doubleClickResult(open, row);
         });
         ui::runModal(screen);
         QVERIFY(!screen.isVisible());
@@ -192,12 +173,9 @@ void TestProgettiScaduti::printedListCarriesTheTitle()
     screen.show();
     QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QProcess process;
-    process.start("pdftotext", {"-raw", pdf, "-"});
-    process.waitForFinished();
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = pdfText(pdf);
     QVERIFY(text.startsWith("Riepilogo progetti non ultimati alla data di scadenza"));
     QVERIFY(text.contains("Ponte"));
 }

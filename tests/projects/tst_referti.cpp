@@ -3,6 +3,8 @@
 #include "projects/referti.h"
 #include "projects/trovaprogetti.h"
 #include "records/programfolder.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
 #include "staff/trovaistruttori.h"
 #include "testfolder.h"
 #include "ui/fieldediting.h"
@@ -99,10 +101,7 @@ private:
     template <class T = QWidget>
     T *control(const QString &name) const
     {
-        T *found = m_card->findChild<T *>(name);
-        if (!found)
-            qFatal("control %s not found", qPrintable(name));
-        return found;
+        return ::control<T>(*m_card, name);
     }
     QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
     QPlainTextEdit *memo(const QString &name) const { return control<QPlainTextEdit>(name); }
@@ -113,11 +112,10 @@ private:
     }
     void writeCards(int count) const
     {
-        ProjectFile file(m_folder->filePath(yearFile));
-        file.Open();
+        QList<ProjectRecord> cards;
         for (int n = 1; n <= count; ++n)
-            file.Append(storedCard(n));
-        file.Close();
+            cards << storedCard(n);
+        writeProjectCards(m_folder->filePath(yearFile), cards);
     }
     void showStored(qint64 index) const
     {

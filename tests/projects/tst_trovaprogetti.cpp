@@ -2,6 +2,8 @@
 #include "projects/trovaprogetti.h"
 
 #include "records/programfolder.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -10,25 +12,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
-#include <initializer_list>
-#include <utility>
-
 namespace {
-
-using Values = std::initializer_list<std::pair<ProjectField::Id, QString>>;
-
-ProjectRecord project(Values values)
-{
-    ProjectRecord record;
-    record.setFinished(false);
-    for (const auto &[field, text] : values)
-        record.setValue(field, text);
-    return record;
-}
 
 QString yearFile()
 {
@@ -37,11 +24,7 @@ QString yearFile()
 
 void writeProjects(const QList<ProjectRecord> &projects)
 {
-    ProjectFile file(yearFile());
-    file.Open();
-    for (const ProjectRecord &record : projects)
-        file.Append(record);
-    file.Close();
+    writeProjectCards(yearFile(), projects);
 }
 
 // The screen as the project card opens it.
@@ -61,10 +44,7 @@ struct SearchScreen {
     template <class T>
     T *child(const QString &name)
     {
-        T *found = screen.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return control<T>(screen, name);
     }
 
     void type(const QString &entry, const QString &text)
@@ -74,43 +54,21 @@ struct SearchScreen {
 
     void search() { QTest::mouseClick(child<QPushButton>("btnCerca"), Qt::LeftButton); }
 
-    QListView *list() { return child<QListView>("lstRecords"); }
-
-    QStringList lines()
-    {
-        QStringList texts;
-        for (int row = 0; row < list()->model()->rowCount(); ++row)
-            texts << list()->model()->index(row, 0).data().toString();
-        return texts;
-    }
-
-    QStringList names()
-    {
-        QStringList names;
-        for (const QString &line : lines())
-            names << line.section(' ', 0, 0);
-        return names;
-    }
-
-    void doubleClick(int row)
-    {
-        const QRect line = list()->visualRect(list()->model()->index(row, 0));
-        const QPoint inside(line.left() + 20, line.center().y());
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, inside);
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, inside);
-    }
+    QStringList lines() { return resultLines(screen); }
+    QStringList names() { return firstWords(lines()); }
+    void doubleClick(int row) { doubleClickResult(screen, row); }
 };
 
 QList<ProjectRecord> someProjects()
 {
     return {
-        project({{ProjectField::Nome, "Ponte"}, {ProjectField::DataInizio, "05/03/2017"},
-                 {ProjectField::Responsabile, "Rossi Mario"}}),
-        project({{ProjectField::Nome, "Ponte nuovo"}, {ProjectField::DataInizio, "10/06/2026"},
-                 {ProjectField::Responsabile, "Bianchi Anna"}}),
-        project({{ProjectField::Nome, "Scuola"}, {ProjectField::DataInizio, "01/03/2026"},
-                 {ProjectField::Responsabile, "Rossi Mario"}}),
-        project({{ProjectField::Nome, "Museo"}, {ProjectField::DataInizio, "20/11/2017"}}),
+        projectCard({{ProjectField::Nome, "Ponte"}, {ProjectField::DataInizio, "05/03/2017"},
+                     {ProjectField::Responsabile, "Rossi Mario"}}),
+        projectCard({{ProjectField::Nome, "Ponte nuovo"}, {ProjectField::DataInizio, "10/06/2026"},
+                     {ProjectField::Responsabile, "Bianchi Anna"}}),
+        projectCard({{ProjectField::Nome, "Scuola"}, {ProjectField::DataInizio, "01/03/2026"},
+                     {ProjectField::Responsabile, "Rossi Mario"}}),
+        projectCard({{ProjectField::Nome, "Museo"}, {ProjectField::DataInizio, "20/11/2017"}}),
     };
 }
 
@@ -242,8 +200,8 @@ void TestTrovaProgetti::everyEntryLooksInItsOwnField()
 {
     QFETCH(QString, entry);
     QFETCH(int, field);
-    ProjectRecord inField = project({{ProjectField::Nome, "Primo"}});
-    ProjectRecord elsewhere = project({{ProjectField::Nome, "Secondo"}});
+    ProjectRecord inField = projectCard({{ProjectField::Nome, "Primo"}});
+    ProjectRecord elsewhere = projectCard({{ProjectField::Nome, "Secondo"}});
     for (int id = 0; id < ProjectRecord::FieldCount; ++id) {
         if (id != field && id != ProjectField::Nome && id != ProjectField::Terminato)
             elsewhere.setValue(ProjectField::Id(id), "zq7");
@@ -260,15 +218,15 @@ void TestTrovaProgetti::everyEntryLooksInItsOwnField()
 
 void TestTrovaProgetti::resultLineHasTheFixedColumns()
 {
-    writeProjects({project({{ProjectField::Nome, "  Ristrutturazione della palestra comunale di via Roma"},
-                            {ProjectField::Codice, "PAL-01 "},
-                            {ProjectField::DataInizio, "01/03/2026"},
-                            {ProjectField::DataScade, "30/09/2026"},
-                            {ProjectField::Responsabile, " Rossi Mario "},
-                            {ProjectField::Recapito, "333 1234567"}}),
-                   project({{ProjectField::Nome, "Senza responsabile"},
-                            {ProjectField::DataScade, "30/09/2026"},
-                            {ProjectField::Recapito, "0471 123456"}})});
+    writeProjects({projectCard({{ProjectField::Nome, "  Ristrutturazione della palestra comunale di via Roma"},
+                                {ProjectField::Codice, "PAL-01 "},
+                                {ProjectField::DataInizio, "01/03/2026"},
+                                {ProjectField::DataScade, "30/09/2026"},
+                                {ProjectField::Responsabile, " Rossi Mario "},
+                                {ProjectField::Recapito, "333 1234567"}}),
+                   projectCard({{ProjectField::Nome, "Senza responsabile"},
+                                {ProjectField::DataScade, "30/09/2026"},
+                                {ProjectField::Recapito, "0471 123456"}})});
     SearchScreen s;
     s.search();
     const QStringList lines = s.lines();
@@ -290,9 +248,9 @@ void TestTrovaProgetti::pickBringsTheVeryCardOfTheLine()
     // Names that differ only after the 40th character give equal lines.
     const QString common = "Manutenzione straordinaria degli impiant";
     QCOMPARE(common.size(), 40);
-    writeProjects({project({{ProjectField::Nome, "Altro"}}),
-                   project({{ProjectField::Nome, common + "i elettrici"}}),
-                   project({{ProjectField::Nome, common + "i idraulici"}})});
+    writeProjects({projectCard({{ProjectField::Nome, "Altro"}}),
+                   projectCard({{ProjectField::Nome, common + "i elettrici"}}),
+                   projectCard({{ProjectField::Nome, common + "i idraulici"}})});
     QList<qint64> picked;
     for (int row : {1, 2}) {
         SearchScreen s;

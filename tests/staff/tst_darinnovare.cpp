@@ -2,74 +2,26 @@
 // today (14/12/2026).
 #include "staff/darinnovare.h"
 
+#include "pdftext.h"
 #include "records/programfolder.h"
 #include "records/texthelpers.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
-
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
-using Values = std::initializer_list<std::pair<StaffField::Id, QString>>;
-
-StaffRecord card(Values values)
-{
-    StaffRecord record;
-    for (const auto &[field, text] : values)
-        record.setValue(field, text);
-    return record;
-}
-
 StaffRecord contract(const QString &surname, const QString &expiry, const QString &notice)
 {
-    return card({{StaffField::Cognome, surname}, {StaffField::Scadenza, expiry},
-                 {StaffField::Preavviso, notice}});
-}
-
-void writeCards(const QList<StaffRecord> &cards)
-{
-    StaffFile file;
-    file.Open();
-    for (const StaffRecord &record : cards)
-        file.Append(record);
-    file.Close();
-}
-
-QStringList linesOf(QDialog &screen)
-{
-    QAbstractItemModel *model = screen.findChild<QListView *>("lstRecords")->model();
-    QStringList lines;
-    for (int row = 0; row < model->rowCount(); ++row)
-        lines << model->index(row, 0).data().toString();
-    return lines;
-}
-
-QStringList surnamesOf(QDialog &screen)
-{
-    QStringList names;
-    for (const QString &line : linesOf(screen))
-        names << line.section(' ', 0, 0);
-    return names;
-}
-
-void doubleClick(QDialog &screen, int row)
-{
-    QListView *list = screen.findChild<QListView *>("lstRecords");
-    const QRect line = list->visualRect(list->model()->index(row, 0));
-    const QPoint inside(line.left() + 20, line.center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inside);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, inside);
+    return staffCard({{StaffField::Cognome, surname}, {StaffField::Scadenza, expiry},
+                      {StaffField::Preavviso, notice}});
 }
 
 } // namespace
@@ -127,25 +79,25 @@ void TestDaRinnovare::listsACardFromItsWarningDay()
     QFETCH(QString, expiry);
     QFETCH(QString, notice);
     QFETCH(bool, listed);
-    writeCards({contract("Rossi", expiry, notice)});
+    writeStaffCards({contract("Rossi", expiry, notice)});
 
     TfrmDaRinnovare screen;
     QCOMPARE(screen.windowTitle(), QString(" Riepilogo contratti in scadenza o scaduti"));
     screen.show();
-    QCOMPARE(linesOf(screen).size(), listed ? 1 : 0);
+    QCOMPARE(resultLines(screen).size(), listed ? 1 : 0);
     QVERIFY(m_platform->boxes.isEmpty());
 }
 
 void TestDaRinnovare::anUnreadableCardIsPassedOver()
 {
-    writeCards({contract("Primo", "01/01/2020", "0"),
-                contract("Secondo", "01/01/2020", ""),     // no notice
-                contract("Terzo", "31/02/2026", "0"),      // no such date
-                contract("Quarto", "10/12/2026", "abc"),   // notice not a number
-                contract("Quinto", "20/12/2026", "10")});
+    writeStaffCards({contract("Primo", "01/01/2020", "0"),
+                     contract("Secondo", "01/01/2020", ""),     // no notice
+                     contract("Terzo", "31/02/2026", "0"),      // no such date
+                     contract("Quarto", "10/12/2026", "abc"),   // notice not a number
+                     contract("Quinto", "20/12/2026", "10")});
     TfrmDaRinnovare screen;
     screen.show();
-    QCOMPARE(surnamesOf(screen), QStringList({"Primo", "Quinto"}));
+    QCOMPARE(firstWords(resultLines(screen)), QStringList({"Primo", "Quinto"}));
     QVERIFY(m_platform->boxes.isEmpty());
 }
 
@@ -154,7 +106,7 @@ void TestDaRinnovare::anEmptyArchiveGivesAnEmptyList()
     TfrmDaRinnovare screen;
     screen.show();
     QApplication::setActiveWindow(&screen);
-    QVERIFY(linesOf(screen).isEmpty());
+    QVERIFY(resultLines(screen).isEmpty());
     QVERIFY(m_platform->boxes.isEmpty());
     QCOMPARE(QFileInfo(programFilePath("Dipendenti.pro")).size(), 0);
     QVERIFY(QFile::exists(programFilePath("Dipendenti.pro")));
@@ -169,11 +121,11 @@ void TestDaRinnovare::anEmptyArchiveGivesAnEmptyList()
 
 void TestDaRinnovare::resultLineHasTheFixedColumns()
 {
-    writeCards({card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
-                      {StaffField::Recapito, "333 1234567 casa"},
-                      {StaffField::Scadenza, "01/01/2020"}, {StaffField::Preavviso, "0"},
-                      {StaffField::Totale, "123456789012345"}, {StaffField::Rata, "1250,00"},
-                      {StaffField::Acquisto, "Tempo determinato"}})});
+    writeStaffCards({staffCard({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+                                {StaffField::Recapito, "333 1234567 casa"},
+                                {StaffField::Scadenza, "01/01/2020"}, {StaffField::Preavviso, "0"},
+                                {StaffField::Totale, "123456789012345"}, {StaffField::Rata, "1250,00"},
+                                {StaffField::Acquisto, "Tempo determinato"}})});
     TfrmDaRinnovare screen;
     screen.show();
     const QString expected = QString("Rossi Mario") + QString(19, ' ')
@@ -182,7 +134,7 @@ void TestDaRinnovare::resultLineHasTheFixedColumns()
         + "  Tot. \u20ac 123456789012"
         + "  Rata: \u20ac 1250,00" + QString(5, ' ')
         + "  Tipo: Tempo determinato";
-    QCOMPARE(linesOf(screen), QStringList{expected});
+    QCOMPARE(resultLines(screen), QStringList{expected});
     QCOMPARE(ContractDueLine(StaffRecord()).size(), 118);
 }
 
@@ -193,7 +145,7 @@ void TestDaRinnovare::pickLoadsTheVeryCardOfTheLine()
     StaffRecord twinB = twinA;
     twinA.setValue(StaffField::Email, "a@example.it");
     twinB.setValue(StaffField::Email, "b@example.it");
-    writeCards({contract("Bianchi", "01/01/2020", "0"), twinA, twinB});
+    writeStaffCards({contract("Bianchi", "01/01/2020", "0"), twinA, twinB});
 
     QList<qint64> positions;
     for (int row : {1, 2}) {
@@ -204,8 +156,8 @@ void TestDaRinnovare::pickLoadsTheVeryCardOfTheLine()
         };
         // Opened as the staff card opens it.
         m_platform->modalHandlers.enqueue([&](QDialog &open) {
-            QCOMPARE(surnamesOf(open), QStringList({"Bianchi", "Verdi", "Verdi"}));
-            doubleClick(open, row);
+            QCOMPARE(firstWords(resultLines(open)), QStringList({"Bianchi", "Verdi", "Verdi"}));
+            doubleClickResult(open, row);
         });
         ui::runModal(screen);
         QVERIFY(!screen.isVisible());
@@ -221,17 +173,14 @@ void TestDaRinnovare::printedListCarriesTheTitle()
 {
     const QString pdf = m_folder->filePath("lista.pdf");
     m_platform->printAnswers.enqueue(pdf);
-    writeCards({contract("Rossi", "01/01/2020", "0")});
+    writeStaffCards({contract("Rossi", "01/01/2020", "0")});
     TfrmDaRinnovare screen;
     screen.show();
     QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QProcess process;
-    process.start("pdftotext", {"-raw", pdf, "-"});
-    process.waitForFinished();
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = pdfText(pdf);
     QVERIFY(text.startsWith("Riepilogo contratti in scadenza o scaduti"));
     QVERIFY(text.contains("Scad. 01/01/2020"));
 }

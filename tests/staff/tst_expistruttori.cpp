@@ -4,6 +4,9 @@
 #include "staff/expistruttori.h"
 
 #include "records/programfolder.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
+#include "spreadsheetcells.h"
 #include "staff/istruttori.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
@@ -35,20 +38,6 @@ StaffRecord card(const QString &surname, const QString &name)
     return record;
 }
 
-void storeCards(const QList<StaffRecord> &records)
-{
-    StaffFile file;
-    file.Open();
-    for (const StaffRecord &record : records)
-        file.Append(record);
-    file.Close();
-}
-
-QTableView *gridOf(QWidget &screen)
-{
-    return screen.findChild<QTableView *>(QStringLiteral("grdRecords"));
-}
-
 int columnNamed(QTableView *grid, const QString &name)
 {
     for (int c = 0; c < grid->model()->columnCount(); ++c) {
@@ -63,21 +52,6 @@ QString cellAt(QTableView *grid, int row, const QString &column)
     return grid->model()->index(row, columnNamed(grid, column)).data().toString();
 }
 
-QStringList rowOf(QTableView *grid, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        cells << grid->model()->index(row, c).data().toString();
-    return cells;
-}
-
-void click(QWidget &screen, const char *name)
-{
-    QWidget *control = screen.findChild<QWidget *>(QLatin1String(name));
-    QVERIFY2(control, name);
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-
 // Opens the cell's editor as the user does, with a double click.
 QLineEdit *openEditor(QTableView *grid, int row, int column)
 {
@@ -87,17 +61,6 @@ QLineEdit *openEditor(QTableView *grid, int row, int column)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
     return qobject_cast<QLineEdit *>(grid->indexWidget(index));
-}
-
-QByteArray headerCell(const QByteArray &title, int width)
-{
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">"
-        + title + "</td>";
-}
-
-QByteArray cell(const QByteArray &text)
-{
-    return "<td style=\"text-align: left;\">" + text + "</td>";
 }
 
 } // namespace
@@ -136,7 +99,7 @@ private:
 
 void TestExpIstruttori::gridShowsEveryCardInFileOrder()
 {
-    storeCards({card("Rossi", "Mario"), card("Bianchi", ""), card("Verdi", "Anna")});
+    writeStaffCards({card("Rossi", "Mario"), card("Bianchi", ""), card("Verdi", "Anna")});
     TfrmExpIstruttori screen;
     QCOMPARE(screen.windowTitle(), QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"));
     screen.show();
@@ -180,7 +143,7 @@ void TestExpIstruttori::exportWritesTheGridAndOpensTheFile()
     StaffRecord rossi = card("Rossi", "Mario");
     rossi.setValue(Note, QStringLiteral("Prende <b>ferie</b> & permessi"));
     rossi.setValue(ComuneNasc, QStringLiteral("Forl\u00ec"));
-    storeCards({rossi, card("Bianchi", "")});
+    writeStaffCards({rossi, card("Bianchi", "")});
     const QByteArray registry = m_folder->read("Dipendenti.pro");
 
     TfrmExpIstruttori screen;
@@ -230,7 +193,7 @@ void TestExpIstruttori::editsReachTheFileButNotTheRegistry_data()
 void TestExpIstruttori::editsReachTheFileButNotTheRegistry()
 {
     QFETCH(bool, pressEnter);
-    storeCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
+    writeStaffCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
     const QByteArray registry = m_folder->read("Dipendenti.pro");
     TfrmExpIstruttori screen;
     screen.show();
@@ -261,7 +224,7 @@ void TestExpIstruttori::editsReachTheFileButNotTheRegistry()
 
 void TestExpIstruttori::onlyTheEditableColumnsTakeEdits()
 {
-    storeCards({card("Rossi", "Mario")});
+    writeStaffCards({card("Rossi", "Mario")});
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
@@ -302,7 +265,7 @@ void TestExpIstruttori::emptyRegistryShowsAndExportsTenEmptyRows()
 
 void TestExpIstruttori::answeringNoLeavesTheFileAlone()
 {
-    storeCards({card("Rossi", "Mario")});
+    writeStaffCards({card("Rossi", "Mario")});
     TfrmExpIstruttori screen;
     screen.show();
     click(screen, "cmdEsporta"); // no answers queued: No
@@ -370,7 +333,7 @@ void TestExpIstruttori::helpAndHints()
 
 void TestExpIstruttori::staffCardOpensTheScreenAndExitClosesIt()
 {
-    storeCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
+    writeStaffCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
     TfrmIstruttori staffCard;
     staffCard.show();
     QStringList shown;

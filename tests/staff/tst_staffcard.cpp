@@ -1,4 +1,6 @@
 #include "records/staffrecord.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
 #include "staff/darinnovare.h"
 #include "staff/istruttori.h"
 #include "staff/trovaistruttori.h"
@@ -86,10 +88,7 @@ private:
     template <class T = QWidget>
     T *find(const QString &name) const
     {
-        T *widget = m_screen->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return control<T>(*m_screen, name);
     }
     QLineEdit *edit(Id id) const { return find<QLineEdit>(StaffRecord::controlName(id)); }
     QString text(Id id) const
@@ -117,11 +116,10 @@ private:
     }
     void storeCards(int count)
     {
-        StaffFile file;
-        file.Open();
+        QList<StaffRecord> cards;
         for (int number = 1; number <= count; ++number)
-            file.Append(numberedCard(number));
-        file.Close();
+            cards << numberedCard(number);
+        writeStaffCards(cards);
     }
     qint64 storedCount()
     {
@@ -438,11 +436,7 @@ void TestStaffCard::pastedTextIsStoredWithoutDamage()
     StaffRecord old = numberedCard(1);
     const QString longInstalment = QStringLiteral("in tre rate mensili da 400 euro ciascuna");
     old.setValue(Rata, longInstalment);
-    {
-        StaffFile file;
-        file.Open();
-        file.Append(old);
-    }
+    writeStaffCards({old});
     click(QStringLiteral("cmdPrimo"));
     QCOMPARE(text(Rata), longInstalment);
 

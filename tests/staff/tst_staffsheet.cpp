@@ -1,5 +1,6 @@
 // The printed staff card: the prepared sheet, printing it to PDF through the
 // print window, and the preview window, all from the card on screen.
+#include "pdftext.h"
 #include "records/staffrecord.h"
 #include "staff/anteprimaistruttore.h"
 #include "staff/istruttori.h"
@@ -64,14 +65,6 @@ report::Item onlyItemNamed(const report::PreparedReport &sheet, const QString &n
 bool have(const char *program)
 {
     return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The first page of a PDF as a picture of `dpi` dots per inch.

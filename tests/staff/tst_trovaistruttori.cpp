@@ -3,7 +3,10 @@
 #include "staff/trovaistruttori.h"
 
 #include "lists/resultlist.h"
+#include "pdftext.h"
 #include "records/programfolder.h"
+#include "recordfixtures.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -12,35 +15,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
-#include <initializer_list>
-#include <utility>
-
 namespace {
-
-using Values = std::initializer_list<std::pair<StaffField::Id, QString>>;
-
-StaffRecord card(Values values)
-{
-    StaffRecord record;
-    for (const auto &[field, text] : values)
-        record.setValue(field, text);
-    return record;
-}
-
-void writeCards(const QList<StaffRecord> &cards)
-{
-    StaffFile file;
-    file.Open();
-    for (const StaffRecord &record : cards)
-        file.Append(record);
-    file.Close();
-}
 
 struct StaffPick {
     StaffRecord record;
@@ -69,10 +47,7 @@ struct SearchScreen {
     template <class T>
     T *child(const QString &name)
     {
-        T *found = screen.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return control<T>(screen, name);
     }
 
     // Typed key by key; a text with letters that have no key of their own
@@ -90,33 +65,9 @@ struct SearchScreen {
 
     void search() { QTest::mouseClick(child<QPushButton>("btnCerca"), Qt::LeftButton); }
 
-    QListView *list() { return child<QListView>("lstRecords"); }
-
-    QStringList lines()
-    {
-        QStringList texts;
-        for (int row = 0; row < list()->model()->rowCount(); ++row)
-            texts << list()->model()->index(row, 0).data().toString();
-        return texts;
-    }
-
-    QStringList surnames()
-    {
-        QStringList names;
-        for (const QString &line : lines())
-            names << line.section(' ', 0, 0);
-        return names;
-    }
-
-    void doubleClick(int row)
-    {
-        const QModelIndex index = list()->model()->index(row, 0);
-        list()->scrollTo(index);
-        const QRect line = list()->visualRect(index);
-        const QPoint inside(line.left() + 20, line.center().y());
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, inside);
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, inside);
-    }
+    QStringList lines() { return resultLines(screen); }
+    QStringList surnames() { return firstWords(lines()); }
+    void doubleClick(int row) { doubleClickResult(screen, row); }
 };
 
 const QString ModeStaff = QStringLiteral("istruttori");
@@ -125,13 +76,13 @@ const QString ModeProject = QStringLiteral("referti");
 QList<StaffRecord> someStaff()
 {
     return {
-        card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
-              {StaffField::Categoria, "Operaio"}}),
-        card({{StaffField::Cognome, "Grossi"}, {StaffField::Nome, "Anna"},
-              {StaffField::Categoria, "Impiegata"}}),
-        card({{StaffField::Cognome, "Bianchi"}, {StaffField::Nome, "Luca"},
-              {StaffField::Categoria, "Operaio"}}),
-        card({{StaffField::Cognome, "\u00c8rcoli"}, {StaffField::Nome, "Elena"}}),
+        staffCard({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+                   {StaffField::Categoria, "Operaio"}}),
+        staffCard({{StaffField::Cognome, "Grossi"}, {StaffField::Nome, "Anna"},
+                   {StaffField::Categoria, "Impiegata"}}),
+        staffCard({{StaffField::Cognome, "Bianchi"}, {StaffField::Nome, "Luca"},
+                   {StaffField::Categoria, "Operaio"}}),
+        staffCard({{StaffField::Cognome, "\u00c8rcoli"}, {StaffField::Nome, "Elena"}}),
     };
 }
 
@@ -194,7 +145,7 @@ void TestTrovaIstruttori::enterWalksTheCriteriaInTheirOrder()
 
 void TestTrovaIstruttori::searchWithoutCriteriaListsEveryCard()
 {
-    writeCards(someStaff());
+    writeStaffCards(someStaff());
     SearchScreen s(ModeStaff);
     QTest::mousePress(s.child<QPushButton>("btnCerca"), Qt::LeftButton);
     QVERIFY(s.child<QLabel>("lblAttendere")->isVisible());
@@ -251,7 +202,7 @@ void TestTrovaIstruttori::criteriaSelectTheCards()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, found);
     QFETCH(QString, count);
-    writeCards(someStaff());
+    writeStaffCards(someStaff());
     SearchScreen s(ModeStaff);
     for (int i = 0; i + 1 < entries.size(); i += 2)
         s.type(entries[i], entries[i + 1]);
@@ -280,14 +231,14 @@ void TestTrovaIstruttori::everyEntryLooksInItsOwnField()
     QFETCH(int, field);
     // The word stands in the entry's field of the first card and in every
     // other field of the second.
-    StaffRecord inField = card({{StaffField::Cognome, "Primo"}});
-    StaffRecord elsewhere = card({{StaffField::Cognome, "Secondo"}});
+    StaffRecord inField = staffCard({{StaffField::Cognome, "Primo"}});
+    StaffRecord elsewhere = staffCard({{StaffField::Cognome, "Secondo"}});
     for (int id = 0; id < StaffRecord::FieldCount; ++id) {
         if (id != field && id != StaffField::Cognome)
             elsewhere.setValue(StaffField::Id(id), "zq7");
     }
     inField.setValue(StaffField::Id(field), inField.value(StaffField::Id(field)) + "zq7");
-    writeCards({elsewhere, inField});
+    writeStaffCards({elsewhere, inField});
 
     SearchScreen s(ModeStaff);
     s.type(entry, "ZQ7");
@@ -298,12 +249,12 @@ void TestTrovaIstruttori::everyEntryLooksInItsOwnField()
 
 void TestTrovaIstruttori::resultLineHasTheFixedColumns()
 {
-    writeCards({card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
-                      {StaffField::CodFisc, "RSSMRA80A01H501U"},
-                      {StaffField::Codice, "Idraulico"},
-                      {StaffField::Recapito, "333 1234567 ufficio"},
-                      {StaffField::Note, "  Disponibile il sabato"}}),
-                card({{StaffField::Nome, "Senza cognome"}})});
+    writeStaffCards({staffCard({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+                                {StaffField::CodFisc, "RSSMRA80A01H501U"},
+                                {StaffField::Codice, "Idraulico"},
+                                {StaffField::Recapito, "333 1234567 ufficio"},
+                                {StaffField::Note, "  Disponibile il sabato"}}),
+                     staffCard({{StaffField::Nome, "Senza cognome"}})});
     SearchScreen s(ModeStaff);
     s.search();
     const QStringList lines = s.lines();
@@ -317,22 +268,22 @@ void TestTrovaIstruttori::resultLineHasTheFixedColumns()
         + "  Note: Disponibile il sabato";
     QCOMPARE(lines[1], expected);
     QCOMPARE(lines[1].indexOf("Disponibile"), 112);
-    QCOMPARE(StaffSearchLine(card({})).size(), 112);
+    QCOMPARE(StaffSearchLine(staffCard({})).size(), 112);
 }
 
 void TestTrovaIstruttori::pickInStaffModeLoadsTheVeryCardOfTheLine()
 {
     // Cards 2 and 3 give the same line; they differ in a field the line
     // does not show.
-    const StaffRecord twinA = card({{StaffField::Cognome, "Verdi"}, {StaffField::Nome, "Carlo"},
-                                    {StaffField::Iban, "IT60X0542811101000000123456"}});
-    const StaffRecord twinB = card({{StaffField::Cognome, "Verdi"}, {StaffField::Nome, "Carlo"},
-                                    {StaffField::Iban, "IT60X0542811101000000654321"}});
-    QList<StaffRecord> cards{card({{StaffField::Cognome, "Bianchi"}}), twinA, twinB};
+    const StaffRecord twinA = staffCard({{StaffField::Cognome, "Verdi"}, {StaffField::Nome, "Carlo"},
+                                         {StaffField::Iban, "IT60X0542811101000000123456"}});
+    const StaffRecord twinB = staffCard({{StaffField::Cognome, "Verdi"}, {StaffField::Nome, "Carlo"},
+                                         {StaffField::Iban, "IT60X0542811101000000654321"}});
+    QList<StaffRecord> cards{staffCard({{StaffField::Cognome, "Bianchi"}}), twinA, twinB};
     for (int i = 0; i < 3; ++i)
-        cards << card({{StaffField::Cognome, QString("Zeta%1").arg(i)}});
-    cards << card({{StaffField::Cognome, "Settimo"}, {StaffField::Nome, "Sette"}});
-    writeCards(cards);
+        cards << staffCard({{StaffField::Cognome, QString("Zeta%1").arg(i)}});
+    cards << staffCard({{StaffField::Cognome, "Settimo"}, {StaffField::Nome, "Sette"}});
+    writeStaffCards(cards);
 
     QList<StaffPick> picks;
     for (int row : {1, 2}) {
@@ -362,9 +313,9 @@ void TestTrovaIstruttori::pickInStaffModeLoadsTheVeryCardOfTheLine()
 
 void TestTrovaIstruttori::pickInProjectModeGivesTheNameAndContact()
 {
-    writeCards({card({{StaffField::Cognome, "Neri"}, {StaffField::Nome, "Paola"}}),
-                card({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
-                      {StaffField::Recapito, "333 1234567"}})});
+    writeStaffCards({staffCard({{StaffField::Cognome, "Neri"}, {StaffField::Nome, "Paola"}}),
+                     staffCard({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
+                                {StaffField::Recapito, "333 1234567"}})});
     // The stored surname carries trailing blanks.
     QByteArray bytes = m_folder->read("Dipendenti.pro");
     const int surname = StaffRecord::Size + StaffRecord::fields()[StaffField::Cognome].offset;
@@ -385,7 +336,7 @@ void TestTrovaIstruttori::pickInProjectModeGivesTheNameAndContact()
 
 void TestTrovaIstruttori::pickOfACardNoLongerThereOnlyCloses()
 {
-    writeCards(someStaff());
+    writeStaffCards(someStaff());
     SearchScreen s(ModeStaff);
     s.search();
     // The file loses its last cards while the list is shown.
@@ -415,7 +366,7 @@ void TestTrovaIstruttori::searchFailureShowsTheAccessMessage()
 
 void TestTrovaIstruttori::buttonsClose()
 {
-    writeCards(someStaff());
+    writeStaffCards(someStaff());
     {
         SearchScreen s(ModeStaff);
         QTest::mouseClick(s.child<QPushButton>("btnAnnulla"), Qt::LeftButton);
@@ -434,17 +385,14 @@ void TestTrovaIstruttori::printedListCarriesTheTitle()
     ui::ScriptedPlatform platform;
     const QString pdf = m_folder->filePath("lista.pdf");
     platform.printAnswers.enqueue(pdf);
-    writeCards(someStaff());
+    writeStaffCards(someStaff());
     SearchScreen s(ModeStaff);
     s.search();
     QTest::mouseClick(s.child<QPushButton>("btnStampa"), Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QProcess process;
-    process.start("pdftotext", {"-raw", pdf, "-"});
-    process.waitForFinished();
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = pdfText(pdf);
     QVERIFY(text.startsWith("Riepilogo lavoratori in archivio"));
     QVERIFY(text.indexOf("Bianchi Luca") < text.indexOf("Rossi Mario"));
 }
