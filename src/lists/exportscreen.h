@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <string_view>
 #include <vector>
 
 class ExportGridView;
@@ -25,6 +26,34 @@ struct ExportColumn {
     bool editable = false;
     int exportWidth = 0;
 };
+
+// One exported column as a screen's table declares it: the record field that
+// fills it, its heading and widths. The column is named "col" + the field's
+// name unless the table gives another name.
+struct FieldColumn {
+    int field;
+    const char *header; // also the column's title in the file
+    int gridWidth;
+    bool editable;
+    int exportWidth;
+    const char *name = nullptr;
+};
+
+// The columns of a table of field columns, named after the record's fields.
+template <class Record, std::size_t N>
+QList<ExportColumn> exportColumns(const FieldColumn (&table)[N])
+{
+    QList<ExportColumn> columns;
+    for (const FieldColumn &column : table) {
+        const std::string_view field = Record::fields()[column.field].name;
+        const QString name = column.name
+            ? QString::fromLatin1(column.name)
+            : QStringLiteral("col") + QString::fromLatin1(field.data(), qsizetype(field.size()));
+        columns.append({name, QString::fromUtf8(column.header), column.gridWidth, column.editable,
+                        column.exportWidth});
+    }
+    return columns;
+}
 
 // The rows of an export grid: `colNum` and the exported columns, all text.
 // Cells of the editable columns take the user's edits; nothing goes back to

@@ -6,16 +6,8 @@ namespace {
 
 using namespace ProjectField;
 
-// One exported column of the grid, filled from one field of the card.
-struct ProjectColumn {
-    ProjectField::Id field;
-    const char *header; // also the column's title in the file
-    int gridWidth;
-    bool editable;
-    int exportWidth;
-};
-
-constexpr ProjectColumn ProjectColumns[] = {
+// The exported columns, named after their fields.
+constexpr FieldColumn ProjectColumns[] = {
     {Nome, "Nome progetto", 250, true, 250},
     {Codice, "Codice identificativo", 200, true, 250},
     {Ambito, "Ambito", 250, false, 250},
@@ -32,12 +24,6 @@ constexpr ProjectColumn ProjectColumns[] = {
     {TotCosti, "Totale versato", 150, true, 200},
     {Terminato, "Progetto terminato", 120, true, 150},
 };
-
-QString columnName(const ProjectColumn &column)
-{
-    const std::string_view field = ProjectRecord::fields()[column.field].name;
-    return QStringLiteral("col") + QString::fromLatin1(field.data(), qsizetype(field.size()));
-}
 
 const QString HelpTitle = QStringLiteral("Esportazione archivio progetti in Microsoft Excel.");
 const QString HelpBody = QStringLiteral(
@@ -58,18 +44,14 @@ const QString HelpBody = QStringLiteral(
 QStringList ProjectExportCells(const ProjectRecord &record)
 {
     QStringList cells;
-    for (const ProjectColumn &column : ProjectColumns)
-        cells << Trim(record.value(column.field));
+    for (const FieldColumn &column : ProjectColumns)
+        cells << Trim(record.value(ProjectField::Id(column.field)));
     return cells;
 }
 
 QList<ExportColumn> ProjectExportColumns()
 {
-    QList<ExportColumn> columns;
-    for (const ProjectColumn &column : ProjectColumns)
-        columns.append({columnName(column), QString::fromUtf8(column.header), column.gridWidth,
-                        column.editable, column.exportWidth});
-    return columns;
+    return exportColumns<ProjectRecord>(ProjectColumns);
 }
 
 TfrmExpReferti::TfrmExpReferti(QWidget *parent)

@@ -6,18 +6,9 @@ namespace {
 
 using namespace StaffField;
 
-// One exported column of the grid, filled from one field of the card. The
-// first column, colDipendente, joins Cognome and Nome.
-struct StaffColumn {
-    StaffField::Id field;
-    const char *header; // also the column's title in the file
-    int gridWidth;
-    bool editable;
-    int exportWidth;
-};
-
-constexpr StaffColumn StaffColumns[] = {
-    {Cognome, "Cognome e nome", 250, false, 250},
+// The exported columns. The first, colDipendente, joins Cognome and Nome.
+constexpr FieldColumn StaffColumns[] = {
+    {Cognome, "Cognome e nome", 250, false, 250, "colDipendente"},
     {CodFisc, "Codice fiscale", 150, false, 200},
     {DataNasc, "Data di nascita", 120, false, 200},
     {ComuneNasc, "Comune / Stato estero di nascita", 250, false, 250},
@@ -44,17 +35,9 @@ constexpr StaffColumn StaffColumns[] = {
     {Note, "Note", 300, true, 300},
 };
 
-bool isFullName(const StaffColumn &column)
+bool isFullName(const FieldColumn &column)
 {
     return column.field == Cognome;
-}
-
-QString columnName(const StaffColumn &column)
-{
-    if (isFullName(column))
-        return QStringLiteral("colDipendente");
-    const std::string_view field = StaffRecord::fields()[column.field].name;
-    return QStringLiteral("col") + QString::fromLatin1(field.data(), qsizetype(field.size()));
 }
 
 const QString HelpTitle = QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel.");
@@ -75,22 +58,18 @@ const QString HelpBody = QStringLiteral(
 QStringList StaffExportCells(const StaffRecord &record)
 {
     QStringList cells;
-    for (const StaffColumn &column : StaffColumns) {
+    for (const FieldColumn &column : StaffColumns) {
         if (isFullName(column))
             cells << Trim(record.value(Cognome)) + QLatin1Char(' ') + Trim(record.value(Nome));
         else
-            cells << Trim(record.value(column.field));
+            cells << Trim(record.value(StaffField::Id(column.field)));
     }
     return cells;
 }
 
 QList<ExportColumn> StaffExportColumns()
 {
-    QList<ExportColumn> columns;
-    for (const StaffColumn &column : StaffColumns)
-        columns.append({columnName(column), QString::fromUtf8(column.header), column.gridWidth,
-                        column.editable, column.exportWidth});
-    return columns;
+    return exportColumns<StaffRecord>(StaffColumns);
 }
 
 TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
