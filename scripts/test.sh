@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless, under the
+# locale of the program's users (the test preset sets it for every test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh --tests
 export QT_QPA_PLATFORM=offscreen
-ctest --preset default
+status=0
+ctest --preset default || status=$?
+bash scripts/test-locales.sh build/Testing/Temporary/LastTest.log
+exit $status

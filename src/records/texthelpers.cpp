@@ -1,7 +1,6 @@
 #include "records/texthelpers.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -215,9 +214,9 @@ QString FormatGeneralNumber(double value)
         return QStringLiteral("0");
 
     // Fifteen significant digits, rounded once, as d.dddddddddddddde±x.
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    const QString scientific = QString::fromLatin1(buffer);
+    // QString::number always writes a point, whatever LC_NUMERIC says; the C
+    // library's printf would write the comma of an Italian desktop.
+    const QString scientific = QString::number(std::fabs(value), 'e', 14);
     const qsizetype ePos = scientific.indexOf(u'e');
     QString digits = scientific.left(ePos).remove(u'.');
     const int exponent = scientific.mid(ePos + 1).toInt();
@@ -292,7 +291,11 @@ QString NormalizeAmount(const QString &text)
     if (!value)
         return QStringLiteral("0,00");
 
-    QString result = FormatGeneralNumber(RoundTo(*value, 4));
+    const double rounded = RoundTo(*value, 4);
+    // A huge value overflows while it is rounded; it fails like any other.
+    if (!std::isfinite(rounded))
+        return QStringLiteral("0,00");
+    QString result = FormatGeneralNumber(rounded);
     if (!result.contains(u','))
         result += QStringLiteral(",00");
     // The general form never yields the shapes below; they are kept so that

@@ -288,6 +288,7 @@ void TestCostSummary::total_data()
     QTest::newRow("negative amount") << QStringList{"-5,5", "10"} << "4,50";
     QTest::newRow("exponent form") << QStringList{"1E3", "0,5"} << "1000,50";
     QTest::newRow("whole sum") << QStringList{"0,25", "0,75"} << "1,00";
+    QTest::newRow("two cards of 4,00") << QStringList{"4,00", "4,00"} << "8,00";
 }
 
 void TestCostSummary::total()

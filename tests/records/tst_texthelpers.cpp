@@ -314,6 +314,8 @@ void TestTextHelpers::normalizeAmountGivesTheFieldText_data()
     QTest::newRow("12,50") << "12,50" << "12,50";
     QTest::newRow(",5") << ",5" << "0,50";
     QTest::newRow("1250,75") << "1250,75" << "1250,75";
+    QTest::newRow("1250,5") << "1250,5" << "1250,50";
+    QTest::newRow("2e304, not finite once read") << "2e304" << "0,00";
     QTest::newRow("12,345") << "12,345" << "12,345";
     QTest::newRow("12,34567") << "12,34567" << "12,3457";
     QTest::newRow("1,2,3") << "1,2,3" << "0,00";

@@ -220,6 +220,7 @@ void TestFieldEditing::amountIsNormalisedOnlyWhenLeft_data()
     QTest::addColumn<QString>("normalised");
     QTest::newRow("whole") << "12" << "12,00";
     QTest::newRow("one decimal") << "12,5" << "12,50";
+    QTest::newRow("thousands, one decimal") << "1250,5" << "1250,50";
     QTest::newRow("comma first") << ",5" << "0,50";
     QTest::newRow("four decimals") << "12,34567" << "12,3457";
     QTest::newRow("pasted 1,2,3") << "1,2,3" << "0,00";
