@@ -1,0 +1,238 @@
+// Measures the work on a large firm's archives: a staff registry of 100,000
+// cards (404 MB) and a project year of 10,000 cards (627 MB), each figure
+// beside a plain read of the same file in the same run (see measure.h).
+#include "archivegenerator.h"
+#include "measure.h"
+
+#include "costs/costsummary.h"
+#include "lists/resultlistscreen.h"
+#include "projects/expreferti.h"
+#include "projects/progettiscaduti.h"
+#include "projects/trovaprogetti.h"
+#include "records/programfolder.h"
+#include "staff/darinnovare.h"
+#include "staff/expistruttori.h"
+#include "staff/trovaistruttori.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every card of the synthetic archives is due or expired by this day.
+const QDate Today(2026, 12, 14);
+
+QStringList criteria(int entry, const QString &text)
+{
+    QStringList entries(10);
+    if (entry >= 0)
+        entries[entry] = text;
+    return entries;
+}
+
+// --- Staff registry ------------------------------------------------------------------
+
+void BM_StaffSearchMatchingNothing(benchmark::State &state)
+{
+    const QStringList entries = criteria(0, QStringLiteral("nessuno"));
+    measureAgainstPlainRead(state, largeStaffFile(), [&] {
+        std::vector<ResultLine> found;
+        SearchStaffFile(entries, found);
+        benchmark::DoNotOptimize(found.size());
+    });
+}
+BENCHMARK(BM_StaffSearchMatchingNothing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StaffSearchMatchingEverything(benchmark::State &state)
+{
+    const QStringList entries = criteria(-1, QString());
+    measureAgainstPlainRead(state, largeStaffFile(), [&] {
+        std::vector<ResultLine> found;
+        SearchStaffFile(entries, found);
+        benchmark::DoNotOptimize(found.size());
+    });
+}
+BENCHMARK(BM_StaffSearchMatchingEverything)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same search through the screen: the button pressed, the list sorted
+// and shown.
+void BM_StaffSearchScreenEverything(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeStaffFile(), [&] {
+        TfrmTrovaIstruttori screen;
+        screen.show();
+        screen.SearchStaff();
+        screen.findChild<QListView *>(QStringLiteral("lstRecords"))->viewport()->grab();
+    });
+}
+BENCHMARK(BM_StaffSearchScreenEverything)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ContractsDue(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeStaffFile(), [&] {
+        std::vector<ResultLine> found;
+        CollectContractsDue(Today, found);
+        benchmark::DoNotOptimize(found.size());
+    });
+}
+BENCHMARK(BM_ContractsDue)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The export screen opened: its grid filled and its first rows drawn.
+template <class Screen>
+void openExportScreen(const std::function<void(Screen &)> &setUp = {})
+{
+    Screen screen;
+    if (setUp)
+        setUp(screen);
+    screen.show();
+    screen.template findChild<QTableView *>(QStringLiteral("grdRecords"))->viewport()->grab();
+}
+
+// Every row of the export screen's grid as the export writes it.
+template <class Screen>
+void readEveryExportRow(const std::function<void(Screen &)> &setUp = {})
+{
+    Screen screen;
+    if (setUp)
+        setUp(screen);
+    screen.show();
+    const ExportTable table = screen.exportTable();
+    qsizetype cells = 0;
+    for (qsizetype row = 0; row < table.rowCount; ++row)
+        cells += table.row(row).size();
+    benchmark::DoNotOptimize(cells);
+}
+
+void BM_StaffExportGrid(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeStaffFile(),
+                            [] { openExportScreen<TfrmExpIstruttori>(); });
+}
+BENCHMARK(BM_StaffExportGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StaffExportEveryRow(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeStaffFile(),
+                            [] { readEveryExportRow<TfrmExpIstruttori>(); });
+}
+BENCHMARK(BM_StaffExportEveryRow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- Project year --------------------------------------------------------------------
+
+void BM_ProjectSearchMatchingNothing(benchmark::State &state)
+{
+    const QStringList entries = criteria(0, QStringLiteral("nessuno"));
+    measureAgainstPlainRead(state, largeProjectFile(), [&] {
+        std::vector<ResultLine> found;
+        SearchProjectFile(largeProjectFile(), entries, found);
+        benchmark::DoNotOptimize(found.size());
+    });
+}
+BENCHMARK(BM_ProjectSearchMatchingNothing)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ProjectSearchMatchingEverything(benchmark::State &state)
+{
+    const QStringList entries = criteria(-1, QString());
+    measureAgainstPlainRead(state, largeProjectFile(), [&] {
+        std::vector<ResultLine> found;
+        SearchProjectFile(largeProjectFile(), entries, found);
+        benchmark::DoNotOptimize(found.size());
+    });
+}
+BENCHMARK(BM_ProjectSearchMatchingEverything)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ExpiredProjects(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeProjectFile(), [&] {
+        std::vector<ResultLine> found;
+        CollectExpiredProjects(largeProjectFile(), Today, found);
+        benchmark::DoNotOptimize(found.size());
+    });
+}
+BENCHMARK(BM_ExpiredProjects)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole year (every card listed and counted), and one month of the
+// scope "scuola".
+void BM_CostSummary(benchmark::State &state)
+{
+    const bool wholeYear = state.range(0) == 0;
+    const CostSummarySelection selection{
+        wholeYear ? QString() : QStringLiteral("scuola"),
+        wholeYear ? QStringLiteral("01/01/2017") : QStringLiteral("01/03/2017"),
+        wholeYear ? QStringLiteral("31/12/2017") : QStringLiteral("31/03/2017"),
+        largeProjectFile()};
+    measureAgainstPlainRead(state, largeProjectFile(), [&] {
+        const CostSummary summary = computeCostSummary(selection, Today);
+        benchmark::DoNotOptimize(summary.total);
+    });
+}
+BENCHMARK(BM_CostSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void openProjectYear(TfrmExpReferti &screen)
+{
+    screen.setFilePath(largeProjectFile());
+}
+
+void BM_ProjectExportGrid(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeProjectFile(),
+                            [] { openExportScreen<TfrmExpReferti>(openProjectYear); });
+}
+BENCHMARK(BM_ProjectExportGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ProjectExportEveryRow(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeProjectFile(),
+                            [] { readEveryExportRow<TfrmExpReferti>(openProjectYear); });
+}
+BENCHMARK(BM_ProjectExportEveryRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- Result list ---------------------------------------------------------------------
+
+// The 100,000 lines of the staff search of everything, in file order: sorted
+// into the list and shown, down to the last line and back.
+void BM_SortAndShowResultLines(benchmark::State &state)
+{
+    std::vector<ResultLine> lines;
+    SearchStaffFile(criteria(-1, QString()), lines);
+    ResultListScreen screen(QStringLiteral("Riepilogo"));
+    screen.resize(1000, 600);
+    screen.show();
+    auto *view = screen.findChild<QListView *>(QStringLiteral("lstRecords"));
+    std::vector<ResultLine> copy;
+    measureAgainstPlainRead(
+        state, largeStaffFile(),
+        [&] {
+            screen.setLines(std::move(copy));
+            view->scrollToBottom();
+            view->viewport()->grab();
+            view->scrollToTop();
+            view->viewport()->grab();
+        },
+        [&] {
+            screen.clearLines();
+            copy = lines;
+        });
+}
+BENCHMARK(BM_SortAndShowResultLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setProgramFolder(benchFolder());
+    // Made before any measuring starts.
+    largeStaffFile();
+    largeProjectFile();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+// Starts like the program and ends as soon as its first window has been
+// drawn, printing the monotonic clock at that moment in nanoseconds.
+//   startup_probe login   the program's own start-up: the login screen
+//   startup_probe bare    a bare Qt window, for comparison
+#include "shell/application.h"
+#include "shell/password.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// Once the window's first paint is done, tells the time and leaves at once:
+// what comes after the window is shown is not part of the start-up.
+class FirstPaintExit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                _exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool bare = argc > 1 && qstrcmp(argv[1], "bare") == 0;
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QApplication application(argc, argv);
+    FirstPaintExit exitAfterPaint;
+    if (bare) {
+        auto *window = new QWidget;
+        window->installEventFilter(&exitAfterPaint);
+        window->show();
+        return application.exec();
+    }
+    QApplication::setApplicationName(QStringLiteral("Tramavia"));
+    prepareApplication();
+    const std::unique_ptr<Screens> screens = createScreens();
+    screens->frmPassword->installEventFilter(&exitAfterPaint);
+    screens->frmPassword->show();
+    return application.exec();
+}
