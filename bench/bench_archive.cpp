@@ -40,7 +40,7 @@ void BM_StaffSearchMatchingNothing(benchmark::State &state)
 {
     const QStringList entries = criteria(0, QStringLiteral("nessuno"));
     measureAgainstPlainRead(state, largeStaffFile(), [&] {
-        std::vector<ResultLine> found;
+        ResultLines found;
         SearchStaffFile(entries, found);
         benchmark::DoNotOptimize(found.size());
     });
@@ -51,7 +51,7 @@ void BM_StaffSearchMatchingEverything(benchmark::State &state)
 {
     const QStringList entries = criteria(-1, QString());
     measureAgainstPlainRead(state, largeStaffFile(), [&] {
-        std::vector<ResultLine> found;
+        ResultLines found;
         SearchStaffFile(entries, found);
         benchmark::DoNotOptimize(found.size());
     });
@@ -74,7 +74,7 @@ BENCHMARK(BM_StaffSearchScreenEverything)->Unit(benchmark::kMillisecond)->Iterat
 void BM_ContractsDue(benchmark::State &state)
 {
     measureAgainstPlainRead(state, largeStaffFile(), [&] {
-        std::vector<ResultLine> found;
+        ResultLines found;
         CollectContractsDue(Today, found);
         benchmark::DoNotOptimize(found.size());
     });
@@ -127,7 +127,7 @@ void BM_ProjectSearchMatchingNothing(benchmark::State &state)
 {
     const QStringList entries = criteria(0, QStringLiteral("nessuno"));
     measureAgainstPlainRead(state, largeProjectFile(), [&] {
-        std::vector<ResultLine> found;
+        ResultLines found;
         SearchProjectFile(largeProjectFile(), entries, found);
         benchmark::DoNotOptimize(found.size());
     });
@@ -138,7 +138,7 @@ void BM_ProjectSearchMatchingEverything(benchmark::State &state)
 {
     const QStringList entries = criteria(-1, QString());
     measureAgainstPlainRead(state, largeProjectFile(), [&] {
-        std::vector<ResultLine> found;
+        ResultLines found;
         SearchProjectFile(largeProjectFile(), entries, found);
         benchmark::DoNotOptimize(found.size());
     });
@@ -148,7 +148,7 @@ BENCHMARK(BM_ProjectSearchMatchingEverything)->Unit(benchmark::kMillisecond)->It
 void BM_ExpiredProjects(benchmark::State &state)
 {
     measureAgainstPlainRead(state, largeProjectFile(), [&] {
-        std::vector<ResultLine> found;
+        ResultLines found;
         CollectExpiredProjects(largeProjectFile(), Today, found);
         benchmark::DoNotOptimize(found.size());
     });
@@ -197,13 +197,13 @@ BENCHMARK(BM_ProjectExportEveryRow)->Unit(benchmark::kMillisecond)->Iterations(5
 // into the list and shown, down to the last line and back.
 void BM_SortAndShowResultLines(benchmark::State &state)
 {
-    std::vector<ResultLine> lines;
+    ResultLines lines;
     SearchStaffFile(criteria(-1, QString()), lines);
     ResultListScreen screen(QStringLiteral("Riepilogo"));
     screen.resize(1000, 600);
     screen.show();
     auto *view = screen.findChild<QListView *>(QStringLiteral("lstRecords"));
-    std::vector<ResultLine> copy;
+    ResultLines copy;
     measureAgainstPlainRead(
         state, largeStaffFile(),
         [&] {

@@ -101,7 +101,7 @@ void BM_SearchStaffRegistry(benchmark::State &state)
     writeSyntheticStaffArchive(programFilePath(QStringLiteral("Dipendenti.pro")), StaffCards);
     const QStringList noCriteria(10);
     for (auto _ : state) {
-        std::vector<ResultLine> found;
+        ResultLines found;
         SearchStaffFile(noCriteria, found);
         benchmark::DoNotOptimize(found.size());
     }

@@ -2,6 +2,8 @@
 
 #include "archivegenerator.h"
 
+#include "records/readring.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +41,12 @@ qint64 procValue(const char *file, const QByteArray &name)
 
 qint64 residentKiB() { return procValue("/proc/self/status", "VmRSS"); }
 qint64 peakResidentKiB() { return procValue("/proc/self/status", "VmHWM"); }
-qint64 bytesReadBySystemCalls() { return procValue("/proc/self/io", "rchar"); }
+// Read calls as the kernel counts them, and the reads batched through the
+// submission ring, which it leaves out of that count.
+qint64 bytesReadBySystemCalls()
+{
+    return procValue("/proc/self/io", "rchar") + ReadRing::bytesRead();
+}
 
 // The peak is counted again from the memory resident now.
 void resetPeakResident()
@@ -109,6 +117,9 @@ void measureAgainstPlainRead(benchmark::State &state, const QString &path,
         plainSeconds += plainReadSeconds(path);
         if (prepare)
             prepare();
+        // Memory freed by earlier work goes back to the system, so that the
+        // rest is the program's own and the peak is this work's.
+        malloc_trim(0);
         const qint64 restKiB = residentKiB();
         resetPeakResident();
         const qint64 readBefore = bytesReadBySystemCalls();

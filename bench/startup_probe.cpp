@@ -59,9 +59,7 @@ int main(int argc, char *argv[])
         return application.exec();
     }
     QApplication::setApplicationName(QStringLiteral("Tramavia"));
-    prepareApplication();
-    const std::unique_ptr<Screens> screens = createScreens();
-    screens->frmPassword->installEventFilter(&exitAfterPaint);
-    screens->frmPassword->show();
+    const std::unique_ptr<Screens> screens = startProgram();
+    screens->password()->installEventFilter(&exitAfterPaint);
     return application.exec();
 }

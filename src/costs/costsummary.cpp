@@ -1,8 +1,12 @@
 #include "costs/costsummary.h"
 
 #include "lists/resultlist.h"
+#include "records/cp1252.h"
 #include "records/projectrecord.h"
+#include "records/storedtext.h"
 #include "records/texthelpers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -157,14 +161,30 @@ QString formatCostTotal(double sum)
     return NormalizeAmount(FormatGeneralNumber(sum));
 }
 
+namespace {
+
+// The line up to its last piece, the paid total, from stored texts.
+void appendCostLineStart(StoredLine &line, QByteArrayView nome, QByteArrayView stato,
+                         QByteArrayView dataInizio, QByteArrayView dataScade,
+                         QByteArrayView responsabile)
+{
+    line.fitted(TrimStored(nome), 40).text("  Stato: ").fitted(TrimStored(stato), 25)
+        .text("  Inizio: ").fitted(TrimStored(dataInizio), 10)
+        .text("  Scad. ").fitted(TrimStored(dataScade), 10).text("  ")
+        .fitted(TrimStored(responsabile), 30).text("  Tot. versato: ");
+}
+
+} // namespace
+
 QString costSummaryLine(const QString &nome, const QString &stato, const QString &dataInizio,
                         const QString &dataScade, const QString &responsabile,
                         const QString &totCosti)
 {
-    return FitColumn(Trim(nome), 40) + QStringLiteral("  Stato: ") + FitColumn(Trim(stato), 25)
-        + QStringLiteral("  Inizio: ") + FitColumn(Trim(dataInizio), 10)
-        + QStringLiteral("  Scad. ") + FitColumn(Trim(dataScade), 10) + QStringLiteral("  ")
-        + FitColumn(Trim(responsabile), 30) + QStringLiteral("  Tot. versato: ") + Trim(totCosti);
+    StoredLine line;
+    appendCostLineStart(line, toCp1252(nome), toCp1252(stato), toCp1252(dataInizio),
+                        toCp1252(dataScade), toCp1252(responsabile));
+    line.plain(TrimStored(toCp1252(totCosti)));
+    return fromCp1252(line.bytes().data(), line.bytes().size());
 }
 
 QString unreadableCardsMessage(const QList<qint64> &positions)
@@ -187,33 +207,55 @@ QString unreadableCardsMessage(const QList<qint64> &positions)
 
 namespace {
 
-// The interval and the scope filter of one pass.
+using namespace ProjectField;
+
+// The interval and the scope filter of one pass, on the cards' stored bytes.
 struct CostFilter {
     bool scopeActive = false;
-    QString scopeKey; // the entry as typed, a to z for A to Z
+    FoldedNeedle scopeKey; // the entry as typed
     QDate start;
     QDate end;
+    QDate today;
 
-    bool inScope(const ProjectRecord &card) const
+    bool inScope(const RecordBytes &card) const
     {
-        return !scopeActive
-            || LowerCaseAscii(card.value(ProjectField::Ambito)).contains(scopeKey);
+        return !scopeActive || scopeKey.occursIn(ProjectRecord::storedText(Ambito, card));
+    }
+    std::optional<QDate> startOf(const RecordBytes &card) const
+    {
+        return ParseDate(ShortStoredText(ProjectRecord::storedText(DataInizio, card)).view(),
+                         today);
     }
 };
+
+QByteArrayView textOf(const RecordBytes &card, Id id)
+{
+    return ProjectRecord::storedText(id, card);
+}
+
+// The fields a card needs to be chosen, and those of its line, which are
+// read for every card; the paid total lies far away in the card and is read
+// only for the cards chosen.
+std::vector<ByteRange> rangesOf(std::initializer_list<Id> ids)
+{
+    std::vector<ByteRange> ranges;
+    for (const Id id : ids)
+        ranges.push_back(rangeOf(ProjectRecord::fields()[id]));
+    return ranges;
+}
 
 } // namespace
 
 CostSummary computeCostSummary(const CostSummarySelection &selection, const QDate &today)
 {
-    using namespace ProjectField;
-
     CostSummary summary;
     summary.scopeFiltered = !Trim(selection.scope).isEmpty();
     summary.scopeTitle = summary.scopeFiltered ? Trim(selection.scope) : CostSummaryText::AllScopes;
 
     CostFilter filter;
     filter.scopeActive = summary.scopeFiltered;
-    filter.scopeKey = LowerCaseAscii(selection.scope);
+    filter.scopeKey = FoldedNeedle(selection.scope);
+    filter.today = today;
     const std::optional<QDate> start = ParseDate(selection.startDate, today);
     const std::optional<QDate> end = ParseDate(selection.endDate, today);
     if (!start || !end)
@@ -221,39 +263,75 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     filter.start = *start;
     filter.end = *end;
 
-    double sum = 0;
+    // The lines read before a failure stay; the total of an archive that
+    // could not be read to its end would be wrong, so it is none.
+    const auto unreadable = [&summary] {
+        summary.archiveReadable = false;
+        summary.total = QStringLiteral("0,00");
+        return summary;
+    };
+    RecordFile archive(selection.archivePath, ProjectRecord::Size);
+    // First pass: the cards chosen, and their lines up to the paid total.
+    std::vector<qint64> chosen;
+    QList<qint64> badStart;
+    // The lines of the cards chosen, as stored bytes, each but its total.
+    StoredLine lineStarts;
+    std::vector<qsizetype> lineEnds;
+    bool readToTheEnd = true;
     try {
-        ProjectFile archive(selection.archivePath);
         archive.Open();
-        archive.Scan([&](qint64 index, const ProjectRecord &card) {
+        RecordRangeReader lines(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
+                                                   Responsabile}));
+        lines.scan([&](qint64 index, const RecordBytes &card) {
             if (!filter.inScope(card))
                 return true; // never parsed
-            const std::optional<QDate> started = ParseDate(card.value(DataInizio), today);
+            const std::optional<QDate> started = filter.startOf(card);
             if (!started) {
-                summary.unreadableCards << index + 1;
+                badStart << index + 1;
                 return true;
             }
             if (*started < filter.start || *started > filter.end)
                 return true;
-            summary.lines << costSummaryLine(card.value(Nome), card.value(Stato),
-                                             card.value(DataInizio), card.value(DataScade),
-                                             card.value(Responsabile), card.value(TotCosti));
-            const std::optional<double> paid = ParseAmountNumber(Trim(card.value(TotCosti)));
-            if (!paid) {
-                summary.unreadableCards << index + 1;
-                return true;
-            }
-            sum += *paid;
+            chosen.push_back(index);
+            appendCostLineStart(lineStarts, textOf(card, Nome), textOf(card, Stato),
+                                textOf(card, DataInizio), textOf(card, DataScade),
+                                textOf(card, Responsabile));
+            lineEnds.push_back(lineStarts.bytes().size());
+            return true;
+        });
+    } catch (const ArchiveAccessError &) {
+        readToTheEnd = false;
+    }
+    // Second pass: the paid totals of the cards chosen, in file order.
+    double sum = 0;
+    QList<qint64> badTotal;
+    summary.lines.reserve(qsizetype(chosen.size()));
+    StoredLine line;
+    try {
+        RecordRangeReader totals(archive, rangesOf({TotCosti}));
+        totals.read(chosen, [&](qint64 index, const RecordBytes &card) {
+            const QByteArrayView paidText = TrimStored(ProjectRecord::storedText(TotCosti, card));
+            const size_t made = size_t(summary.lines.size());
+            const qsizetype start = made == 0 ? 0 : lineEnds[made - 1];
+            line.clear();
+            line.text(lineStarts.bytes().sliced(start, lineEnds[made] - start)).plain(paidText);
+            summary.lines << fromCp1252(line.bytes().data(), line.bytes().size());
+            if (const std::optional<double> paid = ParseAmountNumber(ShortStoredText(paidText).view()))
+                sum += *paid;
+            else
+                badTotal << index + 1;
             return true;
         });
         archive.Close();
     } catch (const ArchiveAccessError &) {
-        // The lines read so far stay; the total of an archive that could not
-        // be read to its end would be wrong, so it is none.
-        summary.archiveReadable = false;
-        summary.total = QStringLiteral("0,00");
-        return summary;
+        readToTheEnd = false;
     }
+    // Only a line complete with its total is in the summary.
+    if (!readToTheEnd)
+        return unreadable();
+    // In file order, as one pass finds them.
+    summary.unreadableCards = badStart + badTotal;
+    std::sort(summary.unreadableCards.begin(), summary.unreadableCards.end());
 
     summary.intervalText = intervalTextOf(selection.startDate, selection.endDate);
     summary.total = formatCostTotal(sum);

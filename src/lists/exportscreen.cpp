@@ -85,30 +85,81 @@ int ExportGridModel::columnNamed(const QString &name) const
     return -1;
 }
 
+void readExportRows(const QString &path, qint64 recordSize, std::vector<ByteRange> ranges,
+                    const std::function<QStringList(const RecordBytes &card)> &cells,
+                    qint64 first, qint64 count, std::vector<QStringList> &rows)
+{
+    RecordFile file(path, recordSize);
+    file.Open();
+    RecordRangeReader(file, std::move(ranges)).scan([&](qint64, const RecordBytes &card) {
+        rows.push_back(cells(card));
+        return true;
+    }, first, first + count);
+    file.Close();
+}
+
 void ExportGridModel::resetRows(qsizetype count)
 {
+    showArchive(count, nullptr);
+}
+
+void ExportGridModel::showArchive(qsizetype count, ExportRowReader reader)
+{
     beginResetModel();
-    m_rows.assign(count, QStringList(m_columns.size() + 1));
+    m_rowCount = count;
+    m_reader = std::move(reader);
+    m_edits.clear();
+    m_blocks[0] = Block();
+    m_blocks[1] = Block();
     endResetModel();
 }
 
-void ExportGridModel::setRow(qsizetype row, const QStringList &exportedCells)
+const QStringList *ExportGridModel::cardCells(qsizetype row) const
 {
-    QStringList &cells = m_rows.at(row);
-    cells[0] = QString::number(row + 1);
-    for (int c = 0; c < m_columns.size(); ++c)
-        cells[c + 1] = exportedCells.value(c);
-    emit dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
+    if (!m_reader || row < 0 || row >= m_rowCount)
+        return nullptr;
+    const qsizetype first = row - row % RowsPerBlock;
+    for (const Block &block : m_blocks) {
+        if (block.first == first)
+            return size_t(row - first) < block.rows.size() ? &block.rows[size_t(row - first)] : nullptr;
+    }
+    // The block read longest ago makes room.
+    Block &block = m_blocks[m_older];
+    m_older = 1 - m_older;
+    block.first = first;
+    block.rows.clear();
+    try {
+        m_reader(first, std::min(RowsPerBlock, m_rowCount - first), block.rows);
+    } catch (const ArchiveAccessError &) {
+        // The rows read before the failure stay; the others stay empty.
+    }
+    return size_t(row - first) < block.rows.size() ? &block.rows[size_t(row - first)] : nullptr;
+}
+
+QString ExportGridModel::cellText(qsizetype row, int column) const
+{
+    if (const auto edited = m_edits.find(row); edited != m_edits.end()) {
+        if (const auto cell = edited->second.find(column); cell != edited->second.end())
+            return cell->second;
+    }
+    const QStringList *cells = cardCells(row);
+    if (!cells)
+        return QString();
+    return column == 0 ? QString::number(row + 1) : cells->value(column - 1);
 }
 
 QStringList ExportGridModel::exportedRow(qsizetype row) const
 {
-    return m_rows.at(row).mid(1);
+    QStringList cells;
+    cells.reserve(m_columns.size());
+    for (int column = 1; column <= m_columns.size(); ++column)
+        cells.append(cellText(row, column));
+    return cells;
 }
 
 int ExportGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_rowCount);
 }
 
 int ExportGridModel::columnCount(const QModelIndex &parent) const
@@ -120,14 +171,14 @@ QVariant ExportGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return m_rows.at(index.row()).at(index.column());
+    return cellText(index.row(), index.column());
 }
 
 bool ExportGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    m_rows.at(index.row())[index.column()] = value.toString();
+    m_edits[index.row()][index.column()] = value.toString();
     emit dataChanged(index, index);
     return true;
 }
@@ -229,6 +280,22 @@ void ExportScreen::showEvent(QShowEvent *event)
         return;
     m_filled = true;
     fillGrid();
+}
+
+void ExportScreen::showArchive(const QString &file, qint64 recordSize, ExportRowReader reader)
+{
+    qint64 count = 0;
+    try {
+        RecordFile archive(file, recordSize);
+        archive.Open();
+        count = archive.Count();
+        archive.Close();
+    } catch (const ArchiveAccessError &) {
+        // A grid filled when the screen opens stops silently.
+        return;
+    }
+    if (count > 0)
+        m_grid.showArchive(count, std::move(reader));
 }
 
 ExportTable ExportScreen::exportTable() const

@@ -2,12 +2,15 @@
 
 #include "lists/spreadsheet.h"
 #include "records/recordfile.h"
+#include "records/recordranges.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -55,9 +58,23 @@ QList<ExportColumn> exportColumns(const FieldColumn (&table)[N])
     return columns;
 }
 
+// Reads the exported cells of the cards from index `first` on, `count` of
+// them at most, in file order, into `rows`. Throws ArchiveAccessError; the
+// rows read before the failure stay in `rows`.
+using ExportRowReader =
+    std::function<void(qint64 first, qint64 count, std::vector<QStringList> &rows)>;
+
+// An ExportRowReader's work on the record file at `path`: only `ranges` of
+// each card are read, and `cells` makes the row of each card's bytes.
+void readExportRows(const QString &path, qint64 recordSize, std::vector<ByteRange> ranges,
+                    const std::function<QStringList(const RecordBytes &card)> &cells,
+                    qint64 first, qint64 count, std::vector<QStringList> &rows);
+
 // The rows of an export grid: `colNum` and the exported columns, all text.
-// Cells of the editable columns take the user's edits; nothing goes back to
-// the archive.
+// The cards are read from the archive when their rows are drawn or exported,
+// a block of rows at a time, so that the grid holds only the rows in view
+// and the user's edits, whatever the size of the archive. Cells of the
+// editable columns take the user's edits; nothing goes back to the archive.
 class ExportGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -75,8 +92,10 @@ public:
 
     // Makes `count` empty rows (no number either).
     void resetRows(qsizetype count);
-    // Fills row `row` (0-based): number row + 1, then the exported cells.
-    void setRow(qsizetype row, const QStringList &exportedCells);
+    // One row for each of the `count` cards of an archive: row r shows the
+    // number r + 1 and the cells `reader` reads for card r. A row whose card
+    // cannot be read stays empty, number included.
+    void showArchive(qsizetype count, ExportRowReader reader);
     // The texts of the exported columns of a row, as shown.
     QStringList exportedRow(qsizetype row) const;
 
@@ -88,9 +107,27 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // Rows read at once when a row not in hand is wanted.
+    static constexpr qsizetype RowsPerBlock = 256;
+
 private:
+    // The exported cells of a row, or nullptr when its card cannot be read.
+    const QStringList *cardCells(qsizetype row) const;
+    QString cellText(qsizetype row, int column) const;
+
+    struct Block {
+        qsizetype first = -1;
+        std::vector<QStringList> rows;
+    };
+
     QList<ExportColumn> m_columns;
-    std::vector<QStringList> m_rows; // each: the number, then one text per column
+    qsizetype m_rowCount = 0;
+    ExportRowReader m_reader;
+    // The user's edits: row, then grid column, then text.
+    std::map<qsizetype, std::map<int, QString>> m_edits;
+    // The two blocks read last.
+    mutable Block m_blocks[2];
+    mutable int m_older = 0;
 };
 
 // What tells one export screen from the other.
@@ -129,22 +166,11 @@ protected:
     // silently.
     virtual void fillGrid() = 0;
 
-    // Streams the archive's records into the grid: an empty archive leaves
-    // the design rows; otherwise one row per card in file order. When
-    // reading fails part-way the rows filled so far stay and the others stay
-    // empty; the failure goes on to the caller.
-    template <class Record>
-    void fillRows(TypedRecordFile<Record> &file, QStringList (*cells)(const Record &))
-    {
-        const qint64 count = file.Count();
-        if (count == 0)
-            return;
-        m_grid.resetRows(count);
-        file.Scan([&](qint64 index, const Record &record) {
-            m_grid.setRow(index, cells(record));
-            return true;
-        });
-    }
+    // Shows the cards of the archive in `file` (a path) with records of
+    // `recordSize` bytes: an empty archive leaves the design rows; otherwise
+    // one row per card in file order, read when shown or exported. A file
+    // that cannot be read leaves the design rows, silently.
+    void showArchive(const QString &file, qint64 recordSize, ExportRowReader reader);
 
     void showEvent(QShowEvent *event) override;
 

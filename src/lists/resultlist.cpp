@@ -64,6 +64,17 @@ bool MeetsCriteria(const QStringList &entries, const QStringList &fields)
     return CriteriaScore(entries, fields) >= CountCriteria(entries);
 }
 
+StoredCriteria::StoredCriteria(const QStringList &entries)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        // A blank entry is no criterion; a real one counts as typed.
+        if (Trim(entries[i]).isEmpty())
+            continue;
+        m_places.push_back(int(i));
+        m_needles.emplace_back(entries[i]);
+    }
+}
+
 int ResultListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -83,33 +94,28 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-namespace {
-
-bool sortsBefore(const ResultLine &a, const ResultLine &b)
-{
-    return CompareListText(a.text, b.text) < 0;
-}
-
-} // namespace
-
-void ResultListModel::setLines(std::vector<ResultLine> lines)
+void ResultListModel::setLines(ResultLines lines)
 {
     beginResetModel();
-    std::stable_sort(lines.begin(), lines.end(), sortsBefore);
+    lines.sortForList();
     m_lines = std::move(lines);
-    m_longest = 0;
-    for (const ResultLine &line : m_lines)
-        m_longest = qMax(m_longest, int(line.text.size()));
     endResetModel();
+}
+
+void ResultListModel::setLines(const std::vector<ResultLine> &lines)
+{
+    ResultLines compact;
+    for (const ResultLine &line : lines)
+        compact.append(line.text, line.recordIndex);
+    setLines(std::move(compact));
 }
 
 void ResultListModel::addLine(const ResultLine &line)
 {
-    const auto place = std::upper_bound(m_lines.begin(), m_lines.end(), line, sortsBefore);
-    const int row = int(place - m_lines.begin());
+    const int row = int(m_lines.upperBound(line.text));
     beginInsertRows(QModelIndex(), row, row);
-    m_lines.insert(place, line);
-    m_longest = qMax(m_longest, int(line.text.size()));
+    m_lines.append(line.text, line.recordIndex);
+    m_lines.moveLastTo(row);
     endInsertRows();
 }
 
@@ -117,7 +123,6 @@ void ResultListModel::clear()
 {
     beginResetModel();
     m_lines.clear();
-    m_longest = 0;
     endResetModel();
 }
 
@@ -125,8 +130,8 @@ QStringList ResultListModel::texts() const
 {
     QStringList texts;
     texts.reserve(count());
-    for (const ResultLine &line : m_lines)
-        texts.append(line.text);
+    for (int row = 0; row < count(); ++row)
+        texts.append(lineAt(row));
     return texts;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "lists/resultlines.h"
+#include "records/recordranges.h"
+#include "records/storedtext.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -28,40 +32,63 @@ int CriteriaScore(const QStringList &entries, const QStringList &fields);
 // A card is found when every entry that holds more than blanks occurs in it.
 bool MeetsCriteria(const QStringList &entries, const QStringList &fields);
 
+// The criteria of a search, ready to be compared with the stored texts of
+// the fields: a card meets them when every entry that holds more than blanks
+// occurs, exactly as typed, in the field of the same place, both with A to Z
+// taken as a to z (the rule of MeetsCriteria).
+class StoredCriteria
+{
+public:
+    explicit StoredCriteria(const QStringList &entries);
+
+    // The places of the entries that are criteria.
+    const std::vector<int> &places() const { return m_places; }
+    // `storedField(place)` answers the stored text of the field compared
+    // with the entry at that place.
+    template <class StoredField>
+    bool metBy(const StoredField &storedField) const
+    {
+        for (size_t i = 0; i < m_places.size(); ++i) {
+            if (!m_needles[i].occursIn(storedField(m_places[i])))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<int> m_places;
+    std::vector<FoldedNeedle> m_needles;
+};
+
+// Scans a record file, reading only `ranges` of each card, and adds to
+// `found` the line `appendLine` makes of every card that `keep` accepts, with
+// the card's index; both look at the card's stored bytes. The file is opened
+// and closed here; ArchiveAccessError goes on to the caller, and the lines
+// found before the failure stay in `found`.
+template <class Keep, class AppendLine>
+void CollectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &keep,
+                  const AppendLine &appendLine, ResultLines &found)
+{
+    file.Open();
+    RecordRangeReader reader(file, std::move(ranges));
+    StoredLine line;
+    reader.scan([&](qint64 index, const RecordBytes &card) {
+        if (keep(card)) {
+            line.clear();
+            appendLine(line, card);
+            found.append(line.bytes(), index);
+        }
+        return true;
+    });
+    file.Close();
+}
+
 // One line of a result list and the 0-based index, in its file, of the card
 // it was built from: a pick loads exactly that card.
 struct ResultLine {
     QString text;
     qint64 recordIndex = -1;
 };
-
-// The fields of a record compared with a table of criteria, in the table's
-// order; each criterion names its field in `field`.
-template <class Criteria, class Record>
-QStringList CriteriaFields(const Criteria &criteria, const Record &record)
-{
-    QStringList fields;
-    for (const auto &criterion : criteria)
-        fields.append(record.value(criterion.field));
-    return fields;
-}
-
-// Scans a record file (a TypedRecordFile) and adds to `found` the line of
-// every card that `keep` accepts, with the card's index. The file is opened
-// and closed here; ArchiveAccessError goes on to the caller, and the lines
-// found before the failure stay in `found`.
-template <class File, class Keep, class LineOf>
-void CollectLines(File &file, const Keep &keep, const LineOf &lineOf,
-                  std::vector<ResultLine> &found)
-{
-    file.Open();
-    file.Scan([&](qint64 index, const auto &record) {
-        if (keep(record))
-            found.push_back({lineOf(record), index});
-        return true;
-    });
-    file.Close();
-}
 
 // The sorted lines of a result list, behind the list view of a screen. A
 // model rather than one widget item per line, so that a hundred thousand lines
@@ -78,22 +105,22 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     // Replaces every line; the lines are sorted into the list's order.
-    void setLines(std::vector<ResultLine> lines);
+    void setLines(ResultLines lines);
+    void setLines(const std::vector<ResultLine> &lines);
     // Adds one line at its place in the order.
     void addLine(const ResultLine &line);
     void clear();
 
     int count() const { return int(m_lines.size()); }
-    QString lineAt(int row) const { return m_lines[size_t(row)].text; }
-    qint64 recordIndexAt(int row) const { return m_lines[size_t(row)].recordIndex; }
+    QString lineAt(int row) const { return m_lines.text(row); }
+    qint64 recordIndexAt(int row) const { return m_lines.recordIndex(row); }
     // The texts in list order, as the printed list takes them.
     QStringList texts() const;
     // The length of the longest line, in characters.
-    int longestLine() const { return m_longest; }
+    int longestLine() const { return m_lines.longest(); }
 
 private:
-    std::vector<ResultLine> m_lines;
-    int m_longest = 0;
+    ResultLines m_lines;
 };
 
 // What a click on "Trova" leaves behind.

@@ -20,11 +20,10 @@ ResultListDialog::ResultListDialog(const QString &objectName, const QString &win
     connect(m_results, &ResultListScreen::closeRequested, this, &QDialog::reject);
 }
 
-void ResultListDialog::fillList(
-    const std::function<void(std::vector<ResultLine> &found)> &collect)
+void ResultListDialog::fillList(const std::function<void(ResultLines &found)> &collect)
 {
     m_results->resetFind();
-    std::vector<ResultLine> found;
+    ResultLines found;
     try {
         collect(found);
     } catch (const ArchiveAccessError &) {

@@ -26,7 +26,7 @@ protected:
     // What a listing screen does as it shows: the list filled with what
     // `collect` finds, the find reset and the find entry focused. A failing
     // archive ends the list silently; what was found before stays.
-    void fillList(const std::function<void(std::vector<ResultLine> &found)> &collect);
+    void fillList(const std::function<void(ResultLines &found)> &collect);
 
     // A double-click on a line (-1: no line selected): the card of the line
     // goes to the caller through pickCard(), then the screen closes, also

@@ -130,9 +130,14 @@ ResultListScreen::ResultListScreen(const QString &reportTitle, CountLine countLi
     connect(btnChiudi, &QPushButton::clicked, this, &ResultListScreen::closeRequested);
 }
 
-void ResultListScreen::setLines(std::vector<ResultLine> lines)
+void ResultListScreen::setLines(ResultLines lines)
 {
     m_model.setLines(std::move(lines));
+}
+
+void ResultListScreen::setLines(const std::vector<ResultLine> &lines)
+{
+    m_model.setLines(lines);
 }
 
 void ResultListScreen::clearLines()

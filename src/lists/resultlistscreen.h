@@ -34,7 +34,8 @@ public:
 
     ResultListModel &model() { return m_model; }
     const ResultListModel &model() const { return m_model; }
-    void setLines(std::vector<ResultLine> lines);
+    void setLines(ResultLines lines);
+    void setLines(const std::vector<ResultLine> &lines);
     void clearLines();
 
     // The line selected in the list, or -1.

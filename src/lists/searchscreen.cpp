@@ -67,7 +67,7 @@ void CriteriaSearchScreen::search()
 {
     const QStringList entries = m_criteria->texts();
     m_lblConta->setText(QString::number(CountCriteria(entries)));
-    std::vector<ResultLine> found;
+    ResultLines found;
     try {
         scanArchive(entries, found);
     } catch (const ArchiveAccessError &) {

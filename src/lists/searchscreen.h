@@ -45,7 +45,7 @@ protected:
     // Adds to `found` the lines of the cards of the screen's file that meet
     // the criteria `entries`. Throws ArchiveAccessError; the lines found
     // before the failure stay in `found`.
-    virtual void scanArchive(const QStringList &entries, std::vector<ResultLine> &found) = 0;
+    virtual void scanArchive(const QStringList &entries, ResultLines &found) = 0;
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;

@@ -1,5 +1,7 @@
 #include "projects/expreferti.h"
 
+#include "records/cp1252.h"
+#include "records/storedtext.h"
 #include "records/texthelpers.h"
 
 namespace {
@@ -41,12 +43,24 @@ const QString HelpBody = QStringLiteral(
 
 } // namespace
 
-QStringList ProjectExportCells(const ProjectRecord &record)
+QStringList ProjectExportCells(const RecordBytes &card)
 {
     QStringList cells;
-    for (const FieldColumn &column : ProjectColumns)
-        cells << Trim(record.value(ProjectField::Id(column.field)));
+    for (const FieldColumn &column : ProjectColumns) {
+        const QByteArrayView stored =
+            TrimStored(ProjectRecord::storedText(ProjectField::Id(column.field), card));
+        cells << fromCp1252(stored.data(), stored.size());
+    }
     return cells;
+}
+
+void ReadProjectExportRows(const QString &path, qint64 first, qint64 count,
+                           std::vector<QStringList> &rows)
+{
+    std::vector<ByteRange> ranges;
+    for (const FieldColumn &column : ProjectColumns)
+        ranges.push_back(rangeOf(ProjectRecord::fields()[column.field]));
+    readExportRows(path, ProjectRecord::Size, ranges, ProjectExportCells, first, count, rows);
 }
 
 QList<ExportColumn> ProjectExportColumns()
@@ -70,13 +84,9 @@ void TfrmExpReferti::setFilePath(const QString &path)
 
 void TfrmExpReferti::fillGrid()
 {
-    try {
-        ProjectFile file(Trim(m_filePath));
-        file.Open();
-        fillRows(file, &ProjectExportCells);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        // A grid filled when the screen opens stops silently; the rows read
-        // so far stay.
-    }
+    const QString path = Trim(m_filePath);
+    showArchive(path, ProjectRecord::Size, [path](qint64 first, qint64 count,
+                                                  std::vector<QStringList> &rows) {
+        ReadProjectExportRows(path, first, count, rows);
+    });
 }

@@ -127,7 +127,12 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
 
 void TfrmMenuReferti::setCardScreen(TfrmReferti *cardScreen)
 {
-    m_cardScreen = cardScreen;
+    m_cardScreen = ui::existing(cardScreen);
+}
+
+void TfrmMenuReferti::setCardScreen(ui::ScreenSource<TfrmReferti> cardScreen)
+{
+    m_cardScreen = std::move(cardScreen);
 }
 
 bool TfrmMenuReferti::eventFilter(QObject *watched, QEvent *event)
@@ -157,8 +162,8 @@ void TfrmMenuReferti::btnApriPreventiviClick()
         m_year->setFocus();
         return;
     }
-    if (m_cardScreen)
-        m_cardScreen->setArchive(ProjectFilePath(year), archiveTitle(year));
+    if (TfrmReferti *card = cardScreen())
+        card->setArchive(ProjectFilePath(year), archiveTitle(year));
     m_memory->setText(ToCard);
     close();
 }
@@ -185,6 +190,6 @@ void TfrmMenuReferti::closeEvent(QCloseEvent *event)
         ui::returnToStart(this);
     } else if (memory == ToCard) {
         event->ignore();
-        ui::handOver(this, m_cardScreen);
+        ui::handOver(this, cardScreen());
     }
 }

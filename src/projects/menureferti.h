@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPointer>
+#include "ui/screens.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -19,6 +20,7 @@ public:
 
     // The one project card screen, which Apri opens on the chosen year.
     void setCardScreen(TfrmReferti *cardScreen);
+    void setCardScreen(ui::ScreenSource<TfrmReferti> cardScreen);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -31,9 +33,10 @@ private slots:
 
 private:
     void formShow();
+    TfrmReferti *cardScreen() const { return m_cardScreen ? m_cardScreen() : nullptr; }
 
     QLineEdit *m_year;
     QPushButton *m_open;
     QLabel *m_memory;
-    QPointer<TfrmReferti> m_cardScreen;
+    ui::ScreenSource<TfrmReferti> m_cardScreen;
 };

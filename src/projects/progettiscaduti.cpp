@@ -1,30 +1,33 @@
 #include "projects/progettiscaduti.h"
 
 #include "projects/trovaprogetti.h"
+#include "records/storedtext.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
 
-std::optional<bool> IsExpiredUnfinished(const ProjectRecord &record, const QDate &today)
+std::optional<bool> IsExpiredUnfinished(const RecordBytes &card, const QDate &today)
 {
-    const std::optional<QDate> end = ParseDate(record.value(ProjectField::DataScade), today);
+    const std::optional<QDate> end = ParseDate(
+        ShortStoredText(ProjectRecord::storedText(ProjectField::DataScade, card)).view(), today);
     if (!end)
         return std::nullopt;
+    // "No" is the same two bytes in the code page.
     return today > *end
-        && Trim(record.value(ProjectField::Terminato)) == ProjectRecord::NotFinished;
+        && TrimStored(ProjectRecord::storedText(ProjectField::Terminato, card)) == "No";
 }
 
-void CollectExpiredProjects(const QString &path, const QDate &today,
-                            std::vector<ResultLine> &found)
+void CollectExpiredProjects(const QString &path, const QDate &today, ResultLines &found)
 {
-    ProjectFile file(Trim(path));
+    std::vector<ByteRange> ranges = ProjectResultLineRanges();
+    for (const ProjectField::Id id : {ProjectField::DataScade, ProjectField::Terminato})
+        ranges.push_back(rangeOf(ProjectRecord::fields()[id]));
+    RecordFile file(Trim(path), ProjectRecord::Size);
     // A card stored with an unreadable end date hides no other card: it is
     // passed over and the listing goes on.
     CollectLines(
-        file,
-        [&](const ProjectRecord &record) {
-            return IsExpiredUnfinished(record, today).value_or(false);
-        },
-        ProjectResultLine, found);
+        file, ranges,
+        [&](const RecordBytes &card) { return IsExpiredUnfinished(card, today).value_or(false); },
+        AppendProjectResultLine, found);
 }
 
 TfrmProgettiScaduti::TfrmProgettiScaduti(QWidget *parent)
@@ -48,7 +51,7 @@ void TfrmProgettiScaduti::showEvent(QShowEvent *event)
 
 void TfrmProgettiScaduti::ListExpiredProjects()
 {
-    fillList([this](std::vector<ResultLine> &found) {
+    fillList([this](ResultLines &found) {
         CollectExpiredProjects(m_filePath, ui::today(), found);
     });
 }

@@ -1,22 +1,43 @@
 #include "projects/trovaprogetti.h"
 
+#include "records/cp1252.h"
 #include "records/texthelpers.h"
 
 namespace {
 
+using namespace ProjectField;
+
 const QString ModeProjectCard = QStringLiteral("referti");
+
+constexpr Id LineFields[] = {Nome, Codice, DataInizio, DataScade, Responsabile, Recapito};
 
 } // namespace
 
+void AppendProjectResultLine(StoredLine &line, const RecordBytes &card)
+{
+    const auto field = [&](Id id) { return TrimStored(ProjectRecord::storedText(id, card)); };
+    line.fitted(field(Nome), 40)
+        .text("  Cod. ").fitted(field(Codice), 26)
+        .text("  Inizio: ").fitted(field(DataInizio), 10)
+        .text("  Scad. ").fitted(field(DataScade), 10)
+        .text("  ").plain(field(Responsabile))
+        .text("  Tel. ").plain(field(Recapito));
+}
+
+std::vector<ByteRange> ProjectResultLineRanges()
+{
+    std::vector<ByteRange> ranges;
+    for (const Id id : LineFields)
+        ranges.push_back(rangeOf(ProjectRecord::fields()[id]));
+    return ranges;
+}
+
 QString ProjectResultLine(const ProjectRecord &record)
 {
-    const auto field = [&](ProjectField::Id id) { return Trim(record.value(id)); };
-    return FitColumn(field(ProjectField::Nome), 40)
-        + QStringLiteral("  Cod. ") + FitColumn(field(ProjectField::Codice), 26)
-        + QStringLiteral("  Inizio: ") + FitColumn(field(ProjectField::DataInizio), 10)
-        + QStringLiteral("  Scad. ") + FitColumn(field(ProjectField::DataScade), 10)
-        + QStringLiteral("  ") + field(ProjectField::Responsabile)
-        + QStringLiteral("  Tel. ") + field(ProjectField::Recapito);
+    const QByteArray stored = record.encode();
+    StoredLine line;
+    AppendProjectResultLine(line, RecordBytes(stored.constData()));
+    return fromCp1252(line.bytes().data(), line.bytes().size());
 }
 
 const std::vector<TfrmTrovaProgetti::Criterion> &TfrmTrovaProgetti::criteria()
@@ -36,21 +57,24 @@ const std::vector<TfrmTrovaProgetti::Criterion> &TfrmTrovaProgetti::criteria()
     return table;
 }
 
-QStringList ProjectCriteriaFields(const ProjectRecord &record)
+void SearchProjectFile(const QString &path, const QStringList &entries, ResultLines &found)
 {
-    return CriteriaFields(TfrmTrovaProgetti::criteria(), record);
-}
+    const std::vector<TfrmTrovaProgetti::Criterion> &table = TfrmTrovaProgetti::criteria();
+    const StoredCriteria criteria(entries);
+    std::vector<ByteRange> ranges = ProjectResultLineRanges();
+    for (const int place : criteria.places())
+        ranges.push_back(rangeOf(ProjectRecord::fields()[table[size_t(place)].field]));
 
-void SearchProjectFile(const QString &path, const QStringList &entries,
-                       std::vector<ResultLine> &found)
-{
-    ProjectFile file(Trim(path));
+    RecordFile file(Trim(path), ProjectRecord::Size);
     CollectLines(
-        file,
-        [&](const ProjectRecord &record) {
-            return MeetsCriteria(entries, ProjectCriteriaFields(record));
+        file, ranges,
+        [&](const RecordBytes &card) {
+            // The stored text up to its zero byte, as it is: not trimmed.
+            return criteria.metBy([&](int place) {
+                return ProjectRecord::storedText(table[size_t(place)].field, card);
+            });
         },
-        ProjectResultLine, found);
+        AppendProjectResultLine, found);
 }
 
 bool ProjectCardExists(const QString &path, qint64 index)
@@ -87,7 +111,7 @@ void TfrmTrovaProgetti::PickProjectLine(int row)
     pickLine(row);
 }
 
-void TfrmTrovaProgetti::scanArchive(const QStringList &entries, std::vector<ResultLine> &found)
+void TfrmTrovaProgetti::scanArchive(const QStringList &entries, ResultLines &found)
 {
     SearchProjectFile(m_filePath, entries, found);
 }

@@ -9,15 +9,17 @@
 
 // The line of a project card in the project search and in the expired
 // projects: name, code and the two dates in fixed columns, then the
-// responsible person and the contact.
+// responsible person and the contact. Built from the card's stored bytes.
+void AppendProjectResultLine(StoredLine &line, const RecordBytes &card);
+// The fields the line is made of.
+std::vector<ByteRange> ProjectResultLineRanges();
+// The same line of a card as it is stored.
 QString ProjectResultLine(const ProjectRecord &record);
-// The record's fields compared with the ten criteria, in entry order.
-QStringList ProjectCriteriaFields(const ProjectRecord &record);
 // Scans a year's file for the cards that meet the criteria and adds their
-// lines to `found`. Throws ArchiveAccessError; the lines found before the
-// failure stay in `found`.
-void SearchProjectFile(const QString &path, const QStringList &entries,
-                       std::vector<ResultLine> &found);
+// lines to `found`. Only the fields compared and those of the line are read.
+// Throws ArchiveAccessError; the lines found before the failure stay in
+// `found`.
+void SearchProjectFile(const QString &path, const QStringList &entries, ResultLines &found);
 // Whether a year's file still holds a card at the 0-based index. Throws
 // ArchiveAccessError.
 bool ProjectCardExists(const QString &path, qint64 index);
@@ -51,7 +53,7 @@ public:
     static const std::vector<Criterion> &criteria();
 
 protected:
-    void scanArchive(const QStringList &entries, std::vector<ResultLine> &found) override;
+    void scanArchive(const QStringList &entries, ResultLines &found) override;
     void pickCard(qint64 index) override;
 
 private:

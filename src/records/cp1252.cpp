@@ -52,6 +52,11 @@ QByteArray toCp1252(const QString &text)
     return bytes;
 }
 
+char16_t fromCp1252Byte(unsigned char byte)
+{
+    return characterOf(byte);
+}
+
 QString fromCp1252(const char *bytes, qsizetype length)
 {
     QString text(length, Qt::Uninitialized);

@@ -10,3 +10,5 @@
 QByteArray toCp1252(const QString &text);
 QString fromCp1252(const QByteArray &bytes);
 QString fromCp1252(const char *bytes, qsizetype length);
+// The character of one byte.
+char16_t fromCp1252Byte(unsigned char byte);

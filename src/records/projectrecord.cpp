@@ -101,16 +101,22 @@ ProjectRecord ProjectRecord::decode(const QByteArray &bytes)
     if (record.size() < Size)
         record.append(Size - record.size(), '\0');
 
+    const RecordBytes whole(record.constData());
     ProjectRecord result;
     for (int id = 0; id < FieldCount; ++id) {
-        const FieldSpec &field = ProjectFields[id];
-        const char *start = record.constData() + field.offset;
-        // A field with no zero byte ends at its width.
-        const void *zero = std::memchr(start, '\0', field.width);
-        const qsizetype length = zero ? static_cast<const char *>(zero) - start : field.width;
-        result.m_values[id] = fromCp1252(start, length);
+        const QByteArrayView text = storedText(ProjectField::Id(id), whole);
+        result.m_values[id] = fromCp1252(text.data(), text.size());
     }
     return result;
+}
+
+QByteArrayView ProjectRecord::storedText(ProjectField::Id id, const RecordBytes &record)
+{
+    const FieldSpec &field = ProjectFields[id];
+    const char *start = record.field(field);
+    // A field with no zero byte ends at its width.
+    const void *zero = std::memchr(start, '\0', size_t(field.width));
+    return QByteArrayView(start, zero ? static_cast<const char *>(zero) - start : field.width);
 }
 
 QString ProjectFilePath(const QString &yearText)

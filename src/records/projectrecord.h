@@ -2,6 +2,9 @@
 
 #include "records/fieldtable.h"
 #include "records/recordfile.h"
+#include "records/recordranges.h"
+
+#include <QByteArrayView>
 
 #include <QString>
 
@@ -45,6 +48,10 @@ public:
     QByteArray encode() const;
     // Safe on any bytes: a field with no zero byte ends at its width.
     static ProjectRecord decode(const QByteArray &bytes);
+    // A field's text as stored: its bytes up to the first zero byte (or the
+    // whole field when it has none), not converted. The record's bytes must
+    // include the field.
+    static QByteArrayView storedText(ProjectField::Id id, const RecordBytes &record);
 
     bool operator==(const ProjectRecord &) const = default;
 

@@ -55,6 +55,9 @@ public:
     QString path() const { return m_path; }
     qint64 recordSize() const { return m_recordSize; }
     bool isOpen() const { return m_file.isOpen(); }
+    // The open file's system handle, for the reads of chosen byte ranges
+    // (RecordRangeReader) made between Open() and Close().
+    int nativeHandle() const { return m_file.handle(); }
 
 private:
     [[noreturn]] void fail() const;

@@ -108,14 +108,21 @@ StaffRecord StaffRecord::decode(const QByteArray &bytes)
     if (record.size() < Size)
         record.append(Size - record.size(), '\0');
 
+    const RecordBytes whole(record.constData());
     StaffRecord result;
     for (int id = 0; id < FieldCount; ++id) {
-        const FieldSpec &field = StaffFields[id];
-        const int stated = static_cast<unsigned char>(record[field.offset]);
-        const int length = std::min(stated, field.width - 1);
-        result.m_values[id] = Trim(fromCp1252(record.constData() + field.offset + 1, length));
+        const QByteArrayView text = storedText(StaffField::Id(id), whole);
+        result.m_values[id] = Trim(fromCp1252(text.data(), text.size()));
     }
     return result;
+}
+
+QByteArrayView StaffRecord::storedText(StaffField::Id id, const RecordBytes &record)
+{
+    const FieldSpec &field = StaffFields[id];
+    const char *bytes = record.field(field);
+    const int stated = static_cast<unsigned char>(bytes[0]);
+    return QByteArrayView(bytes + 1, std::min(stated, field.width - 1));
 }
 
 QString staffFilePath()

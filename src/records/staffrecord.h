@@ -2,6 +2,9 @@
 
 #include "records/fieldtable.h"
 #include "records/recordfile.h"
+#include "records/recordranges.h"
+
+#include <QByteArrayView>
 
 #include <QString>
 
@@ -40,6 +43,10 @@ public:
     // Safe on any bytes: a length byte larger than its field is taken as the
     // field's maximum. Texts come back trimmed.
     static StaffRecord decode(const QByteArray &bytes);
+    // A field's text as stored: the bytes its length byte counts, at most
+    // the field's maximum, neither converted nor trimmed. The record's bytes
+    // must include the field.
+    static QByteArrayView storedText(StaffField::Id id, const RecordBytes &record);
 
     bool operator==(const StaffRecord &) const = default;
 

@@ -18,7 +18,7 @@ bool isAsciiDigit(QChar c)
 class TextScanner
 {
 public:
-    explicit TextScanner(const QString &text) : m_text(text) {}
+    explicit TextScanner(QStringView text) : m_text(text) {}
 
     bool atEnd() const { return m_pos >= m_text.size(); }
 
@@ -37,20 +37,20 @@ public:
     }
 
     // Reads a run of digits; answers its length (0 when no digit stands here).
-    qsizetype digits(QString *run = nullptr)
+    qsizetype digits(QStringView *run = nullptr)
     {
         const qsizetype start = m_pos;
         while (!atEnd() && isAsciiDigit(m_text[m_pos]))
             ++m_pos;
         if (run)
-            *run = m_text.mid(start, m_pos - start);
+            *run = m_text.sliced(start, m_pos - start);
         return m_pos - start;
     }
 
     // Reads a number of one to four digits.
     std::optional<int> shortNumber()
     {
-        QString run;
+        QStringView run;
         const qsizetype length = digits(&run);
         if (length < 1 || length > 4)
             return std::nullopt;
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    const QString &m_text;
+    QStringView m_text;
     qsizetype m_pos = 0;
 };
 
@@ -139,7 +139,7 @@ bool IsNumeric(const QString &s)
     return true;
 }
 
-std::optional<QDate> ParseDate(const QString &s, const QDate &today)
+std::optional<QDate> ParseDate(QStringView s, const QDate &today)
 {
     TextScanner scan(s);
     scan.skipSpaces();
@@ -158,7 +158,7 @@ std::optional<QDate> ParseDate(const QString &s, const QDate &today)
     int year = today.year();
     if (scan.take(u'/')) {
         scan.skipSpaces();
-        QString run;
+        QStringView run;
         const qsizetype length = scan.digits(&run);
         if (length < 1 || length > 4)
             return std::nullopt;
@@ -242,7 +242,7 @@ QString FormatGeneralNumber(double value)
     return value < 0 ? u'-' + text : text;
 }
 
-std::optional<double> ParseAmountNumber(const QString &s)
+std::optional<double> ParseAmountNumber(QStringView s)
 {
     TextScanner scan(s);
     scan.skipSpaces();
@@ -252,12 +252,13 @@ std::optional<double> ParseAmountNumber(const QString &s)
     else
         scan.take(u'+');
 
-    QString run;
+    QStringView run;
     qsizetype mantissaDigits = scan.digits(&run);
     number += run;
     if (scan.take(u',')) {
         mantissaDigits += scan.digits(&run);
-        number += u'.' + run;
+        number += u'.';
+        number += run;
     }
     if (mantissaDigits == 0)
         return std::nullopt;

@@ -23,7 +23,7 @@ bool IsNumeric(const QString &s);
 // Reads a date text with the program's fixed format (dd/mm/yyyy, day and month
 // of one to four digits, optional year, two-digit years by the window that
 // starts at today's year minus 50). Answers nothing when the text is no date.
-std::optional<QDate> ParseDate(const QString &s, const QDate &today);
+std::optional<QDate> ParseDate(QStringView s, const QDate &today);
 bool IsDate(const QString &s, const QDate &today);
 // dd/mm/yyyy, whatever the user's regional settings.
 QString FormatDate(const QDate &date);
@@ -38,7 +38,7 @@ double RoundTo(double x, int n);
 QString FormatGeneralNumber(double value);
 // Reads a number as an amount field holds it: optional blanks, sign, digits
 // with at most one decimal comma, optional exponent, optional blanks.
-std::optional<double> ParseAmountNumber(const QString &s);
+std::optional<double> ParseAmountNumber(QStringView s);
 // The text an amount field takes when it is left (12 -> 12,00, ,5 -> 0,50,
 // 12,34567 -> 12,3457, anything unreadable -> 0,00).
 QString NormalizeAmount(const QString &text);

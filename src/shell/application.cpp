@@ -23,37 +23,89 @@ Screens::~Screens()
     ui::setStartScreen(nullptr);
 }
 
-namespace {
-
 template <class Screen>
-std::unique_ptr<Screen> create(QStringList &order)
+Screen *Screens::made(std::unique_ptr<Screen> &slot, void (Screens::*wire)(Screen *))
 {
-    auto screen = std::make_unique<Screen>();
-    order << QString::fromLatin1(Screen::staticMetaObject.className());
-    return screen;
+    if (!slot) {
+        slot = std::make_unique<Screen>();
+        m_creationOrder << QString::fromLatin1(Screen::staticMetaObject.className());
+        if (wire)
+            (this->*wire)(slot.get());
+    }
+    return slot.get();
 }
 
-} // namespace
+TfrmPassword *Screens::password()
+{
+    return made(m_password, &Screens::wirePassword);
+}
+
+TfrmAvvio *Screens::avvio()
+{
+    return made(m_avvio, &Screens::wireAvvio);
+}
+
+TfrmCambiaPassword *Screens::cambiaPassword()
+{
+    return made(m_cambiaPassword, &Screens::wireCambiaPassword);
+}
+
+TfrmIstruttori *Screens::istruttori()
+{
+    return made(m_istruttori);
+}
+
+TfrmMenuReferti *Screens::menuReferti()
+{
+    return made(m_menuReferti, &Screens::wireMenuReferti);
+}
+
+TfrmReferti *Screens::referti()
+{
+    return made(m_referti);
+}
+
+TfrmMenuRiepilogoPagamenti *Screens::menuRiepilogoPagamenti()
+{
+    return made(m_menuRiepilogoPagamenti);
+}
+
+void Screens::wirePassword(TfrmPassword *screen)
+{
+    screen->setStartScreen([this]() -> QWidget * { return avvio(); });
+    screen->setChangeScreen([this] { return cambiaPassword(); });
+}
+
+void Screens::wireAvvio(TfrmAvvio *screen)
+{
+    ui::setStartScreen(screen);
+    screen->setApplications([this]() -> QWidget * { return istruttori(); },
+                            [this]() -> QWidget * { return menuReferti(); },
+                            [this]() -> QWidget * { return menuRiepilogoPagamenti(); });
+}
+
+void Screens::wireCambiaPassword(TfrmCambiaPassword *screen)
+{
+    screen->setLoginScreen(password());
+}
+
+void Screens::wireMenuReferti(TfrmMenuReferti *screen)
+{
+    screen->setCardScreen([this] { return referti(); });
+}
 
 std::unique_ptr<Screens> createScreens()
 {
     auto screens = std::make_unique<Screens>();
-    QStringList &order = screens->creationOrder;
-    screens->frmPassword = create<TfrmPassword>(order);
-    screens->frmAvvio = create<TfrmAvvio>(order);
-    screens->frmCambiaPassword = create<TfrmCambiaPassword>(order);
-    screens->frmIstruttori = create<TfrmIstruttori>(order);
-    screens->frmMenuReferti = create<TfrmMenuReferti>(order);
-    screens->frmReferti = create<TfrmReferti>(order);
-    screens->frmMenuRiepilogoPagamenti = create<TfrmMenuRiepilogoPagamenti>(order);
+    screens->password();
+    return screens;
+}
 
-    ui::setStartScreen(screens->frmAvvio.get());
-    screens->frmMenuReferti->setCardScreen(screens->frmReferti.get());
-    screens->frmPassword->setStartScreen(screens->frmAvvio.get());
-    screens->frmPassword->setChangeScreen(screens->frmCambiaPassword.get());
-    screens->frmCambiaPassword->setLoginScreen(screens->frmPassword.get());
-    screens->frmAvvio->setApplications(screens->frmIstruttori.get(), screens->frmMenuReferti.get(),
-                                       screens->frmMenuRiepilogoPagamenti.get());
+std::unique_ptr<Screens> startProgram()
+{
+    prepareApplication();
+    std::unique_ptr<Screens> screens = createScreens();
+    screens->password()->show();
     return screens;
 }
 

@@ -13,31 +13,57 @@ class TfrmReferti;
 class TfrmMenuRiepilogoPagamenti;
 
 // The screens that live for the whole run, each in its program-wide slot.
-// The per-use screens are created by the screen that opens them, for one
-// use, and have no start-up instance.
-struct Screens {
+// The login screen is made first, which makes it the main window; every
+// other single screen is made when it is first wanted, so the login screen
+// appears without waiting for screens the user may never open. Once made, a
+// screen lives until the program ends. The per-use screens are created by
+// the screen that opens them, for one use, and have no start-up instance.
+class Screens
+{
+public:
     Screens();
     ~Screens();
     Screens(const Screens &) = delete;
     Screens &operator=(const Screens &) = delete;
 
-    // Created in the program's screen order; the login screen first, which
-    // makes it the main window.
-    std::unique_ptr<TfrmPassword> frmPassword;
-    std::unique_ptr<TfrmAvvio> frmAvvio;
-    std::unique_ptr<TfrmCambiaPassword> frmCambiaPassword;
-    std::unique_ptr<TfrmIstruttori> frmIstruttori;
-    std::unique_ptr<TfrmMenuReferti> frmMenuReferti;
-    std::unique_ptr<TfrmReferti> frmReferti;
-    std::unique_ptr<TfrmMenuRiepilogoPagamenti> frmMenuRiepilogoPagamenti;
+    TfrmPassword *password();
+    TfrmAvvio *avvio();
+    TfrmCambiaPassword *cambiaPassword();
+    TfrmIstruttori *istruttori();
+    TfrmMenuReferti *menuReferti();
+    TfrmReferti *referti();
+    TfrmMenuRiepilogoPagamenti *menuRiepilogoPagamenti();
 
-    // The class names of the single screens, in the order they were created.
-    QStringList creationOrder;
+    // The class names of the single screens made so far, in the order they
+    // were made.
+    QStringList creationOrder() const { return m_creationOrder; }
+
+private:
+    template <class Screen>
+    Screen *made(std::unique_ptr<Screen> &slot, void (Screens::*wire)(Screen *) = nullptr);
+    void wirePassword(TfrmPassword *screen);
+    void wireAvvio(TfrmAvvio *screen);
+    void wireCambiaPassword(TfrmCambiaPassword *screen);
+    void wireMenuReferti(TfrmMenuReferti *screen);
+
+    QStringList m_creationOrder;
+    // Declared in the program's screen order: destroyed in the reverse one.
+    std::unique_ptr<TfrmPassword> m_password;
+    std::unique_ptr<TfrmAvvio> m_avvio;
+    std::unique_ptr<TfrmCambiaPassword> m_cambiaPassword;
+    std::unique_ptr<TfrmIstruttori> m_istruttori;
+    std::unique_ptr<TfrmMenuReferti> m_menuReferti;
+    std::unique_ptr<TfrmReferti> m_referti;
+    std::unique_ptr<TfrmMenuRiepilogoPagamenti> m_menuRiepilogoPagamenti;
 };
 
-// Creates the single screens in order and wires their hand-overs.
+// Makes the login screen and wires the hand-overs to the screens made later.
 std::unique_ptr<Screens> createScreens();
 
 // Software rendering, the Italian translations of Qt's own dialogs and the
 // help screen: everything the program sets up before its screens exist.
 void prepareApplication();
+
+// The start of the program after its application object: prepared, the
+// login screen made and shown.
+std::unique_ptr<Screens> startProgram();

@@ -101,24 +101,31 @@ void TfrmAvvio::buildTile(QWidget *panel, const QString &suffix, const QString &
 
 void TfrmAvvio::setApplications(QWidget *staffCard, QWidget *yearSelection, QWidget *costSummary)
 {
-    m_staffCard = staffCard;
-    m_yearSelection = yearSelection;
-    m_costSummary = costSummary;
+    setApplications(ui::existing(staffCard), ui::existing(yearSelection), ui::existing(costSummary));
+}
+
+void TfrmAvvio::setApplications(ui::ScreenSource<QWidget> staffCard,
+                                ui::ScreenSource<QWidget> yearSelection,
+                                ui::ScreenSource<QWidget> costSummary)
+{
+    m_staffCard = std::move(staffCard);
+    m_yearSelection = std::move(yearSelection);
+    m_costSummary = std::move(costSummary);
 }
 
 void TfrmAvvio::imgAnagraficaClick()
 {
-    ui::handOver(this, m_staffCard);
+    ui::handOver(this, m_staffCard ? m_staffCard() : nullptr);
 }
 
 void TfrmAvvio::imgArchivioClick()
 {
-    ui::handOver(this, m_yearSelection);
+    ui::handOver(this, m_yearSelection ? m_yearSelection() : nullptr);
 }
 
 void TfrmAvvio::imgRiepilogoClick()
 {
-    ui::handOver(this, m_costSummary);
+    ui::handOver(this, m_costSummary ? m_costSummary() : nullptr);
 }
 
 void TfrmAvvio::imgInfoClick()

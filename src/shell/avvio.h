@@ -12,6 +12,8 @@ public:
 
     // The application screens the tiles open.
     void setApplications(QWidget *staffCard, QWidget *yearSelection, QWidget *costSummary);
+    void setApplications(ui::ScreenSource<QWidget> staffCard, ui::ScreenSource<QWidget> yearSelection,
+                         ui::ScreenSource<QWidget> costSummary);
 
 public slots:
     void imgAnagraficaClick();
@@ -32,9 +34,9 @@ private:
                    const QColor &colour, int left, void (TfrmAvvio::*open)());
 
     QWidget *m_panel = nullptr;
-    QWidget *m_staffCard = nullptr;
-    QWidget *m_yearSelection = nullptr;
-    QWidget *m_costSummary = nullptr;
+    ui::ScreenSource<QWidget> m_staffCard;
+    ui::ScreenSource<QWidget> m_yearSelection;
+    ui::ScreenSource<QWidget> m_costSummary;
 };
 
 // The general help page of the start screen.

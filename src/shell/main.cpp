@@ -1,5 +1,4 @@
 #include "shell/application.h"
-#include "shell/password.h"
 
 #include <QApplication>
 
@@ -9,9 +8,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tramavia"));
-    prepareApplication();
-
-    const std::unique_ptr<Screens> screens = createScreens();
-    screens->frmPassword->show();
+    const std::unique_ptr<Screens> screens = startProgram();
     return application.exec();
 }

@@ -93,14 +93,19 @@ void TfrmPassword::cmdOKClick()
         return;
     case LoginResult::Right:
         m_password->clear();
-        ui::handOver(this, m_startScreen);
+        ui::handOver(this, m_startScreen ? m_startScreen() : nullptr);
         return;
     }
 }
 
+void TfrmPassword::setChangeScreen(TfrmCambiaPassword *changeScreen)
+{
+    m_changeScreen = ui::existing(changeScreen);
+}
+
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    ui::handOver(this, m_changeScreen);
+    ui::handOver(this, m_changeScreen ? m_changeScreen() : nullptr);
 }
 
 void TfrmPassword::cmdEsciClick()

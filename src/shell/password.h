@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -18,8 +20,13 @@ class TfrmPassword : public QWidget
 public:
     explicit TfrmPassword(QWidget *parent = nullptr);
 
-    void setStartScreen(QWidget *startScreen) { m_startScreen = startScreen; }
-    void setChangeScreen(TfrmCambiaPassword *changeScreen) { m_changeScreen = changeScreen; }
+    void setStartScreen(QWidget *startScreen) { m_startScreen = ui::existing(startScreen); }
+    void setStartScreen(ui::ScreenSource<QWidget> startScreen) { m_startScreen = std::move(startScreen); }
+    void setChangeScreen(TfrmCambiaPassword *changeScreen);
+    void setChangeScreen(ui::ScreenSource<TfrmCambiaPassword> changeScreen)
+    {
+        m_changeScreen = std::move(changeScreen);
+    }
 
     // Shown again after the change screen closes: empty entry with the focus.
     void showAgain();
@@ -38,7 +45,7 @@ private:
 
     QLineEdit *m_password;
     QPushButton *m_ok;
-    QWidget *m_startScreen = nullptr;
-    TfrmCambiaPassword *m_changeScreen = nullptr;
+    ui::ScreenSource<QWidget> m_startScreen;
+    ui::ScreenSource<TfrmCambiaPassword> m_changeScreen;
     ui::FieldEditing *m_editing;
 };

@@ -1,41 +1,66 @@
 #include "staff/darinnovare.h"
 
+#include "records/cp1252.h"
+#include "records/storedtext.h"
 #include "records/texthelpers.h"
 #include "staff/trovaistruttori.h"
 #include "ui/platform.h"
 
-QString ContractDueLine(const StaffRecord &record)
+namespace {
+
+using namespace StaffField;
+
+QByteArrayView trimmedText(const RecordBytes &card, Id id)
 {
-    const auto field = [&](StaffField::Id id) { return Trim(record.value(id)); };
-    const QString name = field(StaffField::Cognome) + QLatin1Char(' ') + field(StaffField::Nome);
-    return FitColumn(name, 30)
-        + QStringLiteral("  Tel. ") + FitColumn(field(StaffField::Recapito), 12)
-        + QStringLiteral("  Scad. ") + FitColumn(field(StaffField::Scadenza), 10)
-        + QStringLiteral("  Tot. \u20ac ") + FitColumn(field(StaffField::Totale), 12)
-        + QStringLiteral("  Rata: \u20ac ") + FitColumn(field(StaffField::Rata), 12)
-        + QStringLiteral("  Tipo: ") + field(StaffField::Acquisto);
+    return TrimStored(StaffRecord::storedText(id, card));
 }
 
-std::optional<bool> IsContractDue(const StaffRecord &record, const QDate &today)
+} // namespace
+
+void AppendContractDueLine(StoredLine &line, const RecordBytes &card)
 {
-    const std::optional<QDate> expiry = ParseDate(record.value(StaffField::Scadenza), today);
+    const auto field = [&](Id id) { return trimmedText(card, id); };
+    // The euro sign is the byte 80 of the code page.
+    line.fittedPair(field(Cognome), field(Nome), 30)
+        .text("  Tel. ").fitted(field(Recapito), 12)
+        .text("  Scad. ").fitted(field(Scadenza), 10)
+        .text("  Tot. \x80 ").fitted(field(Totale), 12)
+        .text("  Rata: \x80 ").fitted(field(Rata), 12)
+        .text("  Tipo: ").plain(field(Acquisto));
+}
+
+QString ContractDueLine(const StaffRecord &record)
+{
+    const QByteArray stored = record.encode();
+    StoredLine line;
+    AppendContractDueLine(line, RecordBytes(stored.constData()));
+    return fromCp1252(line.bytes().data(), line.bytes().size());
+}
+
+std::optional<bool> IsContractDue(const RecordBytes &card, const QDate &today)
+{
+    const std::optional<QDate> expiry =
+        ParseDate(ShortStoredText(trimmedText(card, Scadenza)).view(), today);
     bool isNumber = false;
-    const int notice = Trim(record.value(StaffField::Preavviso)).toInt(&isNumber, 10);
+    const int notice = ShortStoredText(trimmedText(card, Preavviso)).view().toInt(&isNumber, 10);
     if (!expiry || !isNumber)
         return std::nullopt;
     const QDate warningDay = expiry->addDays(-notice);
     return warningDay <= today;
 }
 
-void CollectContractsDue(const QDate &today, std::vector<ResultLine> &found)
+void CollectContractsDue(const QDate &today, ResultLines &found)
 {
-    StaffFile file;
+    std::vector<ByteRange> ranges;
+    for (const Id id : {Scadenza, Preavviso, Cognome, Nome, Recapito, Totale, Rata, Acquisto})
+        ranges.push_back(rangeOf(StaffRecord::fields()[id]));
+    RecordFile file(staffFilePath(), StaffRecord::Size);
     // A card stored with an unreadable expiry or notice hides no other card:
     // it is passed over and the listing goes on.
     CollectLines(
-        file,
-        [&](const StaffRecord &record) { return IsContractDue(record, today).value_or(false); },
-        ContractDueLine, found);
+        file, ranges,
+        [&](const RecordBytes &card) { return IsContractDue(card, today).value_or(false); },
+        AppendContractDueLine, found);
 }
 
 TfrmDaRinnovare::TfrmDaRinnovare(QWidget *parent)
@@ -54,7 +79,7 @@ void TfrmDaRinnovare::showEvent(QShowEvent *event)
 
 void TfrmDaRinnovare::ListContractsDue()
 {
-    fillList([](std::vector<ResultLine> &found) { CollectContractsDue(ui::today(), found); });
+    fillList([](ResultLines &found) { CollectContractsDue(ui::today(), found); });
 }
 
 void TfrmDaRinnovare::PickContractLine(int row)

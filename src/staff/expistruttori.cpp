@@ -1,5 +1,7 @@
 #include "staff/expistruttori.h"
 
+#include "records/cp1252.h"
+#include "records/storedtext.h"
 #include "records/texthelpers.h"
 
 namespace {
@@ -55,16 +57,28 @@ const QString HelpBody = QStringLiteral(
 
 } // namespace
 
-QStringList StaffExportCells(const StaffRecord &record)
+QStringList StaffExportCells(const RecordBytes &card)
 {
+    const auto text = [&](StaffField::Id id) {
+        const QByteArrayView stored = TrimStored(StaffRecord::storedText(id, card));
+        return fromCp1252(stored.data(), stored.size());
+    };
     QStringList cells;
     for (const FieldColumn &column : StaffColumns) {
         if (isFullName(column))
-            cells << Trim(record.value(Cognome)) + QLatin1Char(' ') + Trim(record.value(Nome));
+            cells << text(Cognome) + QLatin1Char(' ') + text(Nome);
         else
-            cells << Trim(record.value(StaffField::Id(column.field)));
+            cells << text(StaffField::Id(column.field));
     }
     return cells;
+}
+
+void ReadStaffExportRows(qint64 first, qint64 count, std::vector<QStringList> &rows)
+{
+    std::vector<ByteRange> ranges = {rangeOf(StaffRecord::fields()[Nome])};
+    for (const FieldColumn &column : StaffColumns)
+        ranges.push_back(rangeOf(StaffRecord::fields()[column.field]));
+    readExportRows(staffFilePath(), StaffRecord::Size, ranges, StaffExportCells, first, count, rows);
 }
 
 QList<ExportColumn> StaffExportColumns()
@@ -83,13 +97,5 @@ TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
 
 void TfrmExpIstruttori::fillGrid()
 {
-    try {
-        StaffFile file;
-        file.Open();
-        fillRows(file, &StaffExportCells);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        // A grid filled when the screen opens stops silently; the rows read
-        // so far stay.
-    }
+    showArchive(staffFilePath(), StaffRecord::Size, &ReadStaffExportRows);
 }

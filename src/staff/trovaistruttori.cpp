@@ -1,11 +1,22 @@
 #include "staff/trovaistruttori.h"
 
+#include "records/cp1252.h"
 #include "records/texthelpers.h"
 
 namespace {
 
 const QString ModeStaffCard = QStringLiteral("istruttori");
 const QString ModeProjectCard = QStringLiteral("referti");
+
+// The fields that make the line.
+constexpr StaffField::Id LineFields[] = {StaffField::Cognome, StaffField::Nome,
+                                         StaffField::CodFisc, StaffField::Codice,
+                                         StaffField::Recapito, StaffField::Note};
+
+QByteArrayView trimmedText(const RecordBytes &card, StaffField::Id id)
+{
+    return TrimStored(StaffRecord::storedText(id, card));
+}
 
 } // namespace
 
@@ -15,14 +26,22 @@ QString StaffFullName(const StaffRecord &record)
         + Trim(record.value(StaffField::Nome));
 }
 
+void AppendStaffSearchLine(StoredLine &line, const RecordBytes &card)
+{
+    const auto field = [&](StaffField::Id id) { return trimmedText(card, id); };
+    line.fittedPair(field(StaffField::Cognome), field(StaffField::Nome), 28)
+        .text("  C.F. ").fitted(field(StaffField::CodFisc), 16)
+        .text("  Mans. ").fitted(field(StaffField::Codice), 24)
+        .text("  Tel. ").fitted(field(StaffField::Recapito), 14)
+        .text("  Note: ").plain(field(StaffField::Note));
+}
+
 QString StaffSearchLine(const StaffRecord &record)
 {
-    const auto field = [&](StaffField::Id id) { return Trim(record.value(id)); };
-    return FitColumn(StaffFullName(record), 28)
-        + QStringLiteral("  C.F. ") + FitColumn(field(StaffField::CodFisc), 16)
-        + QStringLiteral("  Mans. ") + FitColumn(field(StaffField::Codice), 24)
-        + QStringLiteral("  Tel. ") + FitColumn(field(StaffField::Recapito), 14)
-        + QStringLiteral("  Note: ") + field(StaffField::Note);
+    const QByteArray stored = record.encode();
+    StoredLine line;
+    AppendStaffSearchLine(line, RecordBytes(stored.constData()));
+    return fromCp1252(line.bytes().data(), line.bytes().size());
 }
 
 const std::vector<TfrmTrovaIstruttori::Criterion> &TfrmTrovaIstruttori::criteria()
@@ -42,20 +61,24 @@ const std::vector<TfrmTrovaIstruttori::Criterion> &TfrmTrovaIstruttori::criteria
     return table;
 }
 
-QStringList StaffCriteriaFields(const StaffRecord &record)
+void SearchStaffFile(const QStringList &entries, ResultLines &found)
 {
-    return CriteriaFields(TfrmTrovaIstruttori::criteria(), record);
-}
+    const std::vector<TfrmTrovaIstruttori::Criterion> &table = TfrmTrovaIstruttori::criteria();
+    const StoredCriteria criteria(entries);
+    std::vector<ByteRange> ranges;
+    for (const StaffField::Id id : LineFields)
+        ranges.push_back(rangeOf(StaffRecord::fields()[id]));
+    for (const int place : criteria.places())
+        ranges.push_back(rangeOf(StaffRecord::fields()[table[size_t(place)].field]));
 
-void SearchStaffFile(const QStringList &entries, std::vector<ResultLine> &found)
-{
-    StaffFile file;
+    RecordFile file(staffFilePath(), StaffRecord::Size);
     CollectLines(
-        file,
-        [&](const StaffRecord &record) {
-            return MeetsCriteria(entries, StaffCriteriaFields(record));
+        file, ranges,
+        [&](const RecordBytes &card) {
+            return criteria.metBy(
+                [&](int place) { return trimmedText(card, table[size_t(place)].field); });
         },
-        StaffSearchLine, found);
+        AppendStaffSearchLine, found);
 }
 
 std::optional<StaffRecord> ReadStaffCard(qint64 index)
@@ -87,7 +110,7 @@ void TfrmTrovaIstruttori::PickStaffLine(int row)
     pickLine(row);
 }
 
-void TfrmTrovaIstruttori::scanArchive(const QStringList &entries, std::vector<ResultLine> &found)
+void TfrmTrovaIstruttori::scanArchive(const QStringList &entries, ResultLines &found)
 {
     SearchStaffFile(entries, found);
 }

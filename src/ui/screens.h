@@ -1,12 +1,27 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 // Hand-over between the single screens: the target is shown first and the
 // source hidden afterwards, so that one application window is on view.
 namespace ui {
 
 void handOver(QWidget *from, QWidget *to);
+
+// Answers a single screen, made at the first call: the single screens other
+// than the login screen are made when they are first wanted.
+template <class Screen>
+using ScreenSource = std::function<Screen *()>;
+
+// The source of a screen that already exists.
+template <class Screen>
+ScreenSource<Screen> existing(Screen *screen)
+{
+    return [guarded = QPointer<Screen>(screen)] { return guarded.data(); };
+}
 
 // Places a window in the middle of the screen it is on.
 void centreOnScreen(QWidget *window);

@@ -1,7 +1,9 @@
 // The column rule, the order, the criteria and the find-next of the result
 // lists.
 #include "lists/resultlist.h"
+#include "records/cp1252.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +17,8 @@ private slots:
     void comparisonFoldsOnlyAToZ_data();
     void comparisonFoldsOnlyAToZ();
     void modelKeepsLinesSortedWithTheirCards();
+    void compactLinesSortAsTheirTexts();
+    void storedLinesFollowTheColumnRule();
     void criteriaCountOnlyEntriesWithMoreThanBlanks_data();
     void criteriaCountOnlyEntriesWithMoreThanBlanks();
     void findNextWalksWrapsAndKeeps_data();
@@ -96,6 +100,66 @@ void TestResultList::modelKeepsLinesSortedWithTheirCards()
     QCOMPARE(model.rowCount(), 0);
 }
 
+void TestResultList::compactLinesSortAsTheirTexts()
+{
+    // Letters of both cases, characters on either side of them, the euro
+    // sign (byte 80, code 20AC), a control character and a character the
+    // code page lacks (a line kept as it is); many lines share a long
+    // beginning, so that the order is decided far into the line.
+    const QString alphabet = QStringLiteral("aAbBzZ [_\u00e8\u00c8\u20ac\u0001");
+    QRandomGenerator random(17);
+    std::vector<ResultLine> lines;
+    for (int i = 0; i < 3000; ++i) {
+        QString text = random.bounded(3) == 0 ? QStringLiteral("Cognome12") : QString();
+        for (int n = random.bounded(12); n > 0; --n)
+            text += alphabet[random.bounded(alphabet.size())];
+        if (random.bounded(50) == 0)
+            text += QChar(0x4e2d);
+        lines.push_back({text, i});
+    }
+    ResultListModel model;
+    model.setLines(lines);
+    QCOMPARE(model.count(), int(lines.size()));
+    QStringList sortedTexts;
+    for (int row = 0; row < model.count(); ++row) {
+        const QString text = model.lineAt(row);
+        QCOMPARE(text, lines[size_t(model.recordIndexAt(row))].text);
+        if (row > 0)
+            QVERIFY2(CompareListText(model.lineAt(row - 1), text) <= 0, qPrintable(text));
+        sortedTexts << text;
+    }
+    QStringList given;
+    for (const ResultLine &line : lines)
+        given << line.text;
+    given.sort();
+    sortedTexts.sort();
+    QCOMPARE(sortedTexts, given);
+
+    // A line added later goes after those that compare equal to it.
+    model.addLine({QStringLiteral("Cognome12a"), 9999});
+    const int row = [&] {
+        for (int r = 0; r < model.count(); ++r) {
+            if (model.recordIndexAt(r) == 9999)
+                return r;
+        }
+        return -1;
+    }();
+    QVERIFY(row >= 0);
+    QVERIFY(row == 0 || CompareListText(model.lineAt(row - 1), model.lineAt(row)) <= 0);
+    QVERIFY(row + 1 == model.count() || CompareListText(model.lineAt(row), model.lineAt(row + 1)) < 0);
+}
+
+void TestResultList::storedLinesFollowTheColumnRule()
+{
+    StoredLine line;
+    line.fittedPair("Rossi", "Mario", 14).text("|").fitted("abc", 5).text("|").fitted("123456", 3)
+        .text("|").fittedPair("", "", 3).text("|").plain("fine");
+    QCOMPARE(line.bytes().toByteArray(), QByteArray("Rossi Mario   |abc  |123|   |fine"));
+    line.clear();
+    line.fittedPair("Bianchi", "Alessandra", 10);
+    QCOMPARE(line.bytes().toByteArray(), QByteArray("Bianchi Al"));
+}
+
 void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks_data()
 {
     QTest::addColumn<QStringList>("entries");
@@ -125,6 +189,15 @@ void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks()
     QFETCH(bool, met);
     QCOMPARE(CountCriteria(entries), count);
     QCOMPARE(MeetsCriteria(entries, fields), met);
+    // The same criteria on the fields as stored.
+    std::vector<QByteArray> stored;
+    for (const QString &field : fields)
+        stored.push_back(toCp1252(field));
+    const StoredCriteria criteria(entries);
+    QCOMPARE(int(criteria.places().size()), count);
+    QCOMPARE(criteria.metBy([&](int place) {
+        return place < int(stored.size()) ? QByteArrayView(stored[size_t(place)]) : QByteArrayView();
+    }), met);
 }
 
 void TestResultList::findNextWalksWrapsAndKeeps_data()

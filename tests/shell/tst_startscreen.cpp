@@ -52,7 +52,7 @@ private slots:
 
     void everyScreenHasItsCaption_data();
     void everyScreenHasItsCaption();
-    void singleScreensAreCreatedInOrder();
+    void singleScreensAreMadeWhenFirstWanted();
     void loginThenTilesHandOverAndComeBack_data();
     void loginThenTilesHandOverAndComeBack();
     void pictureLinksOpenTheirAddresses();
@@ -63,15 +63,15 @@ private slots:
 private:
     void clickPicture(const char *name)
     {
-        auto *picture = m_screens->frmAvvio->findChild<QWidget *>(QString::fromLatin1(name));
+        auto *picture = m_screens->avvio()->findChild<QWidget *>(QString::fromLatin1(name));
         QVERIFY2(picture, name);
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
     }
     void logIn()
     {
-        auto *entry = m_screens->frmPassword->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+        auto *entry = m_screens->password()->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
         entry->setText(QStringLiteral("parolainiziale"));
-        QTest::mouseClick(m_screens->frmPassword->findChild<QPushButton *>(QStringLiteral("cmdOK")),
+        QTest::mouseClick(m_screens->password()->findChild<QPushButton *>(QStringLiteral("cmdOK")),
                           Qt::LeftButton);
     }
 
@@ -87,7 +87,7 @@ void TestStartScreen::init()
     QVERIFY(writeFirstPasswordStore(passwordStorePath(), QStringLiteral("parolainiziale")));
     prepareApplication();
     m_screens = createScreens();
-    m_screens->frmPassword->show();
+    m_screens->password()->show();
 }
 
 void TestStartScreen::cleanup()
@@ -139,19 +139,30 @@ void TestStartScreen::everyScreenHasItsCaption()
     QCOMPARE(screen->objectName(), QString::fromLatin1(QTest::currentDataTag()));
 }
 
-void TestStartScreen::singleScreensAreCreatedInOrder()
+void TestStartScreen::singleScreensAreMadeWhenFirstWanted()
 {
-    QCOMPARE(m_screens->creationOrder,
-             QStringList({"TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmIstruttori",
-                          "TfrmMenuReferti", "TfrmReferti", "TfrmMenuRiepilogoPagamenti"}));
-    // Only the login screen shows at first.
-    QVERIFY(m_screens->frmPassword->isVisible());
-    for (QWidget *other : std::initializer_list<QWidget *>{
-             m_screens->frmAvvio.get(), m_screens->frmCambiaPassword.get(), m_screens->frmIstruttori.get(),
-             m_screens->frmMenuReferti.get(), m_screens->frmReferti.get(),
-             m_screens->frmMenuRiepilogoPagamenti.get()}) {
-        QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
+    // Only the login screen exists, and shows, at first.
+    QCOMPARE(m_screens->creationOrder(), QStringList{"TfrmPassword"});
+    QVERIFY(m_screens->password()->isVisible());
+    QStringList others;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName().startsWith(QLatin1String("Tfrm")) && window != m_screens->password())
+            others << window->objectName();
     }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(u' ')));
+
+    // Each screen comes into being when the user first goes there, once.
+    logIn();
+    clickPicture("imgArchivio");
+    m_screens->menuReferti()->close();
+    clickPicture("imgAnagrafica");
+    QWidget *staffCard = m_screens->istruttori();
+    staffCard->close();
+    clickPicture("imgAnagrafica");
+    QCOMPARE(m_screens->istruttori(), staffCard);
+    QVERIFY(staffCard->isVisible());
+    QCOMPARE(m_screens->creationOrder(),
+             QStringList({"TfrmPassword", "TfrmAvvio", "TfrmMenuReferti", "TfrmIstruttori"}));
 }
 
 void TestStartScreen::loginThenTilesHandOverAndComeBack_data()
@@ -171,9 +182,9 @@ void TestStartScreen::loginThenTilesHandOverAndComeBack()
     QFETCH(QString, picture);
     QFETCH(QString, screen);
     logIn();
-    TfrmAvvio *start = m_screens->frmAvvio.get();
+    TfrmAvvio *start = m_screens->avvio();
     QVERIFY(start->isVisible());
-    QVERIFY(!m_screens->frmPassword->isVisible());
+    QVERIFY(!m_screens->password()->isVisible());
 
     clickPicture(picture.toLatin1().constData());
     QWidget *application = nullptr;
@@ -200,7 +211,7 @@ void TestStartScreen::pictureLinksOpenTheirAddresses()
     clickPicture("imgInfo");
     clickPicture("imgCopyright");
     QCOMPARE(m_platform->modalScreens, QStringList({"TfrmInfo", "TfrmSplash"}));
-    QVERIFY(m_screens->frmAvvio->isVisible());
+    QVERIFY(m_screens->avvio()->isVisible());
 }
 
 void TestStartScreen::helpOpensAFreshPageEachTime()
@@ -223,11 +234,11 @@ void TestStartScreen::tileOfAnEmptyApplicationReturnsOnClose()
 {
     logIn();
     clickPicture("imgRiepilogo");
-    QVERIFY(m_screens->frmMenuRiepilogoPagamenti->isVisible());
-    m_screens->frmMenuRiepilogoPagamenti->close();
-    QVERIFY(m_screens->frmAvvio->isVisible());
+    QVERIFY(m_screens->menuRiepilogoPagamenti()->isVisible());
+    m_screens->menuRiepilogoPagamenti()->close();
+    QVERIFY(m_screens->avvio()->isVisible());
     // The start screen's own close ends the program without a question.
-    m_screens->frmAvvio->close();
+    m_screens->avvio()->close();
     QVERIFY(m_platform->boxes.isEmpty());
 }
 

@@ -86,6 +86,7 @@ private slots:
     void editsReachTheFileButNotTheRegistry_data();
     void editsReachTheFileButNotTheRegistry();
     void onlyTheEditableColumnsTakeEdits();
+    void aLargeRegistryKeepsItsEditsWhileScrolled();
     void emptyRegistryShowsAndExportsTenEmptyRows();
     void answeringNoLeavesTheFileAlone();
     void unreadableRegistryLeavesTheDesignRows();
@@ -242,6 +243,42 @@ void TestExpIstruttori::onlyTheEditableColumnsTakeEdits()
     QLineEdit *editor = openEditor(grid, 0, columnNamed(grid, "colNote"));
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("Ros%1").arg(Note));
+}
+
+void TestExpIstruttori::aLargeRegistryKeepsItsEditsWhileScrolled()
+{
+    // More cards than the grid reads at once: rows far apart come from the
+    // registry as they are shown, and an edit outlives the rows read since.
+    QList<StaffRecord> cards;
+    for (int k = 0; k < 700; ++k)
+        cards << card(QStringLiteral("Cognome%1").arg(k, 3, 10, QLatin1Char('0')), "Nome");
+    writeStaffCards(cards);
+    TfrmExpIstruttori screen;
+    screen.show();
+    QTableView *grid = gridOf(screen);
+    QCOMPARE(grid->model()->rowCount(), 700);
+
+    QLineEdit *editor = openEditor(grid, 3, columnNamed(grid, "colIva"));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "99999999999");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    grid->scrollToBottom();
+    grid->viewport()->grab();
+    QCOMPARE(cellAt(grid, 699, "colNum"), QStringLiteral("700"));
+    QCOMPARE(cellAt(grid, 699, "colDipendente"), QStringLiteral("Cognome699 Nome"));
+    QCOMPARE(cellAt(grid, 400, "colDipendente"), QStringLiteral("Cognome400 Nome"));
+    QCOMPARE(cellAt(grid, 3, "colIva"), QStringLiteral("99999999999"));
+    QCOMPARE(cellAt(grid, 4, "colIva"), QStringLiteral("Cog%1").arg(Iva));
+
+    m_platform->questionAnswers << true << false;
+    click(screen, "cmdEsporta");
+    const QByteArray written = m_folder->read(ExportName);
+    QCOMPARE(written.count("<tr>"), 701);
+    QVERIFY(written.contains(cell("Cognome003 Nome")));
+    QVERIFY(written.contains(cell("99999999999")));
+    QVERIFY(written.contains(cell("Cognome699 Nome") + cell("Cog" + QByteArray::number(CodFisc))));
 }
 
 void TestExpIstruttori::emptyRegistryShowsAndExportsTenEmptyRows()

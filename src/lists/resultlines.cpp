@@ -1,0 +1,236 @@
+#include "lists/resultlines.h"
+
+#include "lists/resultlist.h"
+#include "records/cp1252.h"
+#include "records/storedtext.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include <sys/mman.h>
+
+namespace {
+
+// Room is taken in large steps of address space, which costs no memory until
+// it is written, so that the lines are never copied to a larger block as they
+// grow; the memory written is asked for in huge pages where the system has
+// them, a hundred thousand lines in a handful of pages.
+constexpr qsizetype BytesRoomStep = qsizetype(64) << 20;
+constexpr size_t LinesRoomStep = size_t(1) << 20;
+
+void makeRoom(QByteArray &bytes, qsizetype more)
+{
+    if (bytes.size() + more <= bytes.capacity())
+        return;
+    bytes.reserve(std::max(bytes.size() + more, std::max(2 * bytes.capacity(), BytesRoomStep)));
+    constexpr quintptr HugePage = quintptr(2) << 20;
+    const quintptr start = (reinterpret_cast<quintptr>(bytes.constData()) + HugePage - 1) & ~(HugePage - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(bytes.constData()) + quintptr(bytes.capacity()))
+        & ~(HugePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+}
+
+// The place of each byte's character in the list's order: a to z with A to
+// Z, every other character by its code. Equal places compare equal.
+const std::array<quint8, 256> &listOrderOfBytes()
+{
+    static const std::array<quint8, 256> order = [] {
+        std::array<char16_t, 256> weight{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = char(byte);
+            const char16_t code = fromCp1252(&c, 1).at(0).unicode();
+            weight[size_t(byte)] = (code >= u'a' && code <= u'z') ? char16_t(code - u'a' + u'A') : code;
+        }
+        std::array<char16_t, 256> sorted = weight;
+        std::sort(sorted.begin(), sorted.end());
+        std::array<quint8, 256> places{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto at = std::lower_bound(sorted.begin(), sorted.end(), weight[size_t(byte)]);
+            places[size_t(byte)] = quint8(at - sorted.begin());
+        }
+        return places;
+    }();
+    return order;
+}
+
+int compareInListOrder(QByteArrayView a, QByteArrayView b, qsizetype from)
+{
+    const std::array<quint8, 256> &order = listOrderOfBytes();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = from; i < common; ++i) {
+        const quint8 pa = order[quint8(a[i])];
+        const quint8 pb = order[quint8(b[i])];
+        if (pa != pb)
+            return pa < pb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace
+
+void ResultLines::append(QByteArrayView cp1252Text, qint64 recordIndex)
+{
+    const Line line{sortKeyOf(cp1252Text), quint32(m_bytes.size()), quint32(cp1252Text.size()),
+                    recordIndex};
+    makeRoom(m_bytes, cp1252Text.size());
+    m_bytes.append(cp1252Text);
+    if (m_lines.size() == m_lines.capacity())
+        m_lines.reserve(std::max(2 * m_lines.capacity(), LinesRoomStep));
+    m_lines.push_back(line);
+    m_longest = std::max(m_longest, int(cp1252Text.size()));
+}
+
+void ResultLines::append(const QString &text, qint64 recordIndex)
+{
+    if (const std::optional<QByteArray> bytes = toCp1252Exactly(text)) {
+        append(QByteArrayView(*bytes), recordIndex);
+        return;
+    }
+    m_lines.push_back({0, quint32(m_wide.size()), WideLine, recordIndex});
+    m_wide.push_back(text);
+    m_longest = std::max(m_longest, int(text.size()));
+}
+
+void ResultLines::reserve(qsizetype lines, qsizetype bytes)
+{
+    m_lines.reserve(size_t(lines));
+    m_bytes.reserve(bytes);
+}
+
+void ResultLines::clear()
+{
+    m_bytes = QByteArray();
+    m_wide = {};
+    m_lines = {};
+    m_longest = 0;
+}
+
+QString ResultLines::text(qsizetype row) const
+{
+    const Line &line = m_lines[size_t(row)];
+    if (line.length & WideLine)
+        return m_wide[line.start];
+    return fromCp1252(m_bytes.constData() + line.start, line.length);
+}
+
+quint64 ResultLines::sortKeyOf(QByteArrayView bytes)
+{
+    // The first eight places, the first one highest; a shorter line is
+    // padded with the lowest place, so that a key that sorts before another
+    // always belongs to a line that does.
+    const std::array<quint8, 256> &order = listOrderOfBytes();
+    quint64 key = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        key = (key << 8) | (i < bytes.size() ? order[quint8(bytes[i])] : 0);
+    return key;
+}
+
+QByteArrayView ResultLines::bytesOf(const Line &line) const
+{
+    return QByteArrayView(m_bytes.constData() + line.start, line.length);
+}
+
+void ResultLines::sortForList()
+{
+    const auto textOf = [&](const Line &line) {
+        return (line.length & WideLine) ? m_wide[line.start]
+                                        : fromCp1252(m_bytes.constData() + line.start, line.length);
+    };
+    if (!m_wide.empty()) {
+        // A rare list with a line the code page lacks compares as texts.
+        std::sort(m_lines.begin(), m_lines.end(), [&](const Line &a, const Line &b) {
+            return CompareListText(textOf(a), textOf(b)) < 0;
+        });
+        return;
+    }
+    // The first sixteen places of each line in hand, so that most
+    // comparisons look at no line at all.
+    struct Entry {
+        quint64 first;
+        quint64 second;
+        quint32 line;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_lines.size());
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const QByteArrayView bytes = bytesOf(m_lines[i]);
+        entries.push_back({m_lines[i].sortKey,
+                           sortKeyOf(bytes.size() > 8 ? bytes.sliced(8) : QByteArrayView()),
+                           quint32(i)});
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.second != b.second)
+            return a.second < b.second;
+        const QByteArrayView textA = bytesOf(m_lines[a.line]);
+        const QByteArrayView textB = bytesOf(m_lines[b.line]);
+        return compareInListOrder(textA, textB, std::min<qsizetype>({16, textA.size(), textB.size()})) < 0;
+    });
+    // The lines put in their places where they are, one cycle of moves at a
+    // time, without a second list.
+    for (size_t place = 0; place < entries.size(); ++place) {
+        if (entries[place].line == place)
+            continue;
+        const Line first = m_lines[place];
+        size_t hole = place;
+        while (entries[hole].line != place) {
+            const size_t from = entries[hole].line;
+            m_lines[hole] = m_lines[from];
+            entries[hole].line = quint32(hole);
+            hole = from;
+        }
+        m_lines[hole] = first;
+        entries[hole].line = quint32(hole);
+    }
+}
+
+qsizetype ResultLines::upperBound(const QString &text) const
+{
+    qsizetype low = 0;
+    qsizetype high = size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (CompareListText(text, this->text(middle)) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+void ResultLines::moveLastTo(qsizetype row)
+{
+    std::rotate(m_lines.begin() + row, m_lines.end() - 1, m_lines.end());
+}
+
+StoredLine &StoredLine::text(QByteArrayView fixed)
+{
+    m_bytes.append(fixed);
+    return *this;
+}
+
+StoredLine &StoredLine::fitted(QByteArrayView text, int width)
+{
+    const qsizetype kept = std::min<qsizetype>(text.size(), width);
+    m_bytes.append(text.first(kept));
+    if (kept < width)
+        m_bytes.append(width - kept, ' ');
+    return *this;
+}
+
+StoredLine &StoredLine::fittedPair(QByteArrayView first, QByteArrayView second, int width)
+{
+    const qsizetype start = m_bytes.size();
+    m_bytes.append(first).append(' ').append(second);
+    const qsizetype length = m_bytes.size() - start;
+    if (length > width)
+        m_bytes.truncate(start + width);
+    else
+        m_bytes.append(width - length, ' ');
+    return *this;
+}

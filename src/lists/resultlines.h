@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The lines of a result list held compactly: each line as its Windows-1252
+// bytes, one byte a character, one after the other in one block, with the
+// index of the card it was built from. A hundred thousand lines take little
+// more than their characters. A line with a character the code page lacks
+// (never one built from a card) is kept as it is, beside the block.
+class ResultLines
+{
+public:
+    void append(QByteArrayView cp1252Text, qint64 recordIndex);
+    void append(const QString &text, qint64 recordIndex);
+    void reserve(qsizetype lines, qsizetype bytes);
+    void clear();
+
+    qsizetype size() const { return qsizetype(m_lines.size()); }
+    bool isEmpty() const { return m_lines.empty(); }
+    QString text(qsizetype row) const;
+    qint64 recordIndex(qsizetype row) const { return m_lines[size_t(row)].recordIndex; }
+    // The length of the longest line, in characters.
+    int longest() const { return m_longest; }
+
+    // Puts the lines in the order of a result list (CompareListText).
+    void sortForList();
+    // The row at which a line of that text would go in a sorted list: after
+    // the lines that compare equal to it.
+    qsizetype upperBound(const QString &text) const;
+    // Moves the last line appended to `row`, keeping the others in order.
+    void moveLastTo(qsizetype row);
+
+private:
+    struct Line {
+        quint64 sortKey;  // the first characters, in list order, for quick sorting
+        quint32 start;    // in m_bytes, or in m_wide for a wide line
+        quint32 length;   // bytes; WideLine marks a line kept as a QString
+        qint64 recordIndex;
+    };
+    static constexpr quint32 WideLine = 0x80000000u;
+
+    static quint64 sortKeyOf(QByteArrayView bytes);
+    QByteArrayView bytesOf(const Line &line) const;
+
+    QByteArray m_bytes;
+    std::vector<QString> m_wide;
+    std::vector<Line> m_lines;
+    int m_longest = 0;
+};
+
+// A result line made in Windows-1252, one byte a character, with the column
+// rule of the lists: fixed texts, fields fitted to a width, and the last
+// field as it is.
+class StoredLine
+{
+public:
+    StoredLine &text(QByteArrayView fixed);
+    // The text followed by blanks, cut to exactly `width` characters.
+    StoredLine &fitted(QByteArrayView text, int width);
+    // Two texts with one blank between them, fitted.
+    StoredLine &fittedPair(QByteArrayView first, QByteArrayView second, int width);
+    StoredLine &plain(QByteArrayView field) { return text(field); }
+
+    QByteArrayView bytes() const { return m_bytes; }
+    void clear() { m_bytes.clear(); }
+
+private:
+    QByteArray m_bytes;
+};

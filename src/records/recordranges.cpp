@@ -1,0 +1,215 @@
+#include "records/recordranges.h"
+
+#include "records/readring.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Reads of whole records are made this many bytes at a time (whole records,
+// at least one), as a plain read of the file would.
+constexpr qint64 RunBytes = 1 << 20;
+// Ranges read by themselves are read this many bytes of records at a time.
+constexpr qint64 BatchBytes = 1 << 20;
+constexpr qint64 MostRecordsInBatch = 256;
+
+// What one read of its own costs, counted in bytes that a plain read copies
+// in the same time: a batched read through the ring, or a read call. Gaps
+// between ranges that cost less than this are read with them, and records
+// whose ranges would cost more than the whole record are read whole.
+qint64 costOfOneRead(bool ring)
+{
+    return ring ? 12 * 1024 : 40 * 1024;
+}
+
+std::vector<ByteRange> joined(std::vector<ByteRange> ranges, qint64 gapWorthSkipping)
+{
+    std::sort(ranges.begin(), ranges.end(),
+              [](const ByteRange &a, const ByteRange &b) { return a.offset < b.offset; });
+    std::vector<ByteRange> result;
+    for (const ByteRange &range : ranges) {
+        if (range.length <= 0)
+            continue;
+        if (!result.empty() && range.offset - result.back().end() < gapWorthSkipping) {
+            ByteRange &last = result.back();
+            last.length = std::max(last.end(), range.end()) - last.offset;
+        } else {
+            result.push_back(range);
+        }
+    }
+    return result;
+}
+
+// The buffer reads go to, kept for the thread's next reads: memory that is
+// written for the first time costs far more than reading into memory
+// already there. A read made while another one holds it (from inside a
+// visit) gets a buffer of its own.
+class ReadBuffer
+{
+public:
+    explicit ReadBuffer(size_t bytes)
+    {
+        thread_local std::vector<char> kept;
+        thread_local bool keptInUse = false;
+        if (!keptInUse) {
+            keptInUse = true;
+            m_release = &keptInUse;
+            m_buffer = &kept;
+        } else {
+            m_buffer = &m_own;
+        }
+        if (m_buffer->size() < bytes)
+            m_buffer->resize(bytes);
+    }
+    ~ReadBuffer()
+    {
+        if (m_release)
+            *m_release = false;
+    }
+    ReadBuffer(const ReadBuffer &) = delete;
+    ReadBuffer &operator=(const ReadBuffer &) = delete;
+
+    char *data() { return m_buffer->data(); }
+
+private:
+    std::vector<char> m_own;
+    std::vector<char> *m_buffer = nullptr;
+    bool *m_release = nullptr;
+};
+
+} // namespace
+
+RecordRangeReader::RecordRangeReader(RecordFile &file, std::vector<ByteRange> ranges,
+                                     Strategy strategy)
+    : m_file(file)
+{
+    const qint64 recordSize = file.recordSize();
+    for (ByteRange &range : ranges) {
+        range.offset = std::clamp<int>(range.offset, 0, int(recordSize));
+        range.length = std::clamp<int>(range.length, 0, int(recordSize) - range.offset);
+    }
+    const qint64 readCost = costOfOneRead(ReadRing::ofThisThread() != nullptr);
+    m_ranges = joined(std::move(ranges), readCost);
+    qint64 separateCost = 0;
+    for (const ByteRange &range : m_ranges) {
+        m_pieces.push_back({range, m_bytesPerRecord});
+        m_bytesPerRecord += range.length;
+        separateCost += readCost + range.length;
+    }
+    m_wholeRecords = strategy == Strategy::Cheapest ? separateCost >= recordSize
+                                                    : strategy == Strategy::WholeRecords;
+}
+
+void RecordRangeReader::scan(const Visit &visit, qint64 from, qint64 to)
+{
+    const qint64 count = m_file.Count();
+    from = std::max<qint64>(0, from);
+    to = to < 0 ? count : std::min(to, count);
+    if (from >= to)
+        return;
+    if (m_wholeRecords) {
+        readRuns(visit, from, to);
+        return;
+    }
+    // The indices of one batch at a time, so that memory stays small.
+    const qint64 batch = std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1,
+                                            MostRecordsInBatch);
+    std::vector<qint64> indices;
+    bool goOn = true;
+    for (qint64 first = from; first < to && goOn; first += batch) {
+        indices.clear();
+        for (qint64 index = first; index < std::min(to, first + batch); ++index)
+            indices.push_back(index);
+        readPieces(indices, [&](qint64 index, const RecordBytes &record) {
+            goOn = visit(index, record);
+            return goOn;
+        });
+    }
+}
+
+void RecordRangeReader::read(const std::vector<qint64> &indices, const Visit &visit)
+{
+    const qint64 count = m_file.Count();
+    for (const qint64 index : indices) {
+        if (index < 0 || index >= count)
+            throw ArchiveAccessError(m_file.path(),
+                                     QStringLiteral("Record %1 does not exist").arg(index));
+    }
+    if (!m_wholeRecords) {
+        const qint64 batch = std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1,
+                                                MostRecordsInBatch);
+        bool goOn = true;
+        for (size_t first = 0; first < indices.size() && goOn; first += size_t(batch)) {
+            const size_t end = std::min(indices.size(), first + size_t(batch));
+            readPieces({indices.begin() + first, indices.begin() + end},
+                       [&](qint64 index, const RecordBytes &record) {
+                           goOn = visit(index, record);
+                           return goOn;
+                       });
+        }
+        return;
+    }
+    // Runs of consecutive indices are read at once.
+    bool goOn = true;
+    for (size_t first = 0; first < indices.size() && goOn;) {
+        size_t end = first + 1;
+        while (end < indices.size() && indices[end] == indices[end - 1] + 1)
+            ++end;
+        readRuns([&](qint64 index, const RecordBytes &record) {
+            goOn = visit(index, record);
+            return goOn;
+        }, indices[first], indices[end - 1] + 1);
+        first = end;
+    }
+}
+
+void RecordRangeReader::readRuns(const Visit &visit, qint64 from, qint64 to)
+{
+    const qint64 recordSize = m_file.recordSize();
+    const qint64 perRun = std::max<qint64>(1, RunBytes / recordSize);
+    ReadBuffer held(size_t(std::min(perRun, to - from) * recordSize));
+    char *buffer = held.data();
+    const int fd = m_file.nativeHandle();
+    for (qint64 first = from; first < to; first += perRun) {
+        const qint64 records = std::min(perRun, to - first);
+        const PositionedRead run{first * recordSize, int(records * recordSize), buffer};
+        if (const int error = readEach(fd, {&run, 1}))
+            fail(error);
+        for (qint64 i = 0; i < records; ++i) {
+            if (!visit(first + i, RecordBytes(buffer + i * recordSize)))
+                return;
+        }
+    }
+}
+
+void RecordRangeReader::readPieces(const std::vector<qint64> &indices, const Visit &visit)
+{
+    const qint64 recordSize = m_file.recordSize();
+    ReadBuffer held(indices.size() * size_t(m_bytesPerRecord));
+    char *buffer = held.data();
+    std::vector<PositionedRead> reads;
+    reads.reserve(indices.size() * m_pieces.size());
+    for (size_t i = 0; i < indices.size(); ++i) {
+        char *slot = buffer + i * size_t(m_bytesPerRecord);
+        for (const RecordBytes::Piece &piece : m_pieces)
+            reads.push_back({indices[i] * recordSize + piece.range.offset, piece.range.length,
+                             slot + piece.place});
+    }
+    const int fd = m_file.nativeHandle();
+    ReadRing *ring = ReadRing::ofThisThread();
+    if (const int error = ring ? ring->readAll(fd, reads) : readEach(fd, reads))
+        fail(error);
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const RecordBytes record(buffer + i * size_t(m_bytesPerRecord), &m_pieces);
+        if (!visit(indices[i], record))
+            return;
+    }
+}
+
+void RecordRangeReader::fail(int error) const
+{
+    const QString reason = error > 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                     : QStringLiteral("The read did not complete");
+    throw ArchiveAccessError(m_file.path(), reason);
+}
