@@ -14,13 +14,15 @@ constexpr qint64 RunBytes = 1 << 20;
 constexpr qint64 BatchBytes = 1 << 20;
 constexpr qint64 MostRecordsInBatch = 256;
 
-// What one read of its own costs, counted in bytes that a plain read copies
-// in the same time: a batched read through the ring, or a read call. Gaps
-// between ranges that cost less than this are read with them, and records
-// whose ranges would cost more than the whole record are read whole.
+// What one read of its own is taken to cost, in bytes of a plain read: a
+// batched read through the ring, or a read call. Gaps between ranges smaller
+// than this are read with the ranges around them, and records whose ranges
+// would cost more than the whole record, counted this way, are read whole.
+// Measured on a year of 10,000 project cards: reading the 5 KB between two
+// fields of a card costs more than a batched read of its own.
 qint64 costOfOneRead(bool ring)
 {
-    return ring ? 12 * 1024 : 40 * 1024;
+    return ring ? 4 * 1024 : 40 * 1024;
 }
 
 std::vector<ByteRange> joined(std::vector<ByteRange> ranges, qint64 gapWorthSkipping)
