@@ -75,12 +75,14 @@ QByteArray rowPrefix(int row)
     return start + sheetRows.at(row).first + "\\b0\\f1  \\f0 ";
 }
 
-// The document of a card whose values need no escaping.
+// The document of a card whose values need no escaping and whose line
+// breaks are CR LF.
 QByteArray plainDocument(const ProjectRecord &card)
 {
     QByteArray document = documentStart;
     for (int row = 0; row < sheetRows.size(); ++row) {
-        document += rowPrefix(row) + card.value(sheetRows.at(row).second).toLatin1();
+        document += rowPrefix(row)
+            + card.value(sheetRows.at(row).second).toLatin1().replace("\r\n", "\\line\r\n");
         if (row == sheetRows.size() - 1)
             document += "\\b";
         document += "\\par";
@@ -187,8 +189,10 @@ void TestCreaRtf::everyRowShowsItsFieldInOrder()
 
     const QByteArray document = BuildProjectRtf(card);
     QCOMPARE(document, plainDocument(card));
-    // The notes close the document: the first line, CR LF, the second line.
-    QVERIFY(document.endsWith("Annotazioni:\\b0\\f1  \\f0 prima riga\r\nseconda riga\\b\\par\\par }"));
+    // The notes close the document: the first line, a line break (\line,
+    // then CR LF), the second line.
+    QVERIFY(document.endsWith(
+        "Annotazioni:\\b0\\f1  \\f0 prima riga\\line\r\nseconda riga\\b\\par\\par }"));
     // The flag, the attachments and the position are not part of the sheet.
     for (const char *absent : {"V-File01", "V-Desc03", "V-Terminato", "S\xec"})
         QVERIFY2(!document.contains(absent), absent);
@@ -205,8 +209,11 @@ void TestCreaRtf::valuesAreTrimmedEscapedAndCp1252_data()
     QTest::newRow("accented letters") << "Attività è già" << QByteArray("Attivit\xe0 \xe8 gi\xe0");
     QTest::newRow("code page letters above 7F") << "€ 5 – “ok”" << QByteArray("\x80 5 \x96 \x93ok\x94");
     QTest::newRow("outside the code page") << "Progetto 中文" << QByteArray("Progetto ??");
-    QTest::newRow("two lines") << "prima\r\nseconda" << QByteArray("prima\r\nseconda");
-    QTest::newRow("lone line feed") << "prima\nseconda" << QByteArray("prima\r\nseconda");
+    QTest::newRow("two lines") << "prima\r\nseconda" << QByteArray("prima\\line\r\nseconda");
+    QTest::newRow("lone line feed") << "prima\nseconda" << QByteArray("prima\\line\r\nseconda");
+    QTest::newRow("lone carriage return") << "prima\rseconda" << QByteArray("prima\\line\r\nseconda");
+    QTest::newRow("empty line between") << "prima\n\nterza" << QByteArray("prima\\line\r\n\\line\r\nterza");
+    QTest::newRow("backslash before a break") << "C:\\\r\nD:\\" << QByteArray("C:\\\\\\line\r\nD:\\\\");
     QTest::newRow("empty") << "" << QByteArray();
 }
 
@@ -262,7 +269,7 @@ void TestCreaRtf::exportWritesTheCardOnScreenAndOpensIt()
 
     const QByteArray file = m_folder->read(rtfName);
     QVERIFY(file.startsWith(documentStart));
-    QVERIFY(file.endsWith("Annotazioni:\\b0\\f1  \\f0 prima\r\nseconda\\b\\par\\par }"));
+    QVERIFY(file.endsWith("Annotazioni:\\b0\\f1  \\f0 prima\\line\r\nseconda\\b\\par\\par }"));
     QVERIFY(file.contains("\\f0 Ponte \\{nuovo\\}\\par"));
     QVERIFY(file.contains("Descrizione sintetica:\\b0\\f1  \\f0 Passerella \xe8\\par"));
     QVERIFY(file.contains("Costo preventivato:\\b0\\f1  \\f0 0,00\\par"));
