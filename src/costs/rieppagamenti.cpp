@@ -266,22 +266,14 @@ void TfrmRiepPagamenti::btnStampaClick()
         return;
     prepareCostSummaryPrinter(printer);
 
-    // Every copy is a document of its own, so the printer itself must make
-    // one copy of each: otherwise n copies would come out n times over.
     const int copies = qMax(1, printer.copyCount());
-    printer.setCopyCount(1);
-
     CostSummaryPrintData data;
     data.scopeTitle = m_titTipologia->text();
     data.lines = m_lines.texts();
     data.total = m_lblTotCosti->text();
     data.intervalText = m_lblIntervallo->text();
-    for (int copy = 0; copy < copies; ++copy) {
-        data.printedAt = ui::now();
-        if (!printCostSummaryCopy(printer, data))
-            return;
-        emit copyPrinted();
-    }
+    printCostSummaryCopies(printer, data, copies, [] { return ui::now(); },
+                           [this] { emit copyPrinted(); });
 }
 
 void TfrmRiepPagamenti::imgGuidaClick()
