@@ -11,6 +11,7 @@
 #include "projects/referti.h"
 #include "recordfixtures.h"
 #include "records/texthelpers.h"
+#include "rtfsheetrows.h"
 #include "screendriver.h"
 #include "staff/expistruttori.h"
 #include "testfolder.h"
@@ -93,34 +94,6 @@ const QStringList ProjectTitles = {
     "Data scadenza", "Costo preventivato", "Stato avanzamento", "Responsabile",
     "Recapito preferenziale", "Obiettivi finali", "Questioni in sospeso", "Totale membri",
     "Totale versato", "Progetto terminato",
-};
-
-// The rows of the RTF sheet: the label and the field after it.
-const QList<QPair<QString, ProjectField::Id>> SheetRows = {
-    {"Nome progetto:", ProjectField::Nome},
-    {"Codice identificativo:", ProjectField::Codice},
-    {"Ambito:", ProjectField::Ambito},
-    {"Descrizione sintetica:", ProjectField::Descrizione},
-    {"Data inizio:", ProjectField::DataInizio},
-    {"Data scadenza:", ProjectField::DataScade},
-    {"Costo preventivato:", ProjectField::CostoPrev},
-    {"Stato avanzamento:", ProjectField::Stato},
-    {"Responsabile:", ProjectField::Responsabile},
-    {"Recapito preferenziale:", ProjectField::Recapito},
-    {"Obiettivi finali:", ProjectField::Obiettivi},
-    {"Questioni in sospeso:", ProjectField::Questioni},
-    {"Fasi previste:", ProjectField::Fasi},
-    {"Membri del team e compiti assegnati:", ProjectField::Membri},
-    {"Totale partecipanti:", ProjectField::TotMembri},
-    {"Materiali e strumenti:", ProjectField::Materiali},
-    {"Tecniche di lavoro:", ProjectField::Tecniche},
-    {"Compiti espletati:", ProjectField::Espletate},
-    {"Compiti da svolgere:", ProjectField::Svolgere},
-    {"Elenco costi preventivati:", ProjectField::Costi},
-    {"Pagamenti effettuati:", ProjectField::Effettuati},
-    {"Pagamenti da effettuare:", ProjectField::Effettuare},
-    {"Totale importi versati alla data attuale:", ProjectField::TotCosti},
-    {"Annotazioni:", ProjectField::Annotazioni},
 };
 
 QString hardText(qsizetype index)

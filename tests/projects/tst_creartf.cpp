@@ -6,6 +6,7 @@
 #include "projects/rtfsheet.h"
 #include "records/programfolder.h"
 #include "fulldisk.h"
+#include "rtfsheetrows.h"
 #include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
@@ -41,38 +42,10 @@ const QByteArray documentStart =
     "\\par \\fs24 ________________________________________________"
     "\\par";
 
-// The rows of the sheet: the label and the field shown after it.
-const QList<QPair<QByteArray, ProjectField::Id>> sheetRows = {
-    {"Nome progetto:", Nome},
-    {"Codice identificativo:", Codice},
-    {"Ambito:", Ambito},
-    {"Descrizione sintetica:", Descrizione},
-    {"Data inizio:", DataInizio},
-    {"Data scadenza:", DataScade},
-    {"Costo preventivato:", CostoPrev},
-    {"Stato avanzamento:", Stato},
-    {"Responsabile:", Responsabile},
-    {"Recapito preferenziale:", Recapito},
-    {"Obiettivi finali:", Obiettivi},
-    {"Questioni in sospeso:", Questioni},
-    {"Fasi previste:", Fasi},
-    {"Membri del team e compiti assegnati:", Membri},
-    {"Totale partecipanti:", TotMembri},
-    {"Materiali e strumenti:", Materiali},
-    {"Tecniche di lavoro:", Tecniche},
-    {"Compiti espletati:", Espletate},
-    {"Compiti da svolgere:", Svolgere},
-    {"Elenco costi preventivati:", Costi},
-    {"Pagamenti effettuati:", Effettuati},
-    {"Pagamenti da effettuare:", Effettuare},
-    {"Totale importi versati alla data attuale:", TotCosti},
-    {"Annotazioni:", Annotazioni},
-};
-
 QByteArray rowPrefix(int row)
 {
     const QByteArray start = row == 0 ? QByteArray("\\par \\pard\\f0\\fs20 ") : QByteArray("\\par \\b ");
-    return start + sheetRows.at(row).first + "\\b0\\f1  \\f0 ";
+    return start + SheetRows.at(row).first.toLatin1() + "\\b0\\f1  \\f0 ";
 }
 
 // The document of a card whose values need no escaping and whose line
@@ -80,10 +53,10 @@ QByteArray rowPrefix(int row)
 QByteArray plainDocument(const ProjectRecord &card)
 {
     QByteArray document = documentStart;
-    for (int row = 0; row < sheetRows.size(); ++row) {
+    for (int row = 0; row < SheetRows.size(); ++row) {
         document += rowPrefix(row)
-            + card.value(sheetRows.at(row).second).toLatin1().replace("\r\n", "\\line\r\n");
-        if (row == sheetRows.size() - 1)
+            + card.value(SheetRows.at(row).second).toLatin1().replace("\r\n", "\\line\r\n");
+        if (row == SheetRows.size() - 1)
             document += "\\b";
         document += "\\par";
     }
@@ -166,14 +139,14 @@ void TestCreaRtf::emptyCardGivesTheWholeDocument()
 {
     const QByteArray document = BuildProjectRtf(newCardRecord());
     QByteArray expected = documentStart;
-    for (int row = 0; row < sheetRows.size(); ++row) {
-        const ProjectField::Id field = sheetRows.at(row).second;
+    for (int row = 0; row < SheetRows.size(); ++row) {
+        const ProjectField::Id field = SheetRows.at(row).second;
         expected += rowPrefix(row);
         if (field == TotMembri)
             expected += "0";
         else if (field == CostoPrev || field == TotCosti)
             expected += "0,00";
-        expected += row == sheetRows.size() - 1 ? "\\b\\par" : "\\par";
+        expected += row == SheetRows.size() - 1 ? "\\b\\par" : "\\par";
     }
     expected += "\\par }";
     QCOMPARE(document, expected);
