@@ -69,8 +69,10 @@ public:
 private:
     void expect(bool condition, const char *what) const
     {
-        FUZZ_CHECK(condition, QString::fromLatin1(what) + QStringLiteral(" at ") + QString::number(m_pos) + QStringLiteral(": ")
-                                  + fuzz::printable(m_doc.mid(std::max<qsizetype>(0, m_pos - 40), 80)));
+        if (!condition)
+            fuzz::fail(__FILE__, __LINE__, what,
+                       QStringLiteral("at ") + QString::number(m_pos) + QStringLiteral(": ")
+                           + fuzz::printable(m_doc.mid(std::max<qsizetype>(0, m_pos - 40), 80)));
     }
 
     bool startsDestination() const

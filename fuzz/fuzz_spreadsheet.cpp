@@ -24,7 +24,7 @@ public:
     {
         const qsizetype start = m_text.indexOf(QStringLiteral("<x:Name>"));
         const qsizetype end = m_text.indexOf(QStringLiteral("</x:Name>"));
-        expect(start >= 0 && end > start, QStringLiteral("sheet name"));
+        expect(start >= 0 && end > start, "sheet name");
         return text(m_text.mid(start + 8, end - start - 8));
     }
 
@@ -34,25 +34,26 @@ public:
         const QString tableStart = QStringLiteral("<table x:str>");
         const QString tableEnd = QStringLiteral("</table></body></html>");
         m_pos = m_text.indexOf(tableStart);
-        expect(m_pos >= 0 && m_text.indexOf(tableStart, m_pos + 1) < 0, QStringLiteral("one table"));
+        expect(m_pos >= 0 && m_text.indexOf(tableStart, m_pos + 1) < 0, "one table");
         m_pos += tableStart.size();
         QList<QStringList> rows;
         while (take(QStringLiteral("<tr>"))) {
             QStringList cells;
             while (takeCellStart())
                 cells.append(cellText());
-            expect(take(QStringLiteral("</tr>")), QStringLiteral("row end"));
+            expect(take(QStringLiteral("</tr>")), "row end");
             rows.append(cells);
         }
-        expect(take(tableEnd) && m_pos == m_text.size(), QStringLiteral("document end"));
+        expect(take(tableEnd) && m_pos == m_text.size(), "document end");
         return rows;
     }
 
 private:
-    void expect(bool condition, const QString &what) const
+    void expect(bool condition, const char *what) const
     {
-        FUZZ_CHECK(condition, what + QStringLiteral(" at ") + QString::number(m_pos) + QStringLiteral(": ")
-                                  + fuzz::printable(m_text.mid(m_pos, 80)));
+        if (!condition)
+            fuzz::fail(__FILE__, __LINE__, what,
+                       QStringLiteral("at ") + QString::number(m_pos) + QStringLiteral(": ") + fuzz::printable(m_text.mid(m_pos, 80)));
     }
 
     bool take(const QString &literal)
@@ -75,21 +76,21 @@ private:
                 ++m_pos;
             if (take(QStringLiteral("=\""))) {
                 const qsizetype close = m_text.indexOf(u'"', m_pos);
-                expect(close >= 0 && !m_text.mid(m_pos, close - m_pos).contains(u'<'), QStringLiteral("attribute"));
+                expect(close >= 0 && !m_text.mid(m_pos, close - m_pos).contains(u'<'), "attribute");
                 m_pos = close + 1;
             } else if (take(QStringLiteral("="))) {
                 while (m_pos < m_text.size() && m_text[m_pos].isLetterOrNumber())
                     ++m_pos;
             }
         }
-        expect(take(QStringLiteral(">")), QStringLiteral("cell start"));
+        expect(take(QStringLiteral(">")), "cell start");
         return true;
     }
 
     QString cellText()
     {
         const qsizetype end = m_text.indexOf(QStringLiteral("</td>"), m_pos);
-        expect(end >= 0, QStringLiteral("cell end"));
+        expect(end >= 0, "cell end");
         const QString raw = m_text.mid(m_pos, end - m_pos);
         m_pos = end + 5;
         return text(raw);
@@ -187,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(reader.sheetName() == fuzz::throughCodePage(table.sheetName), table.sheetName);
     const QList<QStringList> rows = reader.rows();
     FUZZ_CHECK(rows.size() == table.rowCount + 1, QString::number(rows.size()));
+    FUZZ_CHECK(rows[0].size() == table.columns.size(), QString::number(rows[0].size()));
     for (qsizetype c = 0; c < table.columns.size(); ++c) {
         const QString title = table.columns[c].title;
         FUZZ_CHECK(rows[0].value(c) == fuzz::throughCodePage(title),
