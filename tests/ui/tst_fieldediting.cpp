@@ -227,6 +227,7 @@ void TestFieldEditing::amountIsNormalisedOnlyWhenLeft_data()
     QTest::newRow("empty") << "" << "0,00";
     QTest::newRow("fifteen nines, shown whole") << "999999999999999" << "999999999999999,00";
     QTest::newRow("pasted negative") << "-5" << "-5,00";
+    QTest::newRow("ten to the 15th, left again") << "1E15,00" << "1E15,00";
 }
 
 void TestFieldEditing::amountIsNormalisedOnlyWhenLeft()
