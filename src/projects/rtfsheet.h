@@ -30,8 +30,9 @@ QString ProjectRtfPath();
 
 // A card value as the sheet writes it: without surrounding blanks and control
 // characters; each line break as CR LF; "\", "{" and "}" preceded by a
-// backslash; Windows-1252 text ("?" for a character the code page lacks)
-// with every byte above 7F written as \'xx, so the document stays 7-bit.
+// backslash; Windows-1252 text ("?" for a character the code page lacks),
+// every character one byte, those above 7F too, as the header's \ansicpg1252
+// declares.
 QByteArray RtfValue(const QString &text);
 
 // The whole document for the card as the screen shows it.
