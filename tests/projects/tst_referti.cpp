@@ -554,6 +554,11 @@ void TestReferti::amountAndParticipantFields()
     QCOMPARE(paid->text(), QStringLiteral("12345678,5")); // ten characters from the keyboard
     memo(QStringLiteral("txtCosti"))->setFocus();
     QCOMPARE(paid->text(), QStringLiteral("12345678,50")); // shown whole, as the record keeps it
+    // Longer than the ten typed characters, it takes no more from the keyboard.
+    paid->setFocus();
+    paid->end(false);
+    QTest::keyClicks(paid, QStringLiteral("9"));
+    QCOMPARE(paid->text(), QStringLiteral("12345678,50"));
 
     click(QStringLiteral("btnPartecipanti_A"));
     participants->setFocus();
