@@ -6,6 +6,7 @@
 #include "ui/helppage.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
+#include "ui/screens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,14 +86,20 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmRiepPagamenti"));
     setWindowTitle(QStringLiteral(" Tramavia - Visualizzazione riepilogo costi"));
-    resize(1016, 640);
+    resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
 
-    auto *scopeCaption = namedLabel("lblTipologia", QStringLiteral("Riepilogo costi - Ambito:"), this);
+    // Like every application screen: a panel of fixed size in the middle of
+    // the window, on a gradient.
+    QFrame *panel = ui::centredPanel(this, QColor(0x5D, 0x85, 0xA6), QStringLiteral("panRiepilogo"));
+    panel->setFixedSize(995, 660);
+
+    auto *scopeCaption = namedLabel("lblTipologia", QStringLiteral("Riepilogo costi - Ambito:"), panel);
     scopeCaption->setFont(verdana(14, true));
-    m_titTipologia = namedLabel("titTipologia", CostSummaryText::AllScopes, this);
+    m_titTipologia = namedLabel("titTipologia", CostSummaryText::AllScopes, panel);
     m_titTipologia->setFont(verdana(14, true));
     m_titTipologia->setStyleSheet(QStringLiteral("color: #B22222;"));
-    auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), this);
+    auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), panel);
     help->setPixmap(ui::badgePicture(36, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
 
     auto *titleRow = new QHBoxLayout;
@@ -102,29 +109,29 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
 
     auto *findHint = namedLabel("lblRigo01",
         QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco "
-                       "da cercare e premere il pulsante Trova."), this);
+                       "da cercare e premere il pulsante Trova."), panel);
     auto *nextHint = namedLabel("lblRigo02",
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                       "ricerca, fare di nuovo clic su Trova."), this);
+                       "ricerca, fare di nuovo clic su Trova."), panel);
 
-    m_txtTrova = new QLineEdit(this);
+    m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    auto *btnTrova = namedButton("btnTrova", QStringLiteral("Trova"), this);
+    auto *btnTrova = namedButton("btnTrova", QStringLiteral("Trova"), panel);
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(m_txtTrova, 1);
     findRow->addWidget(btnTrova);
 
-    m_lstRecords = createResultListView(m_lines, this);
+    m_lstRecords = createResultListView(m_lines, panel);
 
-    auto *intervalCaption = namedLabel("infIntervallo", QStringLiteral("Intervallo selezionato:"), this);
-    m_lblIntervallo = namedLabel("lblIntervallo", CostSummaryText::IntervalDesign, this);
+    auto *intervalCaption = namedLabel("infIntervallo", QStringLiteral("Intervallo selezionato:"), panel);
+    m_lblIntervallo = namedLabel("lblIntervallo", CostSummaryText::IntervalDesign, panel);
     m_lblIntervallo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *totalCaption = namedLabel("infTotKmPercorsi", QStringLiteral("Totale costi:"), this);
-    m_lblTotCosti = namedLabel("lblTotCosti", QStringLiteral("0,00"), this);
+    auto *totalCaption = namedLabel("infTotKmPercorsi", QStringLiteral("Totale costi:"), panel);
+    m_lblTotCosti = namedLabel("lblTotCosti", QStringLiteral("0,00"), panel);
     m_lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {intervalCaption, m_lblIntervallo, totalCaption, m_lblTotCosti})
         label->setFont(verdana(12, true));
-    m_lblConta = namedLabel("lblConta", QStringLiteral("0"), this);
+    m_lblConta = namedLabel("lblConta", QStringLiteral("0"), panel);
     m_lblConta->hide();
 
     auto *figures = new QGridLayout;
@@ -134,14 +141,14 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     figures->addWidget(m_lblTotCosti, 1, 1);
     figures->setColumnStretch(1, 1);
 
-    auto *btnStampa = namedButton("btnStampa", QStringLiteral("Stampa riepilogo"), this);
-    auto *btnEsci = namedButton("btnEsci", QStringLiteral("Esci"), this);
+    auto *btnStampa = namedButton("btnStampa", QStringLiteral("Stampa riepilogo"), panel);
+    auto *btnEsci = namedButton("btnEsci", QStringLiteral("Esci"), panel);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnStampa);
     buttons->addWidget(btnEsci);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addLayout(titleRow);
     layout->addWidget(findHint);

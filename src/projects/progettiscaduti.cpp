@@ -60,6 +60,9 @@ void TfrmProgettiScaduti::PickExpiredLine(int row)
 
 void TfrmProgettiScaduti::pickCard(qint64 index)
 {
-    if (ProjectCardExists(m_filePath, index) && onProjectPicked)
-        onProjectPicked(index);
+    if (!onProjectPicked)
+        return;
+    // A card that can no longer be read ends the pick here, silently.
+    if (const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index))
+        onProjectPicked(*record, index);
 }

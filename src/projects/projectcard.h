@@ -82,8 +82,9 @@ int typingLimit(ProjectField::Id id);
 ProjectRecord newCardRecord();
 
 // Multi-line texts keep their line breaks as CR LF in the record; the editor
-// works with LF.
-QString recordTextFromEditor(const QString &editorText);
+// works with LF. `documentText` is the editor's raw text
+// (QTextDocument::toRawText), which keeps non-breaking spaces as they are.
+QString recordTextFromEditor(const QString &documentText);
 QString editorTextFromRecord(const QString &recordText);
 
 // --- Saving --------------------------------------------------------------------

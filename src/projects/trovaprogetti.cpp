@@ -53,13 +53,15 @@ void SearchProjectFile(const QString &path, const QStringList &entries,
         ProjectResultLine, found);
 }
 
-bool ProjectCardExists(const QString &path, qint64 index)
+std::optional<ProjectRecord> ReadProjectCard(const QString &path, qint64 index)
 {
     ProjectFile file(Trim(path));
     file.Open();
-    const bool exists = index >= 0 && index < file.Count();
+    if (index < 0 || index >= file.Count())
+        return std::nullopt;
+    ProjectRecord record = file.ReadAt(index);
     file.Close();
-    return exists;
+    return record;
 }
 
 TfrmTrovaProgetti::TfrmTrovaProgetti(QWidget *parent)
@@ -94,6 +96,9 @@ void TfrmTrovaProgetti::scanArchive(const QStringList &entries, std::vector<Resu
 
 void TfrmTrovaProgetti::pickCard(qint64 index)
 {
-    if (memory() == ModeProjectCard && ProjectCardExists(m_filePath, index) && onProjectPicked)
-        onProjectPicked(index);
+    if (memory() != ModeProjectCard || !onProjectPicked)
+        return;
+    // A card that can no longer be read ends the pick here, silently.
+    if (const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index))
+        onProjectPicked(*record, index);
 }

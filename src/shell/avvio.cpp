@@ -47,16 +47,16 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     title->setObjectName(QStringLiteral("imgTitolo"));
     title->setFont(QFont(QStringLiteral("Verdana"), 34, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: #2F5B82;"));
-    title->setGeometry(120, 24, 600, 60);
+    title->setGeometry(184, 24, 600, 60);
     auto *subtitle = new QLabel(QStringLiteral("Progetti, costi e personale sotto controllo"), panel);
     subtitle->setObjectName(QStringLiteral("imgSottotitolo"));
     subtitle->setFont(QFont(QStringLiteral("Verdana"), 14));
     subtitle->setStyleSheet(QStringLiteral("color: #5D85A6;"));
-    subtitle->setGeometry(122, 86, 700, 30);
+    subtitle->setGeometry(186, 86, 700, 30);
     auto *icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("imgIcona"));
     icon->setPixmap(ui::badgePicture(80, startTop, QStringLiteral("T")));
-    icon->setGeometry(24, 24, 80, 80);
+    icon->setGeometry(88, 24, 80, 80);
 
     buildTile(panel, QStringLiteral("Anagrafica"), QStringLiteral("Anagrafica\nLavoratori"),
               QColor(0x3A, 0x7C, 0xA5), 60, &TfrmAvvio::imgAnagraficaClick);
@@ -66,7 +66,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
               QColor(0xC0, 0x7A, 0x2B), 680, &TfrmAvvio::imgRiepilogoClick);
 
     connect(picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, QColor(0x30, 0x30, 0xDD), QStringLiteral("i")),
-                    QRect(850, 24, 44, 44)),
+                    QRect(24, 24, 44, 44)),
             &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")),
                     QRect(920, 24, 44, 44)),

@@ -73,5 +73,7 @@ LinkLabel *buildLinkScreen(QDialog *screen, const QPixmap &picture, const QStrin
     close->setAutoDefault(false);
     QObject::connect(close, &QPushButton::clicked, screen, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
+    // Single border: the window keeps the size of what it shows.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     return link;
 }

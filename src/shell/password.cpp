@@ -105,6 +105,7 @@ void TfrmPassword::btnCambiaPasswordClick()
 
 void TfrmPassword::cmdEsciClick()
 {
+    m_leaving = true;
     close();
 }
 
@@ -126,6 +127,12 @@ void TfrmPassword::showEvent(QShowEvent *event)
 
 void TfrmPassword::closeEvent(QCloseEvent *event)
 {
+    // The window asks for no close button, but a window manager may draw one
+    // anyway: only Esci leaves the login screen.
+    if (!m_leaving) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -41,4 +41,5 @@ private:
     QWidget *m_startScreen = nullptr;
     TfrmCambiaPassword *m_changeScreen = nullptr;
     ui::FieldEditing *m_editing;
+    bool m_leaving = false; // Esci was pressed
 };

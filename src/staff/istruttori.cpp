@@ -13,6 +13,7 @@
 #include "staff/trovaistruttori.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
+#include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -207,7 +208,7 @@ QToolButton *pictureButton(const QString &name, const QIcon &icon, QWidget *pare
     return button;
 }
 
-// The printer and the paper clip, which the style has no picture for.
+// The printer, which the style has no picture for.
 QIcon printerPicture()
 {
     QPixmap picture(28, 28);
@@ -221,19 +222,6 @@ QIcon printerPicture()
     painter.drawRoundedRect(QRectF(3, 11, 22, 10), 2, 2);
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(8, 18, 12, 7));  // the printed sheet
-    return QIcon(picture);
-}
-
-QIcon paperClipPicture()
-{
-    QPixmap picture(28, 28);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x30, 0x50, 0x90), 2, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(8, 2, 11, 24), 5.5, 5.5);
-    painter.drawRoundedRect(QRectF(11, 6, 5, 15), 2.5, 2.5);
     return QIcon(picture);
 }
 
@@ -366,7 +354,7 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
           &TfrmIstruttori::cmdSalvaClick},
          {"cmdTrova", "Trova", standard(QStyle::SP_FileDialogContentsView), "Trova una scheda in archivio.",
           &TfrmIstruttori::cmdTrovaClick},
-         {"cmdFile", "Allegati", paperClipPicture(), "Allega file alla scheda corrente.",
+         {"cmdFile", "Allegati", ui::paperClipPicture(), "Allega file alla scheda corrente.",
           &TfrmIstruttori::cmdFileClick}},
         {{"cmdAnteprima", "Anteprima", standard(QStyle::SP_FileDialogDetailedView),
           "Visualizza l'anteprima di stampa della scheda corrente.", &TfrmIstruttori::cmdAnteprimaClick},
@@ -455,7 +443,6 @@ void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
             field = combo;
         } else {
             auto *edit = new QLineEdit(section);
-            edit->setMaxLength(typingLimit(place.id));
             edit->setAlignment(alignmentOf(place.id));
             edit->setFont(fieldFont());
             field = edit;
@@ -512,6 +499,10 @@ void TfrmIstruttori::setUpFieldEditing()
     }
     m_editing->enterChain(chain);
 
+    for (int id = Cognome; id <= Rata; ++id) {
+        if (auto *edit = qobject_cast<QLineEdit *>(control(Id(id))))
+            m_editing->typingLimit(edit, typingLimit(Id(id)));
+    }
     for (Id id : {Iva, Carta, Preavviso})
         m_editing->digitsOnly(control(id));
     for (Id id : {Totale, Rata}) {
@@ -537,10 +528,8 @@ void TfrmIstruttori::setFieldText(Id id, const QString &text)
         label->setText(text);
         return;
     }
-    // The typing limit must not cut what is shown: a stored instalment may be
-    // longer than the 15 characters that can be typed into it.
-    if (auto *edit = qobject_cast<QLineEdit *>(control(id)))
-        edit->setMaxLength(std::max(typingLimit(id), int(text.size())));
+    // Shown whole: a stored instalment may be longer than the 15 characters
+    // that can be typed into it.
     ui::FieldEditing::setTextOf(control(id), text);
 }
 

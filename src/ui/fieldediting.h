@@ -73,6 +73,11 @@ public:
     void zeroWhenEmpty(QWidget *field);
     // On leaving: NormalizeAmount.
     void normalizeAmountOnExit(QWidget *field);
+    // The most characters the user may type into the field. A text the
+    // program puts in (a normalised amount, a stored card) shows whole,
+    // however long; while it is longer than the limit, typing adds nothing.
+    // Pasted text is not limited: the record cuts it when the card is saved.
+    void typingLimit(QLineEdit *field, int limit);
 
     HintBar *hintBar() const { return m_hintBar; }
 
@@ -93,9 +98,12 @@ private:
         bool zeroWhenEmpty = false;
         bool normalizeAmount = false;
         bool clearsHint = false;
+        int typingLimit = 0; // 0: the field's own maximum length
     };
     Behaviour &behaviourOf(QWidget *field);
     bool filterKey(QWidget *field, Behaviour &behaviour, class QKeyEvent *event);
+    // The one highlight on view is the field's that has the focus.
+    void followFocus(QWidget *now);
 
     QWidget *m_screen;
     HintBar *m_hintBar;

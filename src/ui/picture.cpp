@@ -67,4 +67,17 @@ QPixmap badgePicture(int diameter, const QColor &colour, const QString &symbol)
     return picture;
 }
 
+QIcon paperClipPicture()
+{
+    QPixmap picture(28, 28);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x50, 0x90), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(8, 2, 11, 24), 5.5, 5.5);
+    painter.drawRoundedRect(QRectF(11, 6, 5, 15), 2.5, 2.5);
+    return QIcon(picture);
+}
+
 } // namespace ui

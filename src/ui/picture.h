@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
@@ -27,5 +28,7 @@ protected:
 // round badge with a symbol.
 QPixmap tilePicture(const QSize &size, const QColor &colour, const QString &caption);
 QPixmap badgePicture(int diameter, const QColor &colour, const QString &symbol);
+// The paper clip of the attachment buttons, which the style has no picture for.
+QIcon paperClipPicture();
 
 } // namespace ui

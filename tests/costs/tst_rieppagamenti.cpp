@@ -3,6 +3,7 @@
 #include "costs/costsummaryprint.h"
 #include "costs/rieppagamenti.h"
 #include "pdftext.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
@@ -104,6 +105,7 @@ private slots:
     void printedPagesFollowTheLayout();
     void helpOpensTheCostSummaryPage();
     void closingEmptiesTheList();
+    void opensMaximisedWithItsPanelCentred();
 };
 
 void TestRiepPagamenti::showsTheSummarySortedByName()
@@ -392,6 +394,20 @@ void TestRiepPagamenti::closingEmptiesTheList()
     QTest::mouseClick(view.button("btnEsci"), Qt::LeftButton);
     QVERIFY(!view.screen->isVisible());
     QCOMPARE(view.rows(), 0);
+}
+
+void TestRiepPagamenti::opensMaximisedWithItsPanelCentred()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    View view(marchOf2017());
+    QVERIFY(view.screen->windowState() & Qt::WindowMaximized);
+    QVERIFY(panelOffCentre(*view.screen, QStringLiteral("panRiepilogo"), QSize(1280, 960)) <= 2);
+    // Everything the screen shows is on its panel.
+    QWidget *panel = view.screen->findChild<QWidget *>(QStringLiteral("panRiepilogo"));
+    for (const char *name : {"lstRecords", "txtTrova", "btnTrova", "btnStampa", "btnEsci", "lblTotCosti",
+                             "lblIntervallo", "imgGuida"})
+        QVERIFY2(panel->isAncestorOf(view.screen->findChild<QWidget *>(QString::fromLatin1(name))), name);
 }
 
 QTEST_MAIN(TestRiepPagamenti)

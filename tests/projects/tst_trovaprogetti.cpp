@@ -36,7 +36,7 @@ struct SearchScreen {
     {
         // lblFile of the project card, blanks around included.
         screen.setFilePath(QStringLiteral("  ") + yearFile() + QStringLiteral(" "));
-        screen.onProjectPicked = [this](qint64 index) { picks.append(index); };
+        screen.onProjectPicked = [this](const ProjectRecord &, qint64 index) { picks.append(index); };
         screen.show();
         QApplication::setActiveWindow(&screen);
     }

@@ -23,7 +23,6 @@ public:
         cognome = field("txtCognome", 68, 30);
         iva = field("txtIva", 68, 70);
         totale = field("txtTotale", 68, 110);
-        totale->setMaxLength(15);
         codFisc = field("txtCodFisc", 68, 150);
         email = field("txtEmail", 68, 190);
         preavviso = field("txtPreavviso", 68, 230);
@@ -42,6 +41,7 @@ public:
         editing->digitsOnly(iva);
         editing->digitsOnly(preavviso);
         editing->amountKeys(totale);
+        editing->typingLimit(totale, 15);
         editing->normalizeAmountOnExit(totale);
         editing->upperTrimOnRelease(codFisc);
         editing->upperTrimOnRelease(provincia);
