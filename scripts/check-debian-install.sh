@@ -2,7 +2,8 @@
 # Checks the packages of build/packages/ on a fresh Debian 12, as a new user
 # meets them: in a clean chroot made with debootstrap from the Debian mirror,
 #   1. `apt-get install ./tramavia_*.deb` installs the package and what it
-#      depends on, and nothing the program needs is missing (ldd);
+#      depends on, and nothing the program needs is missing (ldd); the
+#      recommended packages are left out, so the dependencies alone must do;
 #   2. an ordinary user starts "tramavia" from the menu's command on an X
 #      server (Xvfb): the login window appears, ~/Tramavia is made with the
 #      program, the guide and a first password store;
@@ -23,8 +24,8 @@ deb=$(ls build/packages/tramavia_*.deb | tail -n 1)
 portable=$(ls build/packages/Tramavia-*-portatile-*.tar.gz | tail -n 1)
 
 # The mirror apt already uses on this machine.
-mirror=$(grep -h -o -E 'https?://[^ ]+' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null \
-    | grep -v security | head -n 1)
+mirror=$({ grep -h -o -E 'https?://[^ ]+' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null \
+    || true; } | grep -v security | head -n 1)
 mirror=${mirror:-http://deb.debian.org/debian}
 
 if [ ! -x "$work/base/usr/bin/apt-get" ]; then
@@ -57,9 +58,9 @@ deb=/tmp/$(basename "$1")
 portable=/tmp/$(basename "$2")
 step() { echo; echo "=== $*"; }
 
-step "apt-get install $deb"
+step "apt-get install $deb (without the recommended packages)"
 apt-get update -q
-apt-get install -y -q "$deb"
+apt-get install -y -q --no-install-recommends "$deb"
 
 step "libraries of the installed program and of Qt's X11 plugin"
 missing=$(ldd /usr/lib/tramavia/tramavia /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so | grep 'not found' || true)
