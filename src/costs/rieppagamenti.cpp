@@ -25,29 +25,6 @@ const QString PrintOnEmptyList = QStringLiteral(
     "Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
 const QString PrintQuestion = QStringLiteral("Si vuole stampare il presente riepilogo?");
 
-const QString HelpTitle = QStringLiteral("Applicazione Riepilogo Costi.");
-const QString HelpBody = QStringLiteral(
-    "Il riepilogo dei costi elenca i progetti di un anno solare iniziati in un intervallo di "
-    "tempo, con l'importo versato per ciascuno e il totale complessivo."
-    "\r\n\r\n"
-    "Per ottenerlo, nella schermata di selezione indicare l'anno e, se occorre, l'ambito dei "
-    "progetti (lasciandolo vuoto si riepilogano tutti gli ambiti); scegliere poi dagli elenchi a "
-    "cascata il giorno e il mese di inizio e di fine dell'intervallo e premere il pulsante "
-    "Visualizza riepilogo. Un progetto \u00e8 compreso quando la sua data di inizio cade "
-    "nell'intervallo, estremi inclusi."
-    "\r\n\r\n"
-    "Ogni riga dell'elenco riporta il nome del progetto, lo stato di avanzamento, la data di "
-    "inizio, la data di scadenza, il responsabile e il totale versato fino a quel momento. Le "
-    "righe sono ordinate per nome."
-    "\r\n\r\n"
-    "In fondo alla schermata compaiono il totale dei costi dei progetti elencati e l'intervallo "
-    "selezionato. Per trovare una voce, scrivere una o pi\u00f9 parole nel campo di ricerca e "
-    "premere Trova; premendo di nuovo Trova si passa alla voce successiva che le contiene."
-    "\r\n\r\n"
-    "Il pulsante Stampa riepilogo stampa su carta, in orientamento orizzontale, l'ambito, "
-    "l'elenco, il totale e l'intervallo, con la data e l'ora della stampa, nel numero di copie "
-    "indicato.");
-
 // The last search key of the find: one for the whole run, so that a summary
 // opened later goes on from the key used before.
 QString &lastSearchKey()
@@ -100,6 +77,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     m_titTipologia->setFont(verdana(14, true));
     m_titTipologia->setStyleSheet(QStringLiteral("color: #B22222;"));
     auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), panel);
+    help->setAccessibleName(QStringLiteral("Guida"));
     help->setPixmap(ui::badgePicture(36, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
 
     auto *titleRow = new QHBoxLayout;
@@ -116,6 +94,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
 
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    m_txtTrova->setAccessibleName(QStringLiteral("Testo da cercare"));
     auto *btnTrova = namedButton("btnTrova", QStringLiteral("Trova"), panel);
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(m_txtTrova, 1);
@@ -285,5 +264,5 @@ void TfrmRiepPagamenti::btnStampaClick()
 
 void TfrmRiepPagamenti::imgGuidaClick()
 {
-    ui::showHelpPage(HelpTitle, HelpBody);
+    ui::showHelpPage(HelpTopic::CostSummary);
 }

@@ -195,6 +195,7 @@ void ExportScreen::buildScreen()
 
     m_grdRecords = new ExportGridView(this);
     m_grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    m_grdRecords->setAccessibleName(QStringLiteral("Schede da esportare"));
     m_grdRecords->setModel(&m_grid);
     m_grdRecords->setAlternatingRowColors(true);
     m_grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);

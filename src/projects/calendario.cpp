@@ -28,6 +28,7 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
+    m_calendar->setAccessibleName(QStringLiteral("Calendario"));
     m_calendar->setGridVisible(true);
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

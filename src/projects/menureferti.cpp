@@ -77,8 +77,10 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     info->setStyleSheet(QStringLiteral("color: #203A55;"));
 
     auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), panel);
+    help->setAccessibleName(QStringLiteral("Guida"));
     help->setPixmap(ui::badgePicture(40, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
     auto *leave = new ui::ClickablePicture(QStringLiteral("imgEsci"), panel);
+    leave->setAccessibleName(QStringLiteral("Esci"));
     leave->setPixmap(ui::badgePicture(40, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")));
 
     m_memory = new QLabel(ToStart, panel);

@@ -42,7 +42,6 @@ inline const QString Duplicated = QStringLiteral(
     "Al termine premere Salva per inserire la scheda in archivio.");
 inline const QString EmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 inline const QString AccessDenied = archiveAccessMessage();
-inline const QString HelpTitle = QStringLiteral("Applicazione Archivio Progetti.");
 } // namespace ArchiveTexts
 
 // --- Card layout -------------------------------------------------------------

@@ -123,6 +123,7 @@ ui::ClickablePicture *TfrmReferti::makeTool(const QString &name, const QIcon &ic
 {
     auto *tool = new ui::ClickablePicture(name);
     tool->setPixmap(toolPicture(icon, text));
+    tool->setAccessibleName(text);
     m_editing->hint(tool, hint);
     if (click)
         connect(tool, &ui::ClickablePicture::clicked, this, click);
@@ -273,6 +274,7 @@ QWidget *TfrmReferti::buildSections()
 
         auto *tabA = new ui::ClickablePicture(QStringLiteral("btn") + name + QStringLiteral("_A"), area);
         tabA->setPixmap(sectionTabPixmap(sectionCaption(section), false));
+        tabA->setAccessibleName(sectionCaption(section));
         connect(tabA, &ui::ClickablePicture::clicked, this, [this, section] { showSection(section); });
         auto *tabB = new QLabel(area);
         tabB->setObjectName(QStringLiteral("btn") + name + QStringLiteral("_B"));

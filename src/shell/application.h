@@ -38,6 +38,7 @@ struct Screens {
 // Creates the single screens in order and wires their hand-overs.
 std::unique_ptr<Screens> createScreens();
 
-// Software rendering, the Italian translations of Qt's own dialogs and the
-// help screen: everything the program sets up before its screens exist.
+// Software rendering, the Italian translations of Qt's own dialogs, the help
+// screen, the names screen readers say and the window icon: everything the
+// program sets up before its screens exist.
 void prepareApplication();

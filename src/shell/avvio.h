@@ -36,7 +36,3 @@ private:
     QWidget *m_yearSelection = nullptr;
     QWidget *m_costSummary = nullptr;
 };
-
-// The general help page of the start screen.
-QString generalHelpTitle();
-QString generalHelpBody();

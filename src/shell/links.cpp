@@ -25,6 +25,7 @@ void LinkLabel::setPressed(bool pressed)
 
 void LinkLabel::pairWith(ui::ClickablePicture *picture)
 {
+    picture->setAccessibleName(text());
     connect(picture, &ui::ClickablePicture::pressedChanged, this, &LinkLabel::setPressed);
     connect(picture, &ui::ClickablePicture::clicked, this, [this] {
         setPressed(false);

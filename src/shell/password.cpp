@@ -45,6 +45,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
                                         QStringLiteral("Immettere la password e premere OK.")));
 
     m_password = shell::passwordEntry(QStringLiteral("txtPassword"), this);
+    m_password->setAccessibleName(QStringLiteral("Password"));
     layout->addWidget(m_password);
     m_editing = new ui::FieldEditing(this, nullptr);
     m_editing->highlight(m_password);

@@ -225,46 +225,6 @@ QIcon printerPicture()
     return QIcon(picture);
 }
 
-QString helpTitle()
-{
-    return QStringLiteral("Applicazione Anagrafica Lavoratori.");
-}
-
-QString helpBody()
-{
-    const QStringList paragraphs = {
-        QStringLiteral("L'Anagrafica Lavoratori raccoglie una scheda per ogni dipendente o "
-                       "collaboratore: dati anagrafici e di residenza, recapiti, coordinate "
-                       "bancarie e carta di credito, documento di identità, mansione, categoria, "
-                       "livello, tipo di contratto, compenso, equipaggiamento assegnato e note."),
-        QStringLiteral("Ogni scheda riporta la data di assunzione e la prossima scadenza del "
-                       "contratto, insieme ai giorni di preavviso con cui si desidera essere "
-                       "avvisati del rinnovo."),
-        QStringLiteral("Il riepilogo dei contratti in scadenza o scaduti elenca i lavoratori il "
-                       "cui contratto scade entro i giorni di preavviso indicati o è già scaduto; "
-                       "un doppio clic apre la scheda del lavoratore."),
-        QStringLiteral("A ogni scheda si possono allegare fino a tre file di qualsiasi tipo, "
-                       "ciascuno con una descrizione: gli allegati vengono memorizzati quando si "
-                       "salva la scheda."),
-        QStringLiteral("Il pulsante Nuovo prepara una scheda vuota; il pulsante Salva la inserisce "
-                       "in archivio oppure salva le modifiche alla scheda visualizzata. Per "
-                       "salvare sono necessari cognome, nome, data di assunzione, prossima "
-                       "scadenza e giorni di preavviso."),
-        QStringLiteral("I pulsanti di navigazione visualizzano la prima, la precedente, la "
-                       "successiva e l'ultima scheda in archivio; il numero tra i pulsanti indica "
-                       "la posizione della scheda visualizzata."),
-        QStringLiteral("I pulsanti accanto ai campi controllano il codice fiscale, la partita "
-                       "IVA, l'IBAN e il numero di carta di credito; per una partita IVA valida "
-                       "viene indicato anche l'Ufficio IVA che l'ha rilasciata."),
-        QStringLiteral("Il pulsante accanto all'indirizzo e-mail apre il programma di posta "
-                       "predefinito con un nuovo messaggio indirizzato al lavoratore."),
-        QStringLiteral("La ricerca trova i lavoratori in archivio combinando più filtri; basta "
-                       "indicare anche solo una parte di ciascun valore."),
-        QStringLiteral("Infine è possibile stampare la scheda corrente o visualizzarne "
-                       "l'anteprima, ed esportare l'intero archivio in un file di Microsoft "
-                       "Excel."),
-    };
-    return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
 
 // Shows a per-use check screen with the text to check in its entry.
@@ -702,7 +662,7 @@ void TfrmIstruttori::cmdEsportaClick()
 
 void TfrmIstruttori::cmdGuidaClick()
 {
-    ui::showHelpPage(helpTitle(), helpBody());
+    ui::showHelpPage(HelpTopic::Staff);
 }
 
 void TfrmIstruttori::cmdEsciClick()

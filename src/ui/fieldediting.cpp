@@ -172,6 +172,8 @@ void FieldEditing::hint(QWidget *control, const QString &text)
 {
     control->setMouseTracking(true);
     behaviourOf(control).hint = text;
+    // What the hint bar shows a sighted user, a screen reader says.
+    control->setAccessibleDescription(text);
 }
 
 void FieldEditing::clearsHint(QWidget *area)

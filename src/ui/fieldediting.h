@@ -55,7 +55,8 @@ public:
     // Creates the field's "eff" rectangle beside it and shows it while the
     // field has the focus.
     HighlightRect *highlight(QWidget *field);
-    // Shows the text in the hint bar while the mouse moves over the control.
+    // Shows the text in the hint bar while the mouse moves over the control;
+    // it is the control's accessible description too.
     void hint(QWidget *control, const QString &text);
     // Empties the hint bar when the mouse moves over the area (background,
     // panels, shapes).

@@ -8,12 +8,16 @@
 namespace ui {
 
 // A picture the user can click, with the hand cursor. It never takes the
-// focus, so clicking it leaves the field the user was in untouched.
+// focus, so clicking it leaves the field the user was in untouched. Screen
+// readers see it as a button they can press.
 class ClickablePicture : public QLabel
 {
     Q_OBJECT
 public:
     explicit ClickablePicture(const QString &objectName, QWidget *parent = nullptr);
+
+    // What a click does; screen readers press the picture through this.
+    void click();
 
 signals:
     void clicked();
