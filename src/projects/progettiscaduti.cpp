@@ -58,8 +58,12 @@ void TfrmProgettiScaduti::PickExpiredLine(int row)
     pickLine(row);
 }
 
-void TfrmProgettiScaduti::pickCard(qint64 index)
+ResultListDialog::PickOutcome TfrmProgettiScaduti::pickCard(qint64 index, const QString &line)
 {
-    if (ProjectCardExists(m_filePath, index) && onProjectPicked)
-        onProjectPicked(index);
+    const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index);
+    if (!record || !StillGivesLine(ProjectResultLine(*record), line))
+        return PickOutcome::CardChanged;
+    if (onProjectPicked)
+        onProjectPicked(*record, index);
+    return PickOutcome::Picked;
 }

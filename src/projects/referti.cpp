@@ -562,7 +562,7 @@ void TfrmReferti::cmdSalvaClick()
     qint64 appendedAt = 0;
     try {
         ProjectFile file(filePath());
-        file.Open();
+        file.Open(ProjectFile::Access::Write);
         if (!position.isEmpty())
             file.WriteAt(position.toLongLong() - 1, record);
         else
@@ -601,9 +601,7 @@ void TfrmReferti::cmdDuplicaClick()
 
 void TfrmReferti::showCard(ProjectFile &file, qint64 index)
 {
-    const ProjectRecord record = file.ReadAt(index);
-    putRecord(record);
-    m_position->setText(QString::number(index + 1));
+    showPickedCard(file.ReadAt(index), index);
 }
 
 void TfrmReferti::move(CardMove cardMove)
@@ -627,16 +625,11 @@ void TfrmReferti::move(CardMove cardMove)
     }
 }
 
-void TfrmReferti::showPickedCard(qint64 index)
+void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)
 {
-    try {
-        ProjectFile file(filePath());
-        file.Open();
-        showCard(file, index);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        ui::message(ArchiveTexts::AccessDenied);
-    }
+    // The card as the list screen read it when it checked it against its line.
+    putRecord(record);
+    m_position->setText(QString::number(index + 1));
 }
 
 // --- The screens the card opens ------------------------------------------------------
@@ -645,7 +638,9 @@ void TfrmReferti::cmdTrovaClick()
 {
     TfrmTrovaProgetti screen(this);
     screen.setFilePath(filePath());
-    screen.onProjectPicked = [this](qint64 index) { showPickedCard(index); };
+    screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
+        showPickedCard(record, index);
+    };
     ui::runModal(screen);
 }
 
@@ -653,7 +648,9 @@ void TfrmReferti::cmdScadutiClick()
 {
     TfrmProgettiScaduti screen(this);
     screen.setFilePath(filePath());
-    screen.onProjectPicked = [this](qint64 index) { showPickedCard(index); };
+    screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
+        showPickedCard(record, index);
+    };
     ui::runModal(screen);
 }
 

@@ -83,7 +83,7 @@ private:
     void move(CardMove move);
     void openDatePicker(ProjectField::Id dateField);
     // Opens the picked card of a search or list screen.
-    void showPickedCard(qint64 index);
+    void showPickedCard(const ProjectRecord &record, qint64 index);
 
     QHash<int, QWidget *> m_fields;
     QCheckBox *m_terminato = nullptr;

@@ -62,9 +62,12 @@ void TfrmDaRinnovare::PickContractLine(int row)
     pickLine(row);
 }
 
-void TfrmDaRinnovare::pickCard(qint64 index)
+ResultListDialog::PickOutcome TfrmDaRinnovare::pickCard(qint64 index, const QString &line)
 {
     const std::optional<StaffRecord> record = ReadStaffCard(index);
-    if (record && onStaffPicked)
+    if (!record || !StillGivesLine(ContractDueLine(*record), line))
+        return PickOutcome::CardChanged;
+    if (onStaffPicked)
         onStaffPicked(*record, index + 1);
+    return PickOutcome::Picked;
 }

@@ -580,7 +580,7 @@ void TestReferti::pickedProjectAndResponsibleComeBackToTheCard()
     m_platform->modalHandlers.enqueue([](QDialog &screen) {
         auto &search = dynamic_cast<TfrmTrovaProgetti &>(screen);
         QVERIFY(search.onProjectPicked);
-        search.onProjectPicked(1);
+        search.onProjectPicked(storedCard(2), 1);
     });
     click(QStringLiteral("cmdTrova"));
     QCOMPARE(position(), QStringLiteral("2"));
