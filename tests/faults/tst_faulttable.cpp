@@ -242,10 +242,8 @@ private slots:
     void init();
     void cleanup();
 
-    void aStaffActionThatCannotReachTheArchiveChangesNothing_data();
-    void aStaffActionThatCannotReachTheArchiveChangesNothing();
-    void aProjectActionThatCannotReachTheArchiveChangesNothing_data();
-    void aProjectActionThatCannotReachTheArchiveChangesNothing();
+    void anActionThatCannotReachTheArchiveChangesNothing_data();
+    void anActionThatCannotReachTheArchiveChangesNothing();
     void aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown_data();
     void aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown();
     void randomBytesAreShownAsCardsAndOnlyTheSavedCardChanges_data();
@@ -256,9 +254,9 @@ private slots:
     void aPickOfACardChangedByAnotherInstanceCopiesNothing();
 
 private:
-    void runFaultRow(Archive archive);
     void showStaffCard();
     void showProjectCard();
+    void showCardScreen(Archive archive);
     QWidget &card() const;
     // What the card screen shows: its position and its first field.
     QStringList shownCard() const;
@@ -301,6 +299,14 @@ void TestFaultTable::showProjectCard()
     m_projectCard->setArchive(ProjectFilePath(yearText), archiveTitle(yearText));
     m_projectCard->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_projectCard.get()));
+}
+
+void TestFaultTable::showCardScreen(Archive archive)
+{
+    if (archive == Archive::Staff)
+        showStaffCard();
+    else
+        showProjectCard();
 }
 
 QWidget &TestFaultTable::card() const
@@ -351,11 +357,12 @@ void TestFaultTable::act(Action action)
     }
 }
 
-// One row of a fault table: three stored cards and an earlier export; the
-// card screen on a new card or on the second card edited; the fault; the
-// action; then the boxes, the card on screen and every file of the folder.
-void TestFaultTable::runFaultRow(Archive archive)
+// Three stored cards and an earlier export; the card screen on a new card or
+// on the second card edited; the fault; the action; then the boxes, the card
+// on screen and every file of the folder.
+void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing()
 {
+    QFETCH(Archive, archive);
     QFETCH(Fault, fault);
     QFETCH(Action, action);
     QFETCH(QList<ui::BoxKind>, kinds);
@@ -415,8 +422,9 @@ void TestFaultTable::runFaultRow(Archive archive)
     QCOMPARE(folderContents(*m_folder), before);
 }
 
-void TestFaultTable::aStaffActionThatCannotReachTheArchiveChangesNothing_data()
+void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
 {
+    QTest::addColumn<Archive>("archive");
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<Action>("action");
     QTest::addColumn<QList<ui::BoxKind>>("kinds"); // each box shows the access message
@@ -424,55 +432,43 @@ void TestFaultTable::aStaffActionThatCannotReachTheArchiveChangesNothing_data()
     using K = ui::BoxKind;
     const QList<K> error{K::Error};
     const QList<K> twoErrors{K::Error, K::Error};
-    QTest::newRow("read-only folder: save a card") << Fault::ReadOnlyFolder << Action::SaveShownCard << error;
-    QTest::newRow("read-only folder: save a new card") << Fault::ReadOnlyFolder << Action::SaveNewCard << error;
-    QTest::newRow("read-only folder and files: browse") << Fault::ReadOnlyFolderAndFiles << Action::Browse << error;
-    QTest::newRow("unreadable file: browse") << Fault::UnreadableFile << Action::Browse << error;
-    QTest::newRow("unreadable file: contracts due") << Fault::UnreadableFile << Action::DueList << error;
-    QTest::newRow("unreadable file: export") << Fault::UnreadableFile << Action::Export << twoErrors;
-    QTest::newRow("unreadable file: search") << Fault::UnreadableFile << Action::Search << QList<K>{K::Plain};
-    QTest::newRow("directory in place: save a card") << Fault::DirectoryInPlace << Action::SaveShownCard << error;
-    QTest::newRow("directory in place: contracts due") << Fault::DirectoryInPlace << Action::DueList << error;
-    QTest::newRow("directory in place: export") << Fault::DirectoryInPlace << Action::Export << twoErrors;
-    QTest::newRow("full disk: save a new card") << Fault::FullDisk << Action::SaveNewCard << error;
-    QTest::newRow("write cut inside the card: save") << Fault::WriteCutInsideRecord << Action::SaveShownCard << error;
-    QTest::newRow("another instance writing: save") << Fault::LockedByAnotherInstance << Action::SaveShownCard << error;
-    QTest::newRow("another instance writing: browse") << Fault::LockedByAnotherInstance << Action::Browse << error;
-    QTest::newRow("another instance writing: contracts due") << Fault::LockedByAnotherInstance << Action::DueList << error;
-    QTest::newRow("another instance reading: save") << Fault::ReadByAnotherInstance << Action::SaveShownCard << error;
-}
+    // The project card's save and both searches show a plain box.
+    const QList<K> plain{K::Plain};
+    const auto row = [](const char *name, Archive archive, Fault fault, Action action,
+                        const QList<K> &kinds) {
+        QTest::newRow(name) << archive << fault << action << kinds;
+    };
+    const Archive staff = Archive::Staff;
+    row("staff: read-only folder: save a card", staff, Fault::ReadOnlyFolder, Action::SaveShownCard, error);
+    row("staff: read-only folder: save a new card", staff, Fault::ReadOnlyFolder, Action::SaveNewCard, error);
+    row("staff: read-only folder and files: browse", staff, Fault::ReadOnlyFolderAndFiles, Action::Browse, error);
+    row("staff: unreadable file: browse", staff, Fault::UnreadableFile, Action::Browse, error);
+    row("staff: unreadable file: contracts due", staff, Fault::UnreadableFile, Action::DueList, error);
+    row("staff: unreadable file: export", staff, Fault::UnreadableFile, Action::Export, twoErrors);
+    row("staff: unreadable file: search", staff, Fault::UnreadableFile, Action::Search, plain);
+    row("staff: directory in place: save a card", staff, Fault::DirectoryInPlace, Action::SaveShownCard, error);
+    row("staff: directory in place: contracts due", staff, Fault::DirectoryInPlace, Action::DueList, error);
+    row("staff: directory in place: export", staff, Fault::DirectoryInPlace, Action::Export, twoErrors);
+    row("staff: full disk: save a new card", staff, Fault::FullDisk, Action::SaveNewCard, error);
+    row("staff: write cut inside the card: save", staff, Fault::WriteCutInsideRecord, Action::SaveShownCard, error);
+    row("staff: another instance writing: save", staff, Fault::LockedByAnotherInstance, Action::SaveShownCard, error);
+    row("staff: another instance writing: browse", staff, Fault::LockedByAnotherInstance, Action::Browse, error);
+    row("staff: another instance writing: contracts due", staff, Fault::LockedByAnotherInstance, Action::DueList, error);
+    row("staff: another instance reading: save", staff, Fault::ReadByAnotherInstance, Action::SaveShownCard, error);
 
-void TestFaultTable::aStaffActionThatCannotReachTheArchiveChangesNothing()
-{
-    runFaultRow(Archive::Staff);
-}
-
-void TestFaultTable::aProjectActionThatCannotReachTheArchiveChangesNothing_data()
-{
-    QTest::addColumn<Fault>("fault");
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<ui::BoxKind>>("kinds");
-
-    using K = ui::BoxKind;
-    const QList<K> error{K::Error};
-    const QList<K> plain{K::Plain}; // the project card's save and the search
-    QTest::newRow("read-only folder: save a card") << Fault::ReadOnlyFolder << Action::SaveShownCard << plain;
-    QTest::newRow("read-only folder and files: browse") << Fault::ReadOnlyFolderAndFiles << Action::Browse << error;
-    QTest::newRow("unreadable file: browse") << Fault::UnreadableFile << Action::Browse << error;
-    QTest::newRow("unreadable file: expired projects") << Fault::UnreadableFile << Action::DueList << error;
-    QTest::newRow("unreadable file: export") << Fault::UnreadableFile << Action::Export << QList<K>{K::Error, K::Error};
-    QTest::newRow("directory in place: save a new card") << Fault::DirectoryInPlace << Action::SaveNewCard << plain;
-    QTest::newRow("directory in place: expired projects") << Fault::DirectoryInPlace << Action::DueList << error;
-    QTest::newRow("full disk: save a new card") << Fault::FullDisk << Action::SaveNewCard << plain;
-    QTest::newRow("write cut inside the card: save") << Fault::WriteCutInsideRecord << Action::SaveShownCard << plain;
-    QTest::newRow("another instance writing: save") << Fault::LockedByAnotherInstance << Action::SaveShownCard << plain;
-    QTest::newRow("another instance writing: search") << Fault::LockedByAnotherInstance << Action::Search << plain;
-    QTest::newRow("another instance writing: expired projects") << Fault::LockedByAnotherInstance << Action::DueList << error;
-}
-
-void TestFaultTable::aProjectActionThatCannotReachTheArchiveChangesNothing()
-{
-    runFaultRow(Archive::Project);
+    const Archive project = Archive::Project;
+    row("project: read-only folder: save a card", project, Fault::ReadOnlyFolder, Action::SaveShownCard, plain);
+    row("project: read-only folder and files: browse", project, Fault::ReadOnlyFolderAndFiles, Action::Browse, error);
+    row("project: unreadable file: browse", project, Fault::UnreadableFile, Action::Browse, error);
+    row("project: unreadable file: expired projects", project, Fault::UnreadableFile, Action::DueList, error);
+    row("project: unreadable file: export", project, Fault::UnreadableFile, Action::Export, twoErrors);
+    row("project: directory in place: save a new card", project, Fault::DirectoryInPlace, Action::SaveNewCard, plain);
+    row("project: directory in place: expired projects", project, Fault::DirectoryInPlace, Action::DueList, error);
+    row("project: full disk: save a new card", project, Fault::FullDisk, Action::SaveNewCard, plain);
+    row("project: write cut inside the card: save", project, Fault::WriteCutInsideRecord, Action::SaveShownCard, plain);
+    row("project: another instance writing: save", project, Fault::LockedByAnotherInstance, Action::SaveShownCard, plain);
+    row("project: another instance writing: search", project, Fault::LockedByAnotherInstance, Action::Search, plain);
+    row("project: another instance writing: expired projects", project, Fault::LockedByAnotherInstance, Action::DueList, error);
 }
 
 void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown_data()
@@ -504,10 +500,7 @@ void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown()
     QVERIFY(saver.wasKilled());
     QVERIFY(QFile::exists(m_folder->filePath(archiveName(archive) + QStringLiteral("-journal"))));
 
-    if (archive == Archive::Staff)
-        showStaffCard();
-    else
-        showProjectCard();
+    showCardScreen(archive);
     click(card(), QStringLiteral("cmdUltimo"));
 
     QVERIFY(m_platform->boxes.isEmpty());
@@ -544,10 +537,7 @@ void TestFaultTable::randomBytesAreShownAsCardsAndOnlyTheSavedCardChanges()
     }
     const QByteArray before = m_folder->read(name);
 
-    if (archive == Archive::Staff)
-        showStaffCard();
-    else
-        showProjectCard();
+    showCardScreen(archive);
     click(card(), QStringLiteral("cmdUltimo"));
     QVERIFY(m_platform->boxes.isEmpty());
     QCOMPARE(shownCard().first(), QStringLiteral("3"));
@@ -679,10 +669,7 @@ void TestFaultTable::aPickOfACardChangedByAnotherInstanceCopiesNothing()
     const bool staffList = archive == Archive::Staff || button == QLatin1String("impResponsabile");
     storeCards(Archive::Staff, 3);
     storeCards(Archive::Project, 3);
-    if (archive == Archive::Staff)
-        showStaffCard();
-    else
-        showProjectCard();
+    showCardScreen(archive);
     const QStringList shownBefore = shownCard();
     const QString responsibleBefore =
         archive == Archive::Project ? control<QLineEdit>(card(), QStringLiteral("txtResponsabile"))->text()

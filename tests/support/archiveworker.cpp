@@ -39,6 +39,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -57,15 +58,17 @@ void say(const QString &line)
     out << line << Qt::endl;
 }
 
+// `count` actions on the file, each writing one card as `write` says; stops
+// at the first failure.
 template <class Record>
-int append(const QString &path, int count, const QString &tag,
-           Record (*card)(const QString &, int))
+int writeInTurns(const QString &path, int count,
+                 const std::function<void(TypedRecordFile<Record> &file, int turn)> &write)
 {
-    for (int number = 1; number <= count; ++number) {
+    for (int turn = 0; turn < count; ++turn) {
         try {
             TypedRecordFile<Record> file(path);
             file.Open(RecordFile::Access::Write);
-            file.Append(card(tag, number));
+            write(file, turn);
             file.Close();
         } catch (const ArchiveAccessError &error) {
             std::cerr << error.what() << '\n';
@@ -76,21 +79,21 @@ int append(const QString &path, int count, const QString &tag,
 }
 
 template <class Record>
+int append(const QString &path, int count, const QString &tag,
+           Record (*card)(const QString &, int))
+{
+    return writeInTurns<Record>(path, count, [&](TypedRecordFile<Record> &file, int turn) {
+        file.Append(card(tag, turn + 1));
+    });
+}
+
+template <class Record>
 int save(const QString &path, qint64 index, int count, const QString &tag,
          Record (*card)(const QString &, int))
 {
-    for (int round = 0; round < count; ++round) {
-        try {
-            TypedRecordFile<Record> file(path);
-            file.Open(RecordFile::Access::Write);
-            file.WriteAt(index, card(tag, 1 + round % 2));
-            file.Close();
-        } catch (const ArchiveAccessError &error) {
-            std::cerr << error.what() << '\n';
-            return 1;
-        }
-    }
-    return 0;
+    return writeInTurns<Record>(path, count, [&](TypedRecordFile<Record> &file, int turn) {
+        file.WriteAt(index, card(tag, 1 + turn % 2));
+    });
 }
 
 template <class Record>
