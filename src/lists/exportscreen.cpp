@@ -3,6 +3,7 @@
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
+#include "ui/platform.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -229,7 +230,13 @@ void ExportScreen::showEvent(QShowEvent *event)
     if (m_filled)
         return;
     m_filled = true;
-    fillGrid();
+    try {
+        fillGrid();
+    } catch (const ArchiveAccessError &) {
+        // The rows read so far stay on screen, for the user to see.
+        m_complete = false;
+        ui::error(archiveAccessMessage());
+    }
 }
 
 ExportTable ExportScreen::exportTable() const
@@ -252,6 +259,10 @@ void ExportScreen::finishEditing()
 void ExportScreen::cmdEsportaClick()
 {
     finishEditing();
+    if (!m_complete) {
+        ui::error(archiveAccessMessage());
+        return;
+    }
     ExportArchive(exportTable());
 }
 

@@ -124,9 +124,10 @@ public slots:
 protected:
     ExportScreen(ExportScreenSettings settings, QWidget *parent);
 
-    // FormShow: reads the archive into the grid. Failures are the
-    // subclass's to swallow: a grid filled when the screen opens stops
-    // silently.
+    // FormShow: reads the archive into the grid. Throws ArchiveAccessError;
+    // the screen then shows the access message and refuses to export the
+    // incomplete grid, so that the earlier spreadsheet file is not replaced
+    // by a short or empty table.
     virtual void fillGrid() = 0;
 
     // Streams the archive's records into the grid: an empty archive leaves
@@ -158,4 +159,5 @@ private:
     ui::HintBar *m_hintBar = nullptr;
     ui::FieldEditing *m_editing = nullptr;
     bool m_filled = false;
+    bool m_complete = true;
 };

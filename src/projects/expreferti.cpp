@@ -58,13 +58,8 @@ void TfrmExpReferti::setFilePath(const QString &path)
 
 void TfrmExpReferti::fillGrid()
 {
-    try {
-        ProjectFile file(Trim(m_filePath));
-        file.Open();
-        fillRows(file, &ProjectExportCells);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        // A grid filled when the screen opens stops silently; the rows read
-        // so far stay.
-    }
+    ProjectFile file(Trim(m_filePath));
+    file.Open();
+    fillRows(file, &ProjectExportCells);
+    file.Close();
 }

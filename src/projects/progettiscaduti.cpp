@@ -58,11 +58,15 @@ void TfrmProgettiScaduti::PickExpiredLine(int row)
     pickLine(row);
 }
 
-void TfrmProgettiScaduti::pickCard(qint64 index)
+ResultListDialog::PickOutcome TfrmProgettiScaduti::pickCard(qint64 index, const QString &line)
 {
-    if (!onProjectPicked)
-        return;
+    const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index);
     // A card that can no longer be read ends the pick here, silently.
-    if (const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index))
+    if (!record)
+        return PickOutcome::CardGone;
+    if (!StillGivesLine(ProjectResultLine(*record), line))
+        return PickOutcome::CardChanged;
+    if (onProjectPicked)
         onProjectPicked(*record, index);
+    return PickOutcome::Picked;
 }

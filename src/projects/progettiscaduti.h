@@ -37,7 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void pickCard(qint64 index) override;
+    PickOutcome pickCard(qint64 index, const QString &line) override;
 
 private:
     QString m_filePath;

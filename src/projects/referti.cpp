@@ -559,7 +559,7 @@ void TfrmReferti::cmdSalvaClick()
     qint64 appendedAt = 0;
     try {
         ProjectFile file(filePath());
-        file.Open();
+        file.Open(ProjectFile::Access::Write);
         if (!position.isEmpty())
             file.WriteAt(position.toLongLong() - 1, record);
         else
@@ -598,7 +598,7 @@ void TfrmReferti::cmdDuplicaClick()
 
 void TfrmReferti::showCard(ProjectFile &file, qint64 index)
 {
-    showStoredCard(file.ReadAt(index), index);
+    showPickedCard(file.ReadAt(index), index);
 }
 
 void TfrmReferti::move(CardMove cardMove)
@@ -622,8 +622,9 @@ void TfrmReferti::move(CardMove cardMove)
     }
 }
 
-void TfrmReferti::showStoredCard(const ProjectRecord &record, qint64 index)
+void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)
 {
+    // The card as the list screen read it when it checked it against its line.
     putRecord(record);
     m_position->setText(QString::number(index + 1));
 }
@@ -635,7 +636,7 @@ void TfrmReferti::cmdTrovaClick()
     TfrmTrovaProgetti screen(this);
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
-        showStoredCard(record, index);
+        showPickedCard(record, index);
     };
     ui::runModal(screen);
 }
@@ -645,7 +646,7 @@ void TfrmReferti::cmdScadutiClick()
     TfrmProgettiScaduti screen(this);
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
-        showStoredCard(record, index);
+        showPickedCard(record, index);
     };
     ui::runModal(screen);
 }

@@ -82,9 +82,8 @@ private:
 
     void move(CardMove move);
     void openDatePicker(ProjectField::Id dateField);
-    // Shows a stored card, read at `index`, and its position (the card
-    // picked on a search or list screen is read there).
-    void showStoredCard(const ProjectRecord &record, qint64 index);
+    // Opens the picked card of a search or list screen.
+    void showPickedCard(const ProjectRecord &record, qint64 index);
 
     QHash<int, QWidget *> m_fields;
     // The multi-line texts as they were put on screen, kept unchanged until

@@ -94,11 +94,15 @@ void TfrmTrovaProgetti::scanArchive(const QStringList &entries, std::vector<Resu
     SearchProjectFile(m_filePath, entries, found);
 }
 
-void TfrmTrovaProgetti::pickCard(qint64 index)
+ResultListDialog::PickOutcome TfrmTrovaProgetti::pickCard(qint64 index, const QString &line)
 {
-    if (memory() != ModeProjectCard || !onProjectPicked)
-        return;
+    const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index);
     // A card that can no longer be read ends the pick here, silently.
-    if (const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index))
+    if (!record)
+        return PickOutcome::CardGone;
+    if (!StillGivesLine(ProjectResultLine(*record), line))
+        return PickOutcome::CardChanged;
+    if (memory() == ModeProjectCard && onProjectPicked)
         onProjectPicked(*record, index);
+    return PickOutcome::Picked;
 }

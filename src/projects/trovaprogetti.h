@@ -53,7 +53,7 @@ public:
 
 protected:
     void scanArchive(const QStringList &entries, std::vector<ResultLine> &found) override;
-    void pickCard(qint64 index) override;
+    PickOutcome pickCard(qint64 index, const QString &line) override;
 
 private:
     QString m_filePath;

@@ -72,13 +72,8 @@ TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
 
 void TfrmExpIstruttori::fillGrid()
 {
-    try {
-        StaffFile file;
-        file.Open();
-        fillRows(file, &StaffExportCells);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        // A grid filled when the screen opens stops silently; the rows read
-        // so far stay.
-    }
+    StaffFile file;
+    file.Open();
+    fillRows(file, &StaffExportCells);
+    file.Close();
 }

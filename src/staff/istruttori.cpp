@@ -539,7 +539,7 @@ void TfrmIstruttori::saveStaffCard()
     qint64 appendedAt = 0;
     try {
         StaffFile file;
-        file.Open();
+        file.Open(StaffFile::Access::Write);
         const StaffRecord record = collectStaffCard();
         if (!shown.isEmpty())
             file.WriteAt(shown.toLongLong() - 1, record);

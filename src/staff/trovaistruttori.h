@@ -57,5 +57,5 @@ public:
 
 protected:
     void scanArchive(const QStringList &entries, std::vector<ResultLine> &found) override;
-    void pickCard(qint64 index) override;
+    PickOutcome pickCard(qint64 index, const QString &line) override;
 };

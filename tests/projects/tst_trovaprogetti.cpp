@@ -91,7 +91,7 @@ private slots:
     void everyEntryLooksInItsOwnField();
     void resultLineHasTheFixedColumns();
     void pickBringsTheVeryCardOfTheLine();
-    void pickOfACardNoLongerThereOnlyCloses();
+    void pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsOld();
     void pickInAnotherModeCopiesNothing();
     void searchFailureShowsTheAccessMessage();
 
@@ -270,8 +270,9 @@ void TestTrovaProgetti::pickBringsTheVeryCardOfTheLine()
     QCOMPARE(s.picks, QList<qint64>{0});
 }
 
-void TestTrovaProgetti::pickOfACardNoLongerThereOnlyCloses()
+void TestTrovaProgetti::pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsOld()
 {
+    ui::ScriptedPlatform platform;
     writeProjects(someProjects());
     SearchScreen s;
     s.type("txtNome", "scuola");
@@ -280,6 +281,9 @@ void TestTrovaProgetti::pickOfACardNoLongerThereOnlyCloses()
     s.doubleClick(0);
     QVERIFY(!s.screen.isVisible());
     QVERIFY(s.picks.isEmpty());
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Warning);
+    QCOMPARE(platform.boxes[0].text, ArchiveChangedMessage);
 }
 
 void TestTrovaProgetti::pickInAnotherModeCopiesNothing()

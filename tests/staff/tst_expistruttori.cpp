@@ -88,7 +88,7 @@ private slots:
     void onlyTheEditableColumnsTakeEdits();
     void emptyRegistryShowsAndExportsTenEmptyRows();
     void answeringNoLeavesTheFileAlone();
-    void unreadableRegistryLeavesTheDesignRows();
+    void unreadableRegistryIsReportedAndNotExported();
     void helpAndHints();
     void staffCardOpensTheScreenAndExitClosesIt();
 
@@ -282,16 +282,27 @@ void TestExpIstruttori::answeringNoLeavesTheFileAlone()
     QCOMPARE(m_platform->boxes.size(), 5);
 }
 
-void TestExpIstruttori::unreadableRegistryLeavesTheDesignRows()
+void TestExpIstruttori::unreadableRegistryIsReportedAndNotExported()
 {
-    // A folder in the registry's place cannot be opened as a file.
+    // A folder in the registry's place cannot be opened as a file. The empty
+    // grid must not pass for an empty registry, nor replace the last export.
     QVERIFY(QDir(m_folder->path()).mkdir("Dipendenti.pro"));
+    m_folder->write("Personale_Interno.xls", "earlier");
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
     QCOMPARE(grid->model()->rowCount(), 10);
     QCOMPARE(rowOf(grid, 0), QStringList(26));
-    QVERIFY(m_platform->boxes.isEmpty());
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+
+    m_platform->questionAnswers.enqueue(true);
+    click(screen, "cmdEsporta");
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_folder->read("Personale_Interno.xls"), QByteArray("earlier"));
 }
 
 void TestExpIstruttori::helpAndHints()
