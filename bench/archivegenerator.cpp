@@ -51,13 +51,19 @@ template <class Record>
 void writeArchive(const QString &path, int count, quint32 seed,
                   Record (*make)(int, QRandomGenerator &))
 {
+    // Written straight to the file: the generator is no user action, and the
+    // journal and the syncs of a save would make a large archive take
+    // minutes to make.
     QFile::remove(path);
     QRandomGenerator random(seed);
-    TypedRecordFile<Record> file(path);
-    file.Open();
-    for (int i = 0; i < count; ++i)
-        file.Append(make(i, random));
-    file.Close();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    for (int i = 0; i < count; ++i) {
+        const QByteArray record = make(i, random).encode();
+        if (file.write(record) != record.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
 }
 
 } // namespace

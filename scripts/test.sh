@@ -8,4 +8,5 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 ctest --preset default || status=$?
 bash scripts/test-locales.sh build/Testing/Temporary/LastTest.log
+bash scripts/test-documents.sh build/Testing/Temporary/LastTest.log
 exit $status

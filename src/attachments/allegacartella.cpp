@@ -96,6 +96,7 @@ void TfrmAllegaCartella::buildSlot(int index, QGridLayout *grid, int row)
 
     slot.imgCancella = new QToolButton(this);
     slot.imgCancella->setObjectName(QStringLiteral("imgCancella") + nn);
+    slot.imgCancella->setAccessibleName(QStringLiteral("Togli il ") + ordinal + QStringLiteral(" file allegato"));
     slot.imgCancella->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     slot.imgCancella->setAutoRaise(true);
     slot.imgCancella->setFocusPolicy(Qt::NoFocus);

@@ -24,7 +24,6 @@ CheckScreen::CheckScreen(const Layout &layout, QWidget *parent)
 
     m_entry = new QLineEdit(this);
     m_entry->setObjectName(layout.entryName);
-    m_entry->setMaxLength(layout.maxLength);
     m_entry->setFont(QFont(QStringLiteral("Courier New"), 20, QFont::Bold));
     // Wide enough to show the longest entry whole.
     m_entry->setMinimumWidth(m_entry->fontMetrics().horizontalAdvance(QLatin1Char('W'))
@@ -45,8 +44,13 @@ CheckScreen::CheckScreen(const Layout &layout, QWidget *parent)
     column->addWidget(m_entry);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole caption.
+    column->addStrut(ui::captionWidth(windowTitle()));
 
     m_editing = new ui::FieldEditing(this, nullptr);
+    // The caller's text is checked whole, however long; only typing stops
+    // at the entry's length.
+    m_editing->typingLimit(m_entry, layout.maxLength);
     if (layout.digitsOnly)
         m_editing->digitsOnly(m_entry);
     if (layout.upperTrimOnRelease)

@@ -108,14 +108,13 @@ int costPrintLineHeight(QPrinter &printer)
     return qRound(metrics.height());
 }
 
-bool printCostSummaryCopy(QPrinter &printer, const CostSummaryPrintData &data)
+namespace {
+
+// The pages of one copy, the first on the page the painter is on.
+void drawCostSummaryCopy(QPainter &painter, QPrinter &printer, const CostSummaryPrintData &data)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
     painter.setPen(Qt::black);
     painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
-
     const int width = printer.width();
     const int height = printer.height();
     const QList<Page> pages = layoutCostSummaryPrint(data, height, costPrintLineHeight(printer));
@@ -130,7 +129,32 @@ bool printCostSummaryCopy(QPrinter &printer, const CostSummaryPrintData &data)
             painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
         }
     }
-    return painter.end();
+}
+
+} // namespace
+
+bool printCostSummaryCopies(QPrinter &printer, CostSummaryPrintData data, int copies,
+                            const std::function<QDateTime()> &clock,
+                            const std::function<void()> &copyDone)
+{
+    printer.setCopyCount(1);
+    const bool oneDocument = !printer.outputFileName().isEmpty();
+    QPainter painter;
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy == 0 || !oneDocument) {
+            if (!painter.begin(&printer))
+                return false;
+        } else if (!printer.newPage()) {
+            return false;
+        }
+        data.printedAt = clock();
+        drawCostSummaryCopy(painter, printer, data);
+        if (!oneDocument && !painter.end())
+            return false;
+        if (copyDone)
+            copyDone();
+    }
+    return !painter.isActive() || painter.end();
 }
 
 int copiesFromEntry(const QString &entry)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFont;
 class QPrinter;
 
@@ -63,9 +65,16 @@ int costPrintLineHeight(QPrinter &printer);
 // widest of them would be cut at the right margin; then they shrink until it
 // fits, all alike, so the columns stay aligned.
 QFont costPrintFont(CostPrint::Font font, QPrinter &printer, const QStringList &lines = {});
-// Prints one whole document (one copy). False when the printer could not
-// start it.
-bool printCostSummaryCopy(QPrinter &printer, const CostSummaryPrintData &data);
+// Prints `copies` copies of the summary, each stamped with the moment
+// `clock` gives as it is drawn; `copyDone` follows each copy. On a printer
+// every copy is a document of its own, and the printer's own copy count is
+// set to 1 so that it does not make each of them n times over. A file holds
+// one document, which a second one would replace: there the copies follow one
+// another in the same document, each from a new page. False when the printer
+// could not start or finish a document.
+bool printCostSummaryCopies(QPrinter &printer, CostSummaryPrintData data, int copies,
+                            const std::function<QDateTime()> &clock,
+                            const std::function<void()> &copyDone = {});
 
 // The number of copies the "Copie:" entry asks for: digits only, else 1; a
 // number too large for a whole number, or 0, is 1 too.

@@ -64,19 +64,10 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     setObjectName(QStringLiteral("TfrmMenuRiepilogoPagamenti"));
     setWindowTitle(QStringLiteral(" Tramavia - Riepilogo costi"));
     resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
 
-    auto *background = new ui::GradientBackground(backgroundTop, this);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-
-    auto *panel = new QFrame(background);
-    panel->setObjectName(QStringLiteral("panRiepilogo"));
-    panel->setStyleSheet(QStringLiteral("QFrame#panRiepilogo { background: white;"
-                                        " border: 1px solid #9DB4C8; border-radius: 10px; }"));
+    QFrame *panel = ui::centredPanel(this, backgroundTop, QStringLiteral("panRiepilogo"));
     panel->setFixedWidth(900);
-    auto *centre = new QGridLayout(background);
-    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
 
     QLabel *info01 = namedLabel("lblInfo01",
         QStringLiteral("Questa applicazione consente di visualizzare lo storico dei versamenti "
@@ -95,6 +86,9 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
                        "nessun ambito."), panel);
     QLabel *field03 = namedLabel("lblCampo03",
         QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare."), panel);
+    // Long sentences take a second line rather than run off the panel.
+    for (QLabel *line : {info01, info01b, info02, field01, field02, field03})
+        line->setWordWrap(true);
 
     m_txtAnno = new QLineEdit(panel);
     m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
@@ -148,7 +142,9 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     QGroupBox *endGroup = intervalEnd("grpFine", QStringLiteral(" Data fine intervallo: "),
                                       m_txtGiornoFine, "txtGiornoFine", m_txtMeseFine,
                                       "txtMeseFine", m_lblAnnoFine, "lblAnnoFine");
-    auto *intervalRow = new QHBoxLayout;
+    // One end above the other: side by side the two would not fit the panel
+    // and the year of each would lie over its month.
+    auto *intervalRow = new QVBoxLayout;
     intervalRow->addWidget(startGroup);
     intervalRow->addWidget(endGroup);
 
@@ -178,8 +174,12 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(30, 24, 30, 20);
     layout->setSpacing(12);
-    layout->addWidget(info01);
-    layout->addWidget(info01b);
+    // The two labels carry one sentence: no gap between them.
+    auto *sentence = new QVBoxLayout;
+    sentence->setSpacing(0);
+    sentence->addWidget(info01);
+    sentence->addWidget(info01b);
+    layout->addLayout(sentence);
     layout->addWidget(info02);
     layout->addSpacing(8);
     layout->addWidget(field01);

@@ -6,6 +6,7 @@
 #include "ui/helppage.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
+#include "ui/screens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,29 +24,6 @@ namespace {
 const QString PrintOnEmptyList = QStringLiteral(
     "Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
 const QString PrintQuestion = QStringLiteral("Si vuole stampare il presente riepilogo?");
-
-const QString HelpTitle = QStringLiteral("Applicazione Riepilogo Costi.");
-const QString HelpBody = QStringLiteral(
-    "Il riepilogo dei costi elenca i progetti di un anno solare iniziati in un intervallo di "
-    "tempo, con l'importo versato per ciascuno e il totale complessivo."
-    "\r\n\r\n"
-    "Per ottenerlo, nella schermata di selezione indicare l'anno e, se occorre, l'ambito dei "
-    "progetti (lasciandolo vuoto si riepilogano tutti gli ambiti); scegliere poi dagli elenchi a "
-    "cascata il giorno e il mese di inizio e di fine dell'intervallo e premere il pulsante "
-    "Visualizza riepilogo. Un progetto \u00e8 compreso quando la sua data di inizio cade "
-    "nell'intervallo, estremi inclusi."
-    "\r\n\r\n"
-    "Ogni riga dell'elenco riporta il nome del progetto, lo stato di avanzamento, la data di "
-    "inizio, la data di scadenza, il responsabile e il totale versato fino a quel momento. Le "
-    "righe sono ordinate per nome."
-    "\r\n\r\n"
-    "In fondo alla schermata compaiono il totale dei costi dei progetti elencati e l'intervallo "
-    "selezionato. Per trovare una voce, scrivere una o pi\u00f9 parole nel campo di ricerca e "
-    "premere Trova; premendo di nuovo Trova si passa alla voce successiva che le contiene."
-    "\r\n\r\n"
-    "Il pulsante Stampa riepilogo stampa su carta, in orientamento orizzontale, l'ambito, "
-    "l'elenco, il totale e l'intervallo, con la data e l'ora della stampa, nel numero di copie "
-    "indicato.");
 
 // The last search key of the find: one for the whole run, so that a summary
 // opened later goes on from the key used before.
@@ -85,14 +63,21 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmRiepPagamenti"));
     setWindowTitle(QStringLiteral(" Tramavia - Visualizzazione riepilogo costi"));
-    resize(1016, 640);
+    resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
 
-    auto *scopeCaption = namedLabel("lblTipologia", QStringLiteral("Riepilogo costi - Ambito:"), this);
+    // Like every application screen: a panel of fixed size in the middle of
+    // the window, on a gradient.
+    QFrame *panel = ui::centredPanel(this, QColor(0x5D, 0x85, 0xA6), QStringLiteral("panRiepilogo"));
+    panel->setFixedSize(995, 660);
+
+    auto *scopeCaption = namedLabel("lblTipologia", QStringLiteral("Riepilogo costi - Ambito:"), panel);
     scopeCaption->setFont(verdana(14, true));
-    m_titTipologia = namedLabel("titTipologia", CostSummaryText::AllScopes, this);
+    m_titTipologia = namedLabel("titTipologia", CostSummaryText::AllScopes, panel);
     m_titTipologia->setFont(verdana(14, true));
     m_titTipologia->setStyleSheet(QStringLiteral("color: #B22222;"));
-    auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), this);
+    auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), panel);
+    help->setAccessibleName(QStringLiteral("Guida"));
     help->setPixmap(ui::badgePicture(36, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
 
     auto *titleRow = new QHBoxLayout;
@@ -102,29 +87,30 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
 
     auto *findHint = namedLabel("lblRigo01",
         QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco "
-                       "da cercare e premere il pulsante Trova."), this);
+                       "da cercare e premere il pulsante Trova."), panel);
     auto *nextHint = namedLabel("lblRigo02",
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                       "ricerca, fare di nuovo clic su Trova."), this);
+                       "ricerca, fare di nuovo clic su Trova."), panel);
 
-    m_txtTrova = new QLineEdit(this);
+    m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    auto *btnTrova = namedButton("btnTrova", QStringLiteral("Trova"), this);
+    m_txtTrova->setAccessibleName(QStringLiteral("Testo da cercare"));
+    auto *btnTrova = namedButton("btnTrova", QStringLiteral("Trova"), panel);
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(m_txtTrova, 1);
     findRow->addWidget(btnTrova);
 
-    m_lstRecords = createResultListView(m_lines, this);
+    m_lstRecords = createResultListView(m_lines, panel);
 
-    auto *intervalCaption = namedLabel("infIntervallo", QStringLiteral("Intervallo selezionato:"), this);
-    m_lblIntervallo = namedLabel("lblIntervallo", CostSummaryText::IntervalDesign, this);
+    auto *intervalCaption = namedLabel("infIntervallo", QStringLiteral("Intervallo selezionato:"), panel);
+    m_lblIntervallo = namedLabel("lblIntervallo", CostSummaryText::IntervalDesign, panel);
     m_lblIntervallo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *totalCaption = namedLabel("infTotKmPercorsi", QStringLiteral("Totale costi:"), this);
-    m_lblTotCosti = namedLabel("lblTotCosti", QStringLiteral("0,00"), this);
+    auto *totalCaption = namedLabel("infTotKmPercorsi", QStringLiteral("Totale costi:"), panel);
+    m_lblTotCosti = namedLabel("lblTotCosti", QStringLiteral("0,00"), panel);
     m_lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {intervalCaption, m_lblIntervallo, totalCaption, m_lblTotCosti})
         label->setFont(verdana(12, true));
-    m_lblConta = namedLabel("lblConta", QStringLiteral("0"), this);
+    m_lblConta = namedLabel("lblConta", QStringLiteral("0"), panel);
     m_lblConta->hide();
 
     auto *figures = new QGridLayout;
@@ -134,14 +120,14 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     figures->addWidget(m_lblTotCosti, 1, 1);
     figures->setColumnStretch(1, 1);
 
-    auto *btnStampa = namedButton("btnStampa", QStringLiteral("Stampa riepilogo"), this);
-    auto *btnEsci = namedButton("btnEsci", QStringLiteral("Esci"), this);
+    auto *btnStampa = namedButton("btnStampa", QStringLiteral("Stampa riepilogo"), panel);
+    auto *btnEsci = namedButton("btnEsci", QStringLiteral("Esci"), panel);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnStampa);
     buttons->addWidget(btnEsci);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addLayout(titleRow);
     layout->addWidget(findHint);
@@ -266,25 +252,17 @@ void TfrmRiepPagamenti::btnStampaClick()
         return;
     prepareCostSummaryPrinter(printer);
 
-    // Every copy is a document of its own, so the printer itself must make
-    // one copy of each: otherwise n copies would come out n times over.
     const int copies = qMax(1, printer.copyCount());
-    printer.setCopyCount(1);
-
     CostSummaryPrintData data;
     data.scopeTitle = m_titTipologia->text();
     data.lines = m_lines.texts();
     data.total = m_lblTotCosti->text();
     data.intervalText = m_lblIntervallo->text();
-    for (int copy = 0; copy < copies; ++copy) {
-        data.printedAt = ui::now();
-        if (!printCostSummaryCopy(printer, data))
-            return;
-        emit copyPrinted();
-    }
+    printCostSummaryCopies(printer, data, copies, [] { return ui::now(); },
+                           [this] { emit copyPrinted(); });
 }
 
 void TfrmRiepPagamenti::imgGuidaClick()
 {
-    ui::showHelpPage(HelpTitle, HelpBody);
+    ui::showHelpPage(HelpTopic::CostSummary);
 }

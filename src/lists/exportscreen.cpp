@@ -3,6 +3,7 @@
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
+#include "ui/platform.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,6 +109,7 @@ void ExportGridModel::showArchive(qsizetype count, ExportRowReader reader)
     beginResetModel();
     m_rowCount = count;
     m_reader = std::move(reader);
+    m_readFailed = false;
     m_edits.clear();
     m_blocks[0] = Block();
     m_blocks[1] = Block();
@@ -128,10 +130,17 @@ const QStringList *ExportGridModel::cardCells(qsizetype row) const
     m_older = 1 - m_older;
     block.first = first;
     block.rows.clear();
+    const qsizetype wanted = std::min(RowsPerBlock, m_rowCount - first);
     try {
-        m_reader(first, std::min(RowsPerBlock, m_rowCount - first), block.rows);
+        m_reader(first, wanted, block.rows);
     } catch (const ArchiveAccessError &) {
         // The rows read before the failure stay; the others stay empty.
+    }
+    // A short block (an archive shortened meanwhile) is as unreadable as a
+    // failed read: the grid no longer shows the archive.
+    if (qsizetype(block.rows.size()) < wanted && !m_readFailed) {
+        m_readFailed = true;
+        emit archiveUnreadable();
     }
     return size_t(row - first) < block.rows.size() ? &block.rows[size_t(row - first)] : nullptr;
 }
@@ -150,6 +159,8 @@ QString ExportGridModel::cellText(qsizetype row, int column) const
 
 QStringList ExportGridModel::exportedRow(qsizetype row) const
 {
+    if (isCardRow(row) && !cardCells(row))
+        throw ArchiveAccessError(QString(), QStringLiteral("card %1 not read").arg(row + 1));
     QStringList cells;
     cells.reserve(m_columns.size());
     for (int column = 1; column <= m_columns.size(); ++column)
@@ -213,6 +224,9 @@ ExportScreen::ExportScreen(ExportScreenSettings settings, QWidget *parent)
     setWindowTitle(m_settings.caption);
     buildScreen();
     resize(1016, 640);
+    // Queued: the row that failed may be wanted while the grid is painted.
+    connect(&m_grid, &ExportGridModel::archiveUnreadable, this,
+            &ExportScreen::reportIncompleteGrid, Qt::QueuedConnection);
 }
 
 void ExportScreen::buildScreen()
@@ -246,6 +260,7 @@ void ExportScreen::buildScreen()
 
     m_grdRecords = new ExportGridView(this);
     m_grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    m_grdRecords->setAccessibleName(QStringLiteral("Schede da esportare"));
     m_grdRecords->setModel(&m_grid);
     m_grdRecords->setAlternatingRowColors(true);
     m_grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -279,21 +294,21 @@ void ExportScreen::showEvent(QShowEvent *event)
     if (m_filled)
         return;
     m_filled = true;
-    fillGrid();
+    try {
+        fillGrid();
+    } catch (const ArchiveAccessError &) {
+        // The rows read so far stay on screen, for the user to see.
+        m_complete = false;
+        ui::error(archiveAccessMessage());
+    }
 }
 
 void ExportScreen::showArchive(const QString &file, qint64 recordSize, ExportRowReader reader)
 {
-    qint64 count = 0;
-    try {
-        RecordFile archive(file, recordSize);
-        archive.Open();
-        count = archive.Count();
-        archive.Close();
-    } catch (const ArchiveAccessError &) {
-        // A grid filled when the screen opens stops silently.
-        return;
-    }
+    RecordFile archive(file, recordSize);
+    archive.Open();
+    const qint64 count = archive.Count();
+    archive.Close();
     if (count > 0)
         m_grid.showArchive(count, std::move(reader));
 }
@@ -315,10 +330,29 @@ void ExportScreen::finishEditing()
     m_grdRecords->finishEditing();
 }
 
+void ExportScreen::reportIncompleteGrid()
+{
+    if (!m_complete)
+        return;
+    m_complete = false;
+    ui::error(archiveAccessMessage());
+}
+
 void ExportScreen::cmdEsportaClick()
 {
     finishEditing();
-    ExportArchive(exportTable());
+    if (!m_complete || m_grid.readFailed()) {
+        m_complete = false;
+        ui::error(archiveAccessMessage());
+        return;
+    }
+    try {
+        ExportArchive(exportTable());
+    } catch (const ArchiveAccessError &) {
+        // The file is written aside and left unfinished: the earlier export stays.
+        m_complete = false;
+        ui::error(archiveAccessMessage());
+    }
 }
 
 void ExportScreen::cmdGuidaClick()

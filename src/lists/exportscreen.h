@@ -94,10 +94,15 @@ public:
     void resetRows(qsizetype count);
     // One row for each of the `count` cards of an archive: row r shows the
     // number r + 1 and the cells `reader` reads for card r. A row whose card
-    // cannot be read stays empty, number included.
+    // cannot be read stays empty, number included, and the grid tells so
+    // with archiveUnreadable().
     void showArchive(qsizetype count, ExportRowReader reader);
-    // The texts of the exported columns of a row, as shown.
+    // The texts of the exported columns of a row, as shown. Throws
+    // ArchiveAccessError when the row stands for a card that cannot be read,
+    // so that an export never writes blanks in a card's place.
     QStringList exportedRow(qsizetype row) const;
+    // Whether a card of the grid could not be read since the grid was filled.
+    bool readFailed() const { return m_readFailed; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -107,6 +112,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+signals:
+    // A card could not be read while its row was wanted; sent once per fill.
+    void archiveUnreadable() const;
+
+public:
     // Rows read at once when a row not in hand is wanted.
     static constexpr qsizetype RowsPerBlock = 256;
 
@@ -114,6 +124,8 @@ private:
     // The exported cells of a row, or nullptr when its card cannot be read.
     const QStringList *cardCells(qsizetype row) const;
     QString cellText(qsizetype row, int column) const;
+    // Whether the row stands for a card of the archive (not a design row).
+    bool isCardRow(qsizetype row) const { return m_reader && row >= 0 && row < m_rowCount; }
 
     struct Block {
         qsizetype first = -1;
@@ -128,6 +140,7 @@ private:
     // The two blocks read last.
     mutable Block m_blocks[2];
     mutable int m_older = 0;
+    mutable bool m_readFailed = false;
 };
 
 // What tells one export screen from the other.
@@ -161,15 +174,18 @@ public slots:
 protected:
     ExportScreen(ExportScreenSettings settings, QWidget *parent);
 
-    // FormShow: reads the archive into the grid. Failures are the
-    // subclass's to swallow: a grid filled when the screen opens stops
-    // silently.
+    // FormShow: reads the archive into the grid. Throws ArchiveAccessError;
+    // the screen then shows the access message and refuses to export the
+    // incomplete grid, so that the earlier spreadsheet file is not replaced
+    // by a short or empty table.
     virtual void fillGrid() = 0;
 
     // Shows the cards of the archive in `file` (a path) with records of
     // `recordSize` bytes: an empty archive leaves the design rows; otherwise
     // one row per card in file order, read when shown or exported. A file
-    // that cannot be read leaves the design rows, silently.
+    // that cannot be read leaves the design rows and throws
+    // ArchiveAccessError; a card that cannot be read later, when its row is
+    // drawn or exported, is reported the same way and refuses the export.
     void showArchive(const QString &file, qint64 recordSize, ExportRowReader reader);
 
     void showEvent(QShowEvent *event) override;
@@ -177,6 +193,8 @@ protected:
 private:
     void buildScreen();
     void finishEditing();
+    // The grid is short of cards: the access message, and no export.
+    void reportIncompleteGrid();
 
     ExportScreenSettings m_settings;
     ExportGridModel m_grid;
@@ -184,4 +202,5 @@ private:
     ui::HintBar *m_hintBar = nullptr;
     ui::FieldEditing *m_editing = nullptr;
     bool m_filled = false;
+    bool m_complete = true;
 };

@@ -39,6 +39,11 @@ int CompareListText(const QString &a, const QString &b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+bool StillGivesLine(const QString &lineNow, const QString &listedLine)
+{
+    return Trim(lineNow) == Trim(listedLine);
+}
+
 int CountCriteria(const QStringList &entries)
 {
     return int(std::count_if(entries.cbegin(), entries.cend(),

@@ -90,6 +90,17 @@ struct ResultLine {
     qint64 recordIndex = -1;
 };
 
+// Whether a card read again still gives the line it was listed with: the
+// same text once both are trimmed. A card changed by another instance of the
+// program since the list was made does not.
+bool StillGivesLine(const QString &lineNow, const QString &listedLine);
+
+// What a pick says when the card of the line changed since the list was made.
+inline const QString ArchiveChangedMessage = QStringLiteral(
+    "Attenzione: l'archivio \u00e8 stato modificato dopo la compilazione dell'elenco e la scheda "
+    "non corrisponde pi\u00f9 alla riga scelta.\r\n\r\n"
+    "Chiudere l'elenco e riaprirlo per aggiornarlo.");
+
 // The sorted lines of a result list, behind the list view of a screen. A
 // model rather than one widget item per line, so that a hundred thousand lines
 // show and scroll at once.

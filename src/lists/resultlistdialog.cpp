@@ -1,6 +1,7 @@
 #include "lists/resultlistdialog.h"
 
 #include "records/recordfile.h"
+#include "ui/platform.h"
 
 #include <QVBoxLayout>
 
@@ -24,14 +25,18 @@ void ResultListDialog::fillList(const std::function<void(ResultLines &found)> &c
 {
     m_results->resetFind();
     ResultLines found;
+    bool complete = true;
     try {
         collect(found);
     } catch (const ArchiveAccessError &) {
-        // A list built while the screen opens stops silently; what was
-        // found stays.
+        complete = false;
     }
     m_results->setLines(std::move(found));
     m_results->focusFindEntry();
+    // An empty list reads as "nothing is due": it must not stand for an
+    // archive that could not be read.
+    if (!complete)
+        ui::error(archiveAccessMessage());
 }
 
 void ResultListDialog::pickLine(int row)
@@ -40,8 +45,8 @@ void ResultListDialog::pickLine(int row)
     // that card, even when other cards give the same line.
     try {
         const qint64 index = row < 0 ? -1 : m_results->model().recordIndexAt(row);
-        if (index >= 0)
-            pickCard(index);
+        if (index >= 0 && pickCard(index, m_results->model().lineAt(row)) == PickOutcome::CardChanged)
+            ui::warning(ArchiveChangedMessage);
     } catch (const ArchiveAccessError &) {
         // A failed pick only closes the screen.
     }

@@ -12,6 +12,10 @@
 // result panel `panContainer`. A double-click on a line hands the index of
 // the card the line was built from to pickCard(), then the screen closes;
 // btnChiudi closes it; closing empties the list.
+//
+// The list is not refreshed while it shows, and another instance of the
+// program may change a card meanwhile: a pick brings a card only while the
+// card still gives the line it was listed with.
 class ResultListDialog : public QDialog
 {
     Q_OBJECT
@@ -24,17 +28,24 @@ protected:
     ResultListScreen *results() const { return m_results; }
 
     // What a listing screen does as it shows: the list filled with what
-    // `collect` finds, the find reset and the find entry focused. A failing
-    // archive ends the list silently; what was found before stays.
+    // `collect` finds, the find reset and the find entry focused. An archive
+    // that cannot be read is reported with the access message, so that a
+    // short or empty list never passes for a complete one; what was found
+    // before the failure stays.
     void fillList(const std::function<void(ResultLines &found)> &collect);
 
     // A double-click on a line (-1: no line selected): the card of the line
     // goes to the caller through pickCard(), then the screen closes, also
-    // when the card cannot be read.
+    // when the card cannot be read. A card that changed since the list was
+    // made is not brought, and the user is told to refresh the list.
     void pickLine(int row);
-    // Hands the card at a 0-based index of the screen's file to the caller.
-    // May throw ArchiveAccessError.
-    virtual void pickCard(qint64 index) = 0;
+
+    enum class PickOutcome { Picked, CardChanged, CardGone };
+    // Hands the card at a 0-based index of the screen's file to the caller,
+    // provided it still gives `line` (see StillGivesLine); otherwise hands
+    // nothing and answers CardChanged, or CardGone when the card can no
+    // longer be read. May throw ArchiveAccessError.
+    virtual PickOutcome pickCard(qint64 index, const QString &line) = 0;
 
     void done(int result) override;
 

@@ -90,6 +90,7 @@ ResultListScreen::ResultListScreen(const QString &reportTitle, CountLine countLi
     auto *findRow = new QHBoxLayout;
     m_txtTrova = new QLineEdit(this);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    m_txtTrova->setAccessibleName(QStringLiteral("Testo da cercare"));
     m_txtTrova->installEventFilter(this);
     m_btnTrova = namedButton("btnTrova", QStringLiteral("Trova"), this);
     findRow->addWidget(m_txtTrova, 1);
@@ -228,6 +229,7 @@ QListView *createResultListView(const ResultListModel &model, QWidget *parent)
 {
     auto *view = new QListView(parent);
     view->setObjectName(QStringLiteral("lstRecords"));
+    view->setAccessibleName(QStringLiteral("Elenco"));
     view->setModel(const_cast<ResultListModel *>(&model));
     view->setItemDelegate(new ResultLineDelegate(model, view));
     // All lines are one text line high: the view lays out a hundred thousand

@@ -51,7 +51,11 @@ constexpr char AfterSheetName[] =
 constexpr char DocumentEnd[] = "</table></body></html>";
 
 constexpr char HeaderCellStart[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr char CellStart[] = "<td style=\"text-align: left;\">";
+// sdnum marks a data cell as text in the Italian number format "@": without
+// it LibreOffice Calc reads 00123 as 123, "+39..." as a number, "=..." as a
+// formula and 10,125 as ten thousand under an English profile. Other
+// spreadsheet programs ignore the attribute. The header cells need no mark.
+constexpr char CellStart[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr char CellEnd[] = "</td>";
 constexpr char RowStart[] = "<tr>";
 constexpr char RowEnd[] = "</tr>";

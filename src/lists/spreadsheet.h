@@ -11,7 +11,9 @@ class QIODevice;
 // The spreadsheet files of both archive exports: an HTML document with the
 // Office spreadsheet extensions, which spreadsheet programs open as a
 // workbook of one worksheet holding one table (a bold header row, then one
-// row per card). The whole document is one line of Windows-1252 text.
+// row per card). The whole document is one line of Windows-1252 text. Every
+// data cell is marked as text, so that the card's texts open as they stand
+// and not as numbers, dates or formulas.
 
 struct SpreadsheetColumn {
     QString title;

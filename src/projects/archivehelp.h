@@ -3,6 +3,6 @@
 class QWidget;
 
 // Opens the help page of the project archive, titled "Applicazione Archivio
-// Progetti." (ArchiveTexts::HelpTitle), over the calling screen. The year
+// Progetti.", over the calling screen. The year
 // selection and the project card share it.
 void showArchiveHelp(QWidget *caller);

@@ -3,12 +3,15 @@
 #include "projects/projectcard.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
+#include "ui/screens.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfrmCalendario::TfrmCalendario(QWidget *parent)
     : QDialog(parent)
@@ -25,6 +28,7 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
+    m_calendar->setAccessibleName(QStringLiteral("Calendario"));
     m_calendar->setGridVisible(true);
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -52,7 +56,11 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
     layout->addWidget(m_calendar);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole caption.
+    layout->addStrut(ui::captionWidth(windowTitle()));
 
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
+            &TfrmCalendario::calAppuntamentiPageChanged);
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -70,4 +78,15 @@ void TfrmCalendario::btnImportaDataClick()
     if (onDateImported)
         onDateImported(*field, FormatDate(m_calendar->selectedDate()));
     accept();
+}
+
+void TfrmCalendario::calAppuntamentiPageChanged(int year, int month)
+{
+    // The chosen day goes with the month on view, so that Importa writes the
+    // date the user sees: the same day number, or the month's last day.
+    const QDate chosen = m_calendar->selectedDate();
+    if (chosen.year() == year && chosen.month() == month)
+        return;
+    const QDate first(year, month, 1);
+    m_calendar->setSelectedDate(first.addDays(std::min(chosen.day(), first.daysInMonth()) - 1));
 }

@@ -27,6 +27,7 @@ public:
 
 private slots:
     void btnImportaDataClick();
+    void calAppuntamentiPageChanged(int year, int month);
 
 private:
     QCalendarWidget *m_calendar;

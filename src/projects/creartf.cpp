@@ -3,6 +3,7 @@
 #include "projects/rtfsheet.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
+#include "ui/screens.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -74,6 +75,8 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *parent)
     column->addSpacing(12);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole caption.
+    column->addStrut(ui::captionWidth(windowTitle()));
 
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmCreaRTF::btnStampaClick);

@@ -1,5 +1,6 @@
 #include "projects/expreferti.h"
 
+#include "help/helppages.h"
 #include "records/cp1252.h"
 #include "records/storedtext.h"
 #include "records/texthelpers.h"
@@ -26,20 +27,6 @@ constexpr FieldColumn ProjectColumns[] = {
     {TotCosti, "Totale versato", 150, true, 200},
     {Terminato, "Progetto terminato", 120, true, 150},
 };
-
-const QString HelpTitle = QStringLiteral("Esportazione archivio progetti in Microsoft Excel.");
-const QString HelpBody = QStringLiteral(
-    "L'esportazione scrive tutti i progetti dell'archivio dell'anno aperto in un file di foglio "
-    "elettronico in formato .XLS, che i pi\u00f9 diffusi programmi per ufficio aprono come "
-    "cartella di lavoro. La tabella mostra una riga per ogni scheda in archivio, con i dati che "
-    "verranno esportati."
-    "\r\n\r\n"
-    "Per esportare, fare clic sull'icona del foglio elettronico e confermare. Al termine, "
-    "rispondendo S\u00ec alla domanda il file viene aperto subito con il programma predefinito."
-    "\r\n\r\n"
-    "Il file Progetti.xls si trova nella cartella del programma e viene sostituito a ogni "
-    "esportazione, di qualunque anno: per conservarlo, salvarlo dal programma del foglio "
-    "elettronico con un nome a piacere.");
 
 } // namespace
 
@@ -72,7 +59,8 @@ TfrmExpReferti::TfrmExpReferti(QWidget *parent)
     : ExportScreen({QStringLiteral("TfrmExpReferti"),
                     QStringLiteral(" Esporta archivio progetti in Microsoft Excel"),
                     QStringLiteral("Progetti.xls"), QStringLiteral("Riepilogo Progetti"),
-                    HelpTitle, HelpBody, ProjectExportColumns()},
+                    helpPage(HelpTopic::ProjectExport).title,
+                    helpPage(HelpTopic::ProjectExport).body(), ProjectExportColumns()},
                    parent)
 {
 }

@@ -42,18 +42,8 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     resize(1016, 713);
     setWindowState(Qt::WindowMaximized);
 
-    auto *background = new ui::GradientBackground(backgroundTop, this);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-
-    auto *panel = new QFrame(background);
-    panel->setObjectName(QStringLiteral("panAnnoPreventivi"));
-    panel->setStyleSheet(QStringLiteral("QFrame#panAnnoPreventivi { background: white;"
-                                        " border: 1px solid #9DB4C8; border-radius: 10px; }"));
+    QFrame *panel = ui::centredPanel(this, backgroundTop, QStringLiteral("panAnnoPreventivi"));
     panel->setFixedSize(560, 290);
-    auto *centre = new QGridLayout(background);
-    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
 
     auto *heading = new QLabel(QStringLiteral("Archivio progetti:"), panel);
     heading->setObjectName(QStringLiteral("intAnnoPreventivi"));
@@ -87,8 +77,10 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     info->setStyleSheet(QStringLiteral("color: #203A55;"));
 
     auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), panel);
+    help->setAccessibleName(QStringLiteral("Guida"));
     help->setPixmap(ui::badgePicture(40, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
     auto *leave = new ui::ClickablePicture(QStringLiteral("imgEsci"), panel);
+    leave->setAccessibleName(QStringLiteral("Esci"));
     leave->setPixmap(ui::badgePicture(40, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")));
 
     m_memory = new QLabel(ToStart, panel);

@@ -61,8 +61,15 @@ void TfrmProgettiScaduti::PickExpiredLine(int row)
     pickLine(row);
 }
 
-void TfrmProgettiScaduti::pickCard(qint64 index)
+ResultListDialog::PickOutcome TfrmProgettiScaduti::pickCard(qint64 index, const QString &line)
 {
-    if (ProjectCardExists(m_filePath, index) && onProjectPicked)
-        onProjectPicked(index);
+    const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index);
+    // A card that can no longer be read ends the pick here, silently.
+    if (!record)
+        return PickOutcome::CardGone;
+    if (!StillGivesLine(ProjectResultLine(*record), line))
+        return PickOutcome::CardChanged;
+    if (onProjectPicked)
+        onProjectPicked(*record, index);
+    return PickOutcome::Picked;
 }

@@ -30,15 +30,15 @@ public:
 
     // The open year's file (lblFile of the project card).
     void setFilePath(const QString &path);
-    // The picked card's 0-based index in that file.
-    std::function<void(qint64 index)> onProjectPicked;
+    // The picked card, as read from that file, and its 0-based index there.
+    std::function<void(const ProjectRecord &record, qint64 index)> onProjectPicked;
 
     void ListExpiredProjects();
     void PickExpiredLine(int row);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void pickCard(qint64 index) override;
+    PickOutcome pickCard(qint64 index, const QString &line) override;
 
 private:
     QString m_filePath;

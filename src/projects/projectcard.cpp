@@ -140,9 +140,15 @@ ProjectRecord newCardRecord()
     return card;
 }
 
-QString recordTextFromEditor(const QString &editorText)
+QString recordTextFromEditor(const QString &documentText)
 {
-    QString text = editorText;
+    QString text = documentText;
+    // The document's own line and paragraph marks are the record's CR LF;
+    // every other character, the non-breaking space included, stays.
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return text;

@@ -42,7 +42,6 @@ inline const QString Duplicated = QStringLiteral(
     "Al termine premere Salva per inserire la scheda in archivio.");
 inline const QString EmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 inline const QString AccessDenied = archiveAccessMessage();
-inline const QString HelpTitle = QStringLiteral("Applicazione Archivio Progetti.");
 } // namespace ArchiveTexts
 
 // --- Card layout -------------------------------------------------------------
@@ -82,8 +81,9 @@ int typingLimit(ProjectField::Id id);
 ProjectRecord newCardRecord();
 
 // Multi-line texts keep their line breaks as CR LF in the record; the editor
-// works with LF.
-QString recordTextFromEditor(const QString &editorText);
+// works with LF. `documentText` is the editor's raw text
+// (QTextDocument::toRawText), which keeps non-breaking spaces as they are.
+QString recordTextFromEditor(const QString &documentText);
 QString editorTextFromRecord(const QString &recordText);
 
 // --- Saving --------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace ProjectField;
@@ -67,14 +68,6 @@ QLabel *caption(const QString &text, QWidget *parent)
     label->setFont(captionFont());
     label->setStyleSheet(QStringLiteral("color: #203A55;"));
     return label;
-}
-
-bool typesCharacter(const QKeyEvent *event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    const QString text = event->text();
-    return !text.isEmpty() && text.front().isPrint();
 }
 
 } // namespace
@@ -130,6 +123,7 @@ ui::ClickablePicture *TfrmReferti::makeTool(const QString &name, const QIcon &ic
 {
     auto *tool = new ui::ClickablePicture(name);
     tool->setPixmap(toolPicture(icon, text));
+    tool->setAccessibleName(text);
     m_editing->hint(tool, hint);
     if (click)
         connect(tool, &ui::ClickablePicture::clicked, this, click);
@@ -159,7 +153,8 @@ QWidget *TfrmReferti::buildToolbar()
     row->addWidget(makeTool(QStringLiteral("cmdTrova"), icon(QStyle::SP_FileDialogContentsView),
                             QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."),
                             &TfrmReferti::cmdTrovaClick));
-    row->addWidget(makeTool(QStringLiteral("cmdFile"), icon(QStyle::SP_DirOpenIcon), QStringLiteral("Allega file"),
+    // The attachment and export pictures are the staff card's own.
+    row->addWidget(makeTool(QStringLiteral("cmdFile"), ui::paperClipPicture(), QStringLiteral("Allega file"),
                             QStringLiteral("Allega file alla scheda corrente."), &TfrmReferti::cmdFileClick));
     row->addWidget(makeTool(QStringLiteral("cmdStampa"), icon(QStyle::SP_FileDialogDetailedView),
                             QStringLiteral("Stampa"),
@@ -187,7 +182,7 @@ QWidget *TfrmReferti::buildToolbar()
     row->addWidget(makeTool(QStringLiteral("cmdUltimo"), icon(QStyle::SP_MediaSkipForward), QStringLiteral("Ultima"),
                             QStringLiteral("Visualizza l'ultima scheda in archivio."), &TfrmReferti::cmdUltimoClick));
     separator();
-    row->addWidget(makeTool(QStringLiteral("cmdEsporta"), icon(QStyle::SP_DriveHDIcon), QStringLiteral("Esporta"),
+    row->addWidget(makeTool(QStringLiteral("cmdEsporta"), icon(QStyle::SP_ArrowDown), QStringLiteral("Esporta"),
                             QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
                             &TfrmReferti::cmdEsportaClick));
     row->addWidget(makeTool(QStringLiteral("cmdScaduti"), icon(QStyle::SP_MessageBoxWarning),
@@ -222,9 +217,6 @@ QWidget *TfrmReferti::makeField(const CardField &card, QWidget *parent)
     } else {
         auto *edit = new QLineEdit(parent);
         edit->setFont(fieldFont());
-        // The typing limit is kept by eventFilter; a stored or computed text
-        // shows whole, as the record keeps it.
-        edit->setMaxLength(32767);
         widget = edit;
     }
     widget->setObjectName(name);
@@ -282,6 +274,7 @@ QWidget *TfrmReferti::buildSections()
 
         auto *tabA = new ui::ClickablePicture(QStringLiteral("btn") + name + QStringLiteral("_A"), area);
         tabA->setPixmap(sectionTabPixmap(sectionCaption(section), false));
+        tabA->setAccessibleName(sectionCaption(section));
         connect(tabA, &ui::ClickablePicture::clicked, this, [this, section] { showSection(section); });
         auto *tabB = new QLabel(area);
         tabB->setObjectName(QStringLiteral("btn") + name + QStringLiteral("_B"));
@@ -378,7 +371,9 @@ void TfrmReferti::setUpFieldEditing()
         QWidget *widget = field(card.id);
         if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
             m_editing->highlight(edit);
-            edit->installEventFilter(this); // typing limit, date keys
+            // A stored or computed text shows whole, as the record keeps it.
+            m_editing->typingLimit(edit, typingLimit(card.id));
+            edit->installEventFilter(this); // date keys
         } else if (qobject_cast<QPlainTextEdit *>(widget)) {
             m_editing->highlight(widget);
         }
@@ -430,11 +425,6 @@ bool TfrmReferti::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-
-    // The keyboard limit of the field; texts put in by the program are not cut.
-    if (id != Count && typesCharacter(key)
-        && edit->text().size() - edit->selectedText().size() >= typingLimit(id))
-        return true;
     return false;
 }
 
@@ -451,8 +441,13 @@ void TfrmReferti::openDatePicker(ProjectField::Id dateField)
 QString TfrmReferti::fieldText(ProjectField::Id id) const
 {
     QWidget *widget = field(id);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
-        return recordTextFromEditor(memo->toPlainText());
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+        // Unedited, a text goes back exactly as it was put on screen: every
+        // stored byte, whatever its line breaks.
+        if (!memo->document()->isModified())
+            return m_memoTexts.value(id);
+        return recordTextFromEditor(memo->document()->toRawText());
+    }
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return edit->text();
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -463,9 +458,11 @@ QString TfrmReferti::fieldText(ProjectField::Id id) const
 void TfrmReferti::setFieldText(ProjectField::Id id, const QString &text)
 {
     QWidget *widget = field(id);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+        m_memoTexts.insert(id, text);
         memo->setPlainText(editorTextFromRecord(text));
-    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        memo->document()->setModified(false);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(text);
     else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(text);
@@ -562,7 +559,7 @@ void TfrmReferti::cmdSalvaClick()
     qint64 appendedAt = 0;
     try {
         ProjectFile file(filePath());
-        file.Open();
+        file.Open(ProjectFile::Access::Write);
         if (!position.isEmpty())
             file.WriteAt(position.toLongLong() - 1, record);
         else
@@ -601,9 +598,7 @@ void TfrmReferti::cmdDuplicaClick()
 
 void TfrmReferti::showCard(ProjectFile &file, qint64 index)
 {
-    const ProjectRecord record = file.ReadAt(index);
-    putRecord(record);
-    m_position->setText(QString::number(index + 1));
+    showPickedCard(file.ReadAt(index), index);
 }
 
 void TfrmReferti::move(CardMove cardMove)
@@ -627,16 +622,11 @@ void TfrmReferti::move(CardMove cardMove)
     }
 }
 
-void TfrmReferti::showPickedCard(qint64 index)
+void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)
 {
-    try {
-        ProjectFile file(filePath());
-        file.Open();
-        showCard(file, index);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        ui::message(ArchiveTexts::AccessDenied);
-    }
+    // The card as the list screen read it when it checked it against its line.
+    putRecord(record);
+    m_position->setText(QString::number(index + 1));
 }
 
 // --- The screens the card opens ------------------------------------------------------
@@ -645,7 +635,9 @@ void TfrmReferti::cmdTrovaClick()
 {
     TfrmTrovaProgetti screen(this);
     screen.setFilePath(filePath());
-    screen.onProjectPicked = [this](qint64 index) { showPickedCard(index); };
+    screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
+        showPickedCard(record, index);
+    };
     ui::runModal(screen);
 }
 
@@ -653,7 +645,9 @@ void TfrmReferti::cmdScadutiClick()
 {
     TfrmProgettiScaduti screen(this);
     screen.setFilePath(filePath());
-    screen.onProjectPicked = [this](qint64 index) { showPickedCard(index); };
+    screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
+        showPickedCard(record, index);
+    };
     ui::runModal(screen);
 }
 

@@ -83,9 +83,12 @@ private:
     void move(CardMove move);
     void openDatePicker(ProjectField::Id dateField);
     // Opens the picked card of a search or list screen.
-    void showPickedCard(qint64 index);
+    void showPickedCard(const ProjectRecord &record, qint64 index);
 
     QHash<int, QWidget *> m_fields;
+    // The multi-line texts as they were put on screen, kept unchanged until
+    // the user edits them.
+    QHash<int, QString> m_memoTexts;
     QCheckBox *m_terminato = nullptr;
     QLabel *m_file = nullptr;
     QLabel *m_position = nullptr;

@@ -63,13 +63,12 @@ QByteArray rowPrefix(int row, const char *label)
     return start + toCp1252(QString::fromUtf8(label)) + QByteArrayLiteral("\\b0\\f1  \\f0 ");
 }
 
-// Every kind of line break becomes CR LF.
-QString withCrLfBreaks(const QString &text)
+// Every kind of line break becomes a single LF.
+QString withLfBreaks(const QString &text)
 {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return lines;
 }
 
@@ -84,10 +83,17 @@ QByteArray RtfValue(const QString &text)
 {
     // The three characters RTF gives a meaning to are escaped; accented
     // letters stay single Windows-1252 bytes, as the header's code page says.
-    const QByteArray bytes = toCp1252(withCrLfBreaks(Trim(text)));
+    // A bare line break is no break to an RTF reader, which would run the
+    // lines together: each one is a \line, and CR LF keeps the file's text
+    // readable line by line.
+    const QByteArray bytes = toCp1252(withLfBreaks(Trim(text)));
     QByteArray escaped;
     escaped.reserve(bytes.size() + bytes.size() / 8);
     for (const char byte : bytes) {
+        if (byte == '\n') {
+            escaped += "\\line\r\n";
+            continue;
+        }
         if (byte == '\\' || byte == '{' || byte == '}')
             escaped += '\\';
         escaped += byte;

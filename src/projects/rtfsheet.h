@@ -29,9 +29,9 @@ inline const QString ExportFailed = QStringLiteral(
 QString ProjectRtfPath();
 
 // A card value as the sheet writes it: without surrounding blanks and control
-// characters; each line break as CR LF; "\", "{" and "}" preceded by a
-// backslash; Windows-1252 text ("?" for a character the code page lacks)
-// with every byte above 7F written as \'xx, so the document stays 7-bit.
+// characters; "\", "{" and "}" preceded by a backslash; each line break as
+// \line and CR LF; Windows-1252 text, one byte per character ("?" for a
+// character the code page lacks), as the header's code page says.
 QByteArray RtfValue(const QString &text);
 
 // The whole document for the card as the screen shows it.

@@ -77,13 +77,15 @@ void SearchProjectFile(const QString &path, const QStringList &entries, ResultLi
         AppendProjectResultLine, found);
 }
 
-bool ProjectCardExists(const QString &path, qint64 index)
+std::optional<ProjectRecord> ReadProjectCard(const QString &path, qint64 index)
 {
     ProjectFile file(Trim(path));
     file.Open();
-    const bool exists = index >= 0 && index < file.Count();
+    if (index < 0 || index >= file.Count())
+        return std::nullopt;
+    ProjectRecord record = file.ReadAt(index);
     file.Close();
-    return exists;
+    return record;
 }
 
 TfrmTrovaProgetti::TfrmTrovaProgetti(QWidget *parent)
@@ -116,8 +118,15 @@ void TfrmTrovaProgetti::scanArchive(const QStringList &entries, ResultLines &fou
     SearchProjectFile(m_filePath, entries, found);
 }
 
-void TfrmTrovaProgetti::pickCard(qint64 index)
+ResultListDialog::PickOutcome TfrmTrovaProgetti::pickCard(qint64 index, const QString &line)
 {
-    if (memory() == ModeProjectCard && ProjectCardExists(m_filePath, index) && onProjectPicked)
-        onProjectPicked(index);
+    const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index);
+    // A card that can no longer be read ends the pick here, silently.
+    if (!record)
+        return PickOutcome::CardGone;
+    if (!StillGivesLine(ProjectResultLine(*record), line))
+        return PickOutcome::CardChanged;
+    if (memory() == ModeProjectCard && onProjectPicked)
+        onProjectPicked(*record, index);
+    return PickOutcome::Picked;
 }

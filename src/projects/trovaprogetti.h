@@ -5,6 +5,7 @@
 #include "records/projectrecord.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The line of a project card in the project search and in the expired
@@ -20,9 +21,9 @@ QString ProjectResultLine(const ProjectRecord &record);
 // Throws ArchiveAccessError; the lines found before the failure stay in
 // `found`.
 void SearchProjectFile(const QString &path, const QStringList &entries, ResultLines &found);
-// Whether a year's file still holds a card at the 0-based index. Throws
-// ArchiveAccessError.
-bool ProjectCardExists(const QString &path, qint64 index);
+// The card at a 0-based index of a year's file; nothing when no card is
+// there. Throws ArchiveAccessError.
+std::optional<ProjectRecord> ReadProjectCard(const QString &path, qint64 index);
 
 // The project search: finds the cards of the open year on up to ten criteria,
 // lists them, and brings the picked card onto the project card.
@@ -36,8 +37,8 @@ public:
     void setFilePath(const QString &path);
     // lblMemory: "referti", the project card, unless told otherwise.
     using CriteriaSearchScreen::setMemory;
-    // The picked card's 0-based index in that file.
-    std::function<void(qint64 index)> onProjectPicked;
+    // The picked card, as read from that file, and its 0-based index there.
+    std::function<void(const ProjectRecord &record, qint64 index)> onProjectPicked;
 
     // btnCerca: lists the cards that meet the criteria.
     void SearchProjects();
@@ -54,7 +55,7 @@ public:
 
 protected:
     void scanArchive(const QStringList &entries, ResultLines &found) override;
-    void pickCard(qint64 index) override;
+    PickOutcome pickCard(qint64 index, const QString &line) override;
 
 private:
     QString m_filePath;

@@ -1,5 +1,7 @@
 #include "records/recordfile.h"
 
+#include "records/recordjournal.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,19 +38,72 @@ RecordFile::RecordFile(QString path, qint64 recordSize)
 
 RecordFile::~RecordFile()
 {
-    // Failures were reported by Close() when the caller wanted to know.
+    // Failures were reported by Close() when the caller wanted to know. The
+    // lock goes before the descriptor it was taken on.
+    m_lock.release();
     m_file.close();
 }
 
-void RecordFile::Open()
+void RecordFile::Open(Access access)
 {
-    if (m_file.isOpen())
+    const FileLock::Mode mode =
+        access == Access::Write ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
+    if (m_file.isOpen()) {
+        if (mode == FileLock::Mode::Exclusive && m_lock.mode() != mode)
+            lock(mode);
         return;
+    }
     // ReadWrite creates a missing file empty and never truncates an existing
     // one. Unbuffered: every write reaches the system at once, so its failure
     // belongs to the operation that caused it.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         fail();
+    m_lock.attach(m_file.handle());
+    try {
+        lock(mode);
+        recoverInterruptedWrite();
+    } catch (const ArchiveAccessError &) {
+        m_lock.release();
+        m_file.close();
+        throw;
+    }
+}
+
+void RecordFile::lock(FileLock::Mode mode)
+{
+    if (!m_lock.acquire(mode))
+        throw ArchiveAccessError(m_path, m_lock.failureReason());
+}
+
+void RecordFile::recoverInterruptedWrite()
+{
+    RecordJournal journal(m_path);
+    // A writer holds the exclusive lock for as long as its journal exists, so
+    // a journal seen under any lock was left by a write that never finished.
+    if (!journal.exists())
+        return;
+    const FileLock::Mode held = m_lock.mode();
+    if (held != FileLock::Mode::Exclusive) {
+        // Two readers that both wanted to turn their shared lock into an
+        // exclusive one would wait for each other: let go first.
+        m_lock.release();
+        lock(FileLock::Mode::Exclusive);
+    }
+    journal.recover(m_file.handle());
+    if (held != FileLock::Mode::Exclusive)
+        lock(held);
+}
+
+void RecordFile::lockForWriting()
+{
+    // A file opened to read only: no other instance may use it from here on.
+    if (m_lock.mode() != FileLock::Mode::Exclusive)
+        lock(FileLock::Mode::Exclusive);
+}
+
+void RecordFile::writeThroughJournal(qint64 offset, const QByteArray &record)
+{
+    RecordJournal(m_path).write(m_file.handle(), offset, record);
 }
 
 qint64 RecordFile::Count() const
@@ -76,21 +131,22 @@ void RecordFile::WriteAt(qint64 index, const QByteArray &record)
         failWith(m_path, QStringLiteral("Record %1 does not exist").arg(index));
     if (record.size() != m_recordSize)
         failWith(m_path, QStringLiteral("A record of %1 bytes does not fit").arg(record.size()));
-    seekTo(index);
-    if (m_file.write(record) != m_recordSize)
-        fail();
+    lockForWriting();
+    writeThroughJournal(index * m_recordSize, record);
 }
 
 qint64 RecordFile::Append(const QByteArray &record)
 {
     if (record.size() != m_recordSize)
         failWith(m_path, QStringLiteral("A record of %1 bytes does not fit").arg(record.size()));
+    if (!m_file.isOpen())
+        failWith(m_path, QStringLiteral("The file is not open"));
+    lockForWriting();
+    // Counted under the exclusive lock: no other instance appends in between.
     // A trailing partial record is shorter than a record, so the new one
     // covers it completely.
     const qint64 index = Count();
-    seekTo(index);
-    if (m_file.write(record) != m_recordSize)
-        fail();
+    writeThroughJournal(index * m_recordSize, record);
     return index + 1;
 }
 
@@ -122,6 +178,7 @@ void RecordFile::Close()
 {
     if (!m_file.isOpen())
         return;
+    m_lock.release();
     // close() clears the error state when flushing and closing succeed.
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)

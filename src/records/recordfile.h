@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/filelock.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -30,21 +32,34 @@ QString archiveAccessMessage();
 // byte k × recordSize; a trailing partial record is not counted and is
 // overwritten by the next append. The file is closed on every path: by
 // Close() or at the latest by the destructor.
+//
+// The folder may be shared by several instances of the program. From Open()
+// to Close() the file is locked (FileLock): shared for an action that only
+// reads, exclusive for one that writes. Every write goes through the file's
+// rollback journal (RecordJournal), so a card is either written whole or left
+// as it was, also when the program dies in the middle.
 class RecordFile
 {
 public:
+    // What the action that opens the file is going to do with it.
+    enum class Access { Read, Write };
+
     RecordFile(QString path, qint64 recordSize);
     ~RecordFile();
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
 
     // Opens for reading and writing; a missing file is created empty first.
-    // An existing file is never recreated or truncated.
-    void Open();
+    // An existing file is never recreated or truncated. A write that was cut
+    // short last time is undone first. A lock that another instance keeps
+    // longer than FileLock::patience() makes the opening fail.
+    void Open(Access access = Access::Read);
     qint64 Count() const;
     QByteArray ReadAt(qint64 index);
+    // Whole or not at all: a failure leaves every byte of the file as it was.
     void WriteAt(qint64 index, const QByteArray &record);
     // Writes at index Count() and answers the new record's 1-based position.
+    // A failure leaves the file as it was: no card is added.
     qint64 Append(const QByteArray &record);
     // Reads the records in file order, one at a time, from `from` on; the
     // visitor answers false to stop early. Memory does not grow with the file.
@@ -62,10 +77,15 @@ public:
 private:
     [[noreturn]] void fail() const;
     void seekTo(qint64 index);
+    void lock(FileLock::Mode mode);
+    void lockForWriting();
+    void recoverInterruptedWrite();
+    void writeThroughJournal(qint64 offset, const QByteArray &record);
 
     QString m_path;
     qint64 m_recordSize;
     QFile m_file;
+    FileLock m_lock;
 };
 
 // A record file whose records are decoded into a record type. Record supplies
@@ -75,9 +95,11 @@ template <class Record>
 class TypedRecordFile
 {
 public:
+    using Access = RecordFile::Access;
+
     explicit TypedRecordFile(QString path) : m_file(std::move(path), Record::Size) {}
 
-    void Open() { m_file.Open(); }
+    void Open(Access access = Access::Read) { m_file.Open(access); }
     qint64 Count() const { return m_file.Count(); }
     Record ReadAt(qint64 index) { return Record::decode(m_file.ReadAt(index)); }
     void WriteAt(qint64 index, const Record &record) { m_file.WriteAt(index, record.encode()); }

@@ -255,7 +255,8 @@ std::optional<double> ParseAmountNumber(QStringView s)
     QStringView run;
     qsizetype mantissaDigits = scan.digits(&run);
     number += run;
-    if (scan.take(u',')) {
+    const bool decimalComma = scan.take(u',');
+    if (decimalComma) {
         mantissaDigits += scan.digits(&run);
         number += u'.';
         number += run;
@@ -272,6 +273,12 @@ std::optional<double> ParseAmountNumber(QStringView s)
         if (scan.digits(&run) == 0)
             return std::nullopt;
         number += run;
+        // NormalizeAmount pads a whole mantissa in exponent form with ",00"
+        // after the exponent ("1E15,00"); that padding reads as nothing, so
+        // an amount the program wrote reads back when the field is left
+        // again or the cost summary adds it up.
+        if (!decimalComma && scan.take(u',') && !(scan.digits(&run) == 2 && run == u"00"))
+            return std::nullopt;
     }
     scan.skipSpaces();
     if (!scan.atEnd())

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "art/programicon.h"
 #include "costs/menuriepilogopagamenti.h"
 #include "projects/menureferti.h"
 #include "projects/referti.h"
@@ -8,10 +9,12 @@
 #include "shell/guida.h"
 #include "shell/password.h"
 #include "staff/istruttori.h"
+#include "ui/accessiblenames.h"
 #include "ui/helppage.h"
 #include "ui/screens.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -122,4 +125,10 @@ void prepareApplication()
     ui::setHelpPageHandler([](const QString &title, const QString &body) {
         showHelpScreen(title, body);
     });
+    ui::nameControlsForScreenReaders();
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+    QApplication::setWindowIcon(icon);
 }

@@ -60,8 +60,9 @@ private:
 // Makes the login screen and wires the hand-overs to the screens made later.
 std::unique_ptr<Screens> createScreens();
 
-// Software rendering, the Italian translations of Qt's own dialogs and the
-// help screen: everything the program sets up before its screens exist.
+// Software rendering, the Italian translations of Qt's own dialogs, the help
+// screen, the names screen readers say and the window icon: everything the
+// program sets up before its screens exist.
 void prepareApplication();
 
 // The start of the program after its application object: prepared, the

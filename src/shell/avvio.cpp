@@ -1,8 +1,10 @@
 #include "shell/avvio.h"
 
+#include "art/programicon.h"
 #include "settings.h"
 #include "shell/info.h"
 #include "shell/splash.h"
+#include "ui/accessiblenames.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
@@ -47,16 +49,16 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     title->setObjectName(QStringLiteral("imgTitolo"));
     title->setFont(QFont(QStringLiteral("Verdana"), 34, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: #2F5B82;"));
-    title->setGeometry(120, 24, 600, 60);
+    title->setGeometry(184, 24, 600, 60);
     auto *subtitle = new QLabel(QStringLiteral("Progetti, costi e personale sotto controllo"), panel);
     subtitle->setObjectName(QStringLiteral("imgSottotitolo"));
     subtitle->setFont(QFont(QStringLiteral("Verdana"), 14));
     subtitle->setStyleSheet(QStringLiteral("color: #5D85A6;"));
-    subtitle->setGeometry(122, 86, 700, 30);
+    subtitle->setGeometry(186, 86, 700, 30);
     auto *icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("imgIcona"));
-    icon->setPixmap(ui::badgePicture(80, startTop, QStringLiteral("T")));
-    icon->setGeometry(24, 24, 80, 80);
+    icon->setPixmap(QPixmap::fromImage(programIconImage(80)));
+    icon->setGeometry(88, 24, 80, 80);
 
     buildTile(panel, QStringLiteral("Anagrafica"), QStringLiteral("Anagrafica\nLavoratori"),
               QColor(0x3A, 0x7C, 0xA5), 60, &TfrmAvvio::imgAnagraficaClick);
@@ -66,7 +68,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
               QColor(0xC0, 0x7A, 0x2B), 680, &TfrmAvvio::imgRiepilogoClick);
 
     connect(picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, QColor(0x30, 0x30, 0xDD), QStringLiteral("i")),
-                    QRect(850, 24, 44, 44)),
+                    QRect(24, 24, 44, 44)),
             &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")),
                     QRect(920, 24, 44, 44)),
@@ -81,6 +83,23 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     connect(picture(panel, QStringLiteral("imgEsci"), ui::badgePicture(44, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")),
                     QRect(926, 618, 44, 44)),
             &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);
+
+    ui::setScreenReaderNames(this, {
+        {QStringLiteral("imgAnagrafica"), QStringLiteral("Anagrafica Lavoratori")},
+        {QStringLiteral("btnAnagrafica"), QStringLiteral("Apri Anagrafica Lavoratori")},
+        {QStringLiteral("infAnagrafica"), QStringLiteral("Anagrafica Lavoratori")},
+        {QStringLiteral("imgArchivio"), QStringLiteral("Archivio Progetti")},
+        {QStringLiteral("btnArchivio"), QStringLiteral("Apri Archivio Progetti")},
+        {QStringLiteral("infArchivio"), QStringLiteral("Archivio Progetti")},
+        {QStringLiteral("imgRiepilogo"), QStringLiteral("Riepilogo costi")},
+        {QStringLiteral("btnRiepilogo"), QStringLiteral("Apri Riepilogo costi")},
+        {QStringLiteral("infRiepilogo"), QStringLiteral("Riepilogo costi")},
+        {QStringLiteral("imgInfo"), QStringLiteral("Informazioni su Tramavia")},
+        {QStringLiteral("imgGuida"), QStringLiteral("Guida")},
+        {QStringLiteral("imgSito"), QStringLiteral("Sito web di Tramavia")},
+        {QStringLiteral("imgCopyright"), QStringLiteral("Riconoscimenti")},
+        {QStringLiteral("imgEsci"), QStringLiteral("Esci")},
+    });
 }
 
 void TfrmAvvio::buildTile(QWidget *panel, const QString &suffix, const QString &caption,
@@ -142,7 +161,7 @@ void TfrmAvvio::imgCopyrightClick()
 
 void TfrmAvvio::imgGuidaClick()
 {
-    ui::showHelpPage(generalHelpTitle(), generalHelpBody());
+    ui::showHelpPage(HelpTopic::Overview);
 }
 
 void TfrmAvvio::imgSitoClick()
@@ -166,37 +185,4 @@ void TfrmAvvio::closeEvent(QCloseEvent *event)
 {
     event->accept();
     QCoreApplication::quit();
-}
-
-QString generalHelpTitle()
-{
-    return QStringLiteral("Uno sguardo a Tramavia.");
-}
-
-QString generalHelpBody()
-{
-    const QStringList paragraphs = {
-        QStringLiteral("Tramavia serve a pianificare progetti di ogni genere seguendo i costi sostenuti e "
-                       "l'avanzamento dei lavori. Si rivolge ad aziende, associazioni, enti pubblici e scuole."),
-        QStringLiteral("L'Anagrafica Lavoratori raccoglie una scheda per ogni lavoratore, con dati personali, "
-                       "recapiti, dati bancari, documento, contratto e compensi. Sulla scheda si possono "
-                       "controllare codice fiscale, partita IVA, IBAN e carta di credito, allegare tre file, "
-                       "cercare le schede, esportare l'archivio in Excel e stampare la scheda."),
-        QStringLiteral("L'Archivio Progetti tiene un archivio per ogni anno: ogni progetto ha una scheda con "
-                       "intestazione e cinque sezioni (descrizione, partecipanti e mansioni, materiali e "
-                       "strumenti, registro delle attività, costi e pagamenti). Il responsabile si importa "
-                       "dall'anagrafica; un progetto si segna come terminato, e quelli scaduti e non "
-                       "terminati si vedono in un riepilogo. Le schede si duplicano, si cercano, hanno tre "
-                       "allegati, si esportano in RTF e l'archivio in Excel."),
-        QStringLiteral("Il Riepilogo costi elenca, per un anno, un ambito facoltativo e un intervallo di "
-                       "giorni e mesi, i progetti iniziati nell'intervallo con l'importo pagato e il totale, "
-                       "a video e su carta."),
-        QStringLiteral("Tutti i dati stanno nella cartella del programma: Tramavia funziona anche da una "
-                       "cartella condivisa in rete o da una chiavetta USB, e per farne una copia di sicurezza "
-                       "basta copiare la cartella."),
-        QStringLiteral("L'accesso è protetto da una password che si può cambiare dalla schermata di accesso. "
-                       "Dopo ogni installazione la password di primo accesso è \"")
-            + QString::fromUtf8(settings::firstAccessPassword) + QStringLiteral("\"."),
-    };
-    return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }

@@ -38,7 +38,3 @@ private:
     ui::ScreenSource<QWidget> m_yearSelection;
     ui::ScreenSource<QWidget> m_costSummary;
 };
-
-// The general help page of the start screen.
-QString generalHelpTitle();
-QString generalHelpBody();

@@ -28,6 +28,7 @@ TfrmGuida::TfrmGuida(QWidget *parent)
 
     m_body = new QPlainTextEdit(this);
     m_body->setObjectName(QStringLiteral("txtGuida"));
+    m_body->setAccessibleName(QStringLiteral("Testo della guida"));
     m_body->setReadOnly(true);
     m_body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_body->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));

@@ -1,11 +1,16 @@
 #include "shell/inifile.h"
 
+#include "records/filelock.h"
 #include "records/texthelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +90,69 @@ Location locate(const QByteArray &contents, const QList<Line> &lines, const QStr
     return where;
 }
 
+// The file opened and locked for one action, and its contents. Changes
+// replace the whole file with a new one, so a lock won on a file that was
+// replaced while this instance waited is let go and the new file opened.
+class LockedFile
+{
+public:
+    enum State { Missing, Locked, Failed };
+
+    ~LockedFile() { close(); }
+
+    State open(const QString &path, FileLock::Mode mode)
+    {
+        // A handful of replacements in a row is already far more than two
+        // people changing the password at the same moment.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            close();
+            m_file.setFileName(path);
+            const QIODevice::OpenMode openMode =
+                (mode == FileLock::Mode::Exclusive ? QIODevice::ReadWrite : QIODevice::ReadOnly)
+                | QIODevice::ExistingOnly;
+            if (!m_file.open(openMode))
+                return pathExists(path) ? Failed : Missing;
+            m_lock.attach(m_file.handle());
+            if (!m_lock.acquire(mode))
+                return Failed;
+            if (!isStillAt(path))
+                continue;
+            m_contents = m_file.readAll();
+            return m_file.error() == QFileDevice::NoError ? Locked : Failed;
+        }
+        return Failed;
+    }
+
+    const QByteArray &contents() const { return m_contents; }
+
+private:
+    static bool pathExists(const QString &path)
+    {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
+    }
+
+    // The open file is still the one the path names.
+    bool isStillAt(const QString &path) const
+    {
+        struct stat opened {};
+        struct stat named {};
+        return ::fstat(m_file.handle(), &opened) == 0
+            && ::stat(QFile::encodeName(path).constData(), &named) == 0
+            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    }
+
+    void close()
+    {
+        m_lock.release();
+        m_file.close();
+    }
+
+    QFile m_file;
+    FileLock m_lock;
+    QByteArray m_contents;
+};
+
 QByteArray lineBreakOf(const QByteArray &contents)
 {
     return contents.contains("\r\n") || !contents.contains('\n') ? QByteArray("\r\n")
@@ -127,38 +195,42 @@ QByteArray IniFile::withValue(const QByteArray &contents, const QString &section
 
 std::optional<QString> IniFile::read(const QString &section, const QString &key) const
 {
-    QFile file(m_path);
-    if (!file.exists())
+    LockedFile file;
+    switch (file.open(m_path, FileLock::Mode::Shared)) {
+    case LockedFile::Missing:
         return QString();
-    if (!file.open(QIODevice::ReadOnly))
+    case LockedFile::Failed:
         return std::nullopt;
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return valueIn(contents, section, key);
+    case LockedFile::Locked:
+        break;
+    }
+    return valueIn(file.contents(), section, key);
 }
 
 bool IniFile::write(const QString &section, const QString &key, const QString &value) const
 {
-    QByteArray contents;
-    QFile existing(m_path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return false;
-        contents = existing.readAll();
-        if (existing.error() != QFileDevice::NoError)
-            return false;
-        existing.close();
-    }
+    return update(section, key, [&](const QString &) { return std::optional<QString>(value); });
+}
+
+bool IniFile::update(const QString &section, const QString &key,
+                     const std::function<std::optional<QString>(const QString &value)> &decide) const
+{
+    // The lock stays on the old file until the new one has replaced it.
+    LockedFile file;
+    if (file.open(m_path, FileLock::Mode::Exclusive) == LockedFile::Failed)
+        return false;
+    const std::optional<QString> value = decide(valueIn(file.contents(), section, key));
+    if (!value)
+        return true;
     // Unbuffered, so that a short write (a full disk) shows in write() itself
     // rather than being lost in the flush at commit.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    QSaveFile replacement(m_path);
+    if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray updated = withValue(contents, section, key, value);
-    if (file.write(updated) != updated.size()) {
-        file.cancelWriting();
+    const QByteArray updated = withValue(file.contents(), section, key, *value);
+    if (replacement.write(updated) != updated.size()) {
+        replacement.cancelWriting();
         return false;
     }
-    return file.commit();
+    return replacement.commit();
 }

@@ -25,6 +25,7 @@ void LinkLabel::setPressed(bool pressed)
 
 void LinkLabel::pairWith(ui::ClickablePicture *picture)
 {
+    picture->setAccessibleName(text());
     connect(picture, &ui::ClickablePicture::pressedChanged, this, &LinkLabel::setPressed);
     connect(picture, &ui::ClickablePicture::clicked, this, [this] {
         setPressed(false);
@@ -73,5 +74,7 @@ LinkLabel *buildLinkScreen(QDialog *screen, const QPixmap &picture, const QStrin
     close->setAutoDefault(false);
     QObject::connect(close, &QPushButton::clicked, screen, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
+    // Single border: the window keeps the size of what it shows.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     return link;
 }

@@ -15,7 +15,7 @@ class LinkLabel : public QLabel
 public:
     LinkLabel(const QString &name, const QString &text, QWidget *parent = nullptr);
     void setPressed(bool pressed);
-    // The picture beside the link acts like the link.
+    // The picture beside the link acts like the link, and is called by its text.
     void pairWith(ui::ClickablePicture *picture);
 
 signals:

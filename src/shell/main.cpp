@@ -8,6 +8,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tramavia"));
+    // The desktop entry the installed program is started from (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tramavia"));
     const std::unique_ptr<Screens> screens = startProgram();
     return application.exec();
 }

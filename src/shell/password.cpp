@@ -45,6 +45,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
                                         QStringLiteral("Immettere la password e premere OK.")));
 
     m_password = shell::passwordEntry(QStringLiteral("txtPassword"), this);
+    m_password->setAccessibleName(QStringLiteral("Password"));
     layout->addWidget(m_password);
     m_editing = new ui::FieldEditing(this, nullptr);
     m_editing->highlight(m_password);
@@ -110,6 +111,7 @@ void TfrmPassword::btnCambiaPasswordClick()
 
 void TfrmPassword::cmdEsciClick()
 {
+    m_leaving = true;
     close();
 }
 
@@ -131,6 +133,12 @@ void TfrmPassword::showEvent(QShowEvent *event)
 
 void TfrmPassword::closeEvent(QCloseEvent *event)
 {
+    // The window asks for no close button, but a window manager may draw one
+    // anyway: only Esci leaves the login screen.
+    if (!m_leaving) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -48,4 +48,5 @@ private:
     ui::ScreenSource<QWidget> m_startScreen;
     ui::ScreenSource<TfrmCambiaPassword> m_changeScreen;
     ui::FieldEditing *m_editing;
+    bool m_leaving = false; // Esci was pressed
 };

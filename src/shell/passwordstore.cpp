@@ -83,20 +83,35 @@ LoginResult checkAccessPassword(const QString &entry)
 ChangeResult changeAccessPassword(const QString &current, const QString &newPassword,
                                   const QString &confirmation)
 {
-    const std::optional<QString> stored = readStoredVerifier();
-    if (!stored || (!stored->isEmpty() && !isPasswordVerifier(*stored)))
-        return ChangeResult::Failure;
-    if (!verifyPassword(*stored, current))
-        return ChangeResult::CurrentWrong;
-    // Letter case counts when the new password is confirmed.
-    if (Trim(newPassword) != Trim(confirmation))
-        return ChangeResult::ConfirmationDiffers;
-    const QString verifier = makePasswordVerifier(newPassword);
-    if (verifier.isEmpty())
-        return ChangeResult::Failure;
-    return IniFile(passwordStorePath()).write(storeSection, storeKey, verifier)
-        ? ChangeResult::Done
-        : ChangeResult::Failure;
+    // The slow work (checking the current password, hashing the new one) is
+    // done without holding the store; the new verifier is written under an
+    // exclusive lock only if the store still holds the verifier that was
+    // checked. When another instance changed the password in between, the
+    // entries are checked again against the password it set.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::optional<QString> stored = readStoredVerifier();
+        if (!stored || (!stored->isEmpty() && !isPasswordVerifier(*stored)))
+            return ChangeResult::Failure;
+        if (!verifyPassword(*stored, current))
+            return ChangeResult::CurrentWrong;
+        // Letter case counts when the new password is confirmed.
+        if (Trim(newPassword) != Trim(confirmation))
+            return ChangeResult::ConfirmationDiffers;
+        const QString verifier = makePasswordVerifier(newPassword);
+        if (verifier.isEmpty())
+            return ChangeResult::Failure;
+        bool changedMeanwhile = false;
+        const bool written = IniFile(passwordStorePath()).update(
+            storeSection, storeKey, [&](const QString &value) -> std::optional<QString> {
+                changedMeanwhile = value != *stored;
+                return changedMeanwhile ? std::nullopt : std::optional<QString>(verifier);
+            });
+        if (!written)
+            return ChangeResult::Failure;
+        if (!changedMeanwhile)
+            return ChangeResult::Done;
+    }
+    return ChangeResult::Failure;
 }
 
 bool writeFirstPasswordStore(const QString &path, const QString &password)

@@ -87,9 +87,15 @@ void TfrmDaRinnovare::PickContractLine(int row)
     pickLine(row);
 }
 
-void TfrmDaRinnovare::pickCard(qint64 index)
+ResultListDialog::PickOutcome TfrmDaRinnovare::pickCard(qint64 index, const QString &line)
 {
     const std::optional<StaffRecord> record = ReadStaffCard(index);
-    if (record && onStaffPicked)
+    // A card that can no longer be read ends the pick here, silently.
+    if (!record)
+        return PickOutcome::CardGone;
+    if (!StillGivesLine(ContractDueLine(*record), line))
+        return PickOutcome::CardChanged;
+    if (onStaffPicked)
         onStaffPicked(*record, index + 1);
+    return PickOutcome::Picked;
 }

@@ -43,5 +43,5 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void pickCard(qint64 index) override;
+    PickOutcome pickCard(qint64 index, const QString &line) override;
 };

@@ -1,5 +1,6 @@
 #include "staff/expistruttori.h"
 
+#include "help/helppages.h"
 #include "records/cp1252.h"
 #include "records/storedtext.h"
 #include "records/texthelpers.h"
@@ -42,19 +43,6 @@ bool isFullName(const FieldColumn &column)
     return column.field == Cognome;
 }
 
-const QString HelpTitle = QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel.");
-const QString HelpBody = QStringLiteral(
-    "L'esportazione scrive l'intero archivio dei lavoratori in un file di foglio elettronico in "
-    "formato .XLS, che i pi\u00f9 diffusi programmi per ufficio aprono come cartella di lavoro. La "
-    "tabella mostra una riga per ogni scheda in archivio, con i dati che verranno esportati."
-    "\r\n\r\n"
-    "Per esportare, fare clic sull'icona del foglio elettronico e confermare. Al termine, "
-    "rispondendo S\u00ec alla domanda il file viene aperto subito con il programma predefinito."
-    "\r\n\r\n"
-    "Il file Personale_Interno.xls si trova nella cartella del programma e viene sostituito a ogni "
-    "esportazione: per conservarlo, salvarlo dal programma del foglio elettronico con un nome a "
-    "piacere.");
-
 } // namespace
 
 QStringList StaffExportCells(const RecordBytes &card)
@@ -90,7 +78,8 @@ TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
     : ExportScreen({QStringLiteral("TfrmExpIstruttori"),
                     QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"),
                     QStringLiteral("Personale_Interno.xls"), QStringLiteral("Personale Interno"),
-                    HelpTitle, HelpBody, StaffExportColumns()},
+                    helpPage(HelpTopic::StaffExport).title,
+                    helpPage(HelpTopic::StaffExport).body(), StaffExportColumns()},
                    parent)
 {
 }

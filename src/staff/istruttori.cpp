@@ -13,6 +13,7 @@
 #include "staff/trovaistruttori.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
+#include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -207,7 +208,7 @@ QToolButton *pictureButton(const QString &name, const QIcon &icon, QWidget *pare
     return button;
 }
 
-// The printer and the paper clip, which the style has no picture for.
+// The printer, which the style has no picture for.
 QIcon printerPicture()
 {
     QPixmap picture(28, 28);
@@ -222,61 +223,6 @@ QIcon printerPicture()
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(8, 18, 12, 7));  // the printed sheet
     return QIcon(picture);
-}
-
-QIcon paperClipPicture()
-{
-    QPixmap picture(28, 28);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x30, 0x50, 0x90), 2, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(8, 2, 11, 24), 5.5, 5.5);
-    painter.drawRoundedRect(QRectF(11, 6, 5, 15), 2.5, 2.5);
-    return QIcon(picture);
-}
-
-QString helpTitle()
-{
-    return QStringLiteral("Applicazione Anagrafica Lavoratori.");
-}
-
-QString helpBody()
-{
-    const QStringList paragraphs = {
-        QStringLiteral("L'Anagrafica Lavoratori raccoglie una scheda per ogni dipendente o "
-                       "collaboratore: dati anagrafici e di residenza, recapiti, coordinate "
-                       "bancarie e carta di credito, documento di identità, mansione, categoria, "
-                       "livello, tipo di contratto, compenso, equipaggiamento assegnato e note."),
-        QStringLiteral("Ogni scheda riporta la data di assunzione e la prossima scadenza del "
-                       "contratto, insieme ai giorni di preavviso con cui si desidera essere "
-                       "avvisati del rinnovo."),
-        QStringLiteral("Il riepilogo dei contratti in scadenza o scaduti elenca i lavoratori il "
-                       "cui contratto scade entro i giorni di preavviso indicati o è già scaduto; "
-                       "un doppio clic apre la scheda del lavoratore."),
-        QStringLiteral("A ogni scheda si possono allegare fino a tre file di qualsiasi tipo, "
-                       "ciascuno con una descrizione: gli allegati vengono memorizzati quando si "
-                       "salva la scheda."),
-        QStringLiteral("Il pulsante Nuovo prepara una scheda vuota; il pulsante Salva la inserisce "
-                       "in archivio oppure salva le modifiche alla scheda visualizzata. Per "
-                       "salvare sono necessari cognome, nome, data di assunzione, prossima "
-                       "scadenza e giorni di preavviso."),
-        QStringLiteral("I pulsanti di navigazione visualizzano la prima, la precedente, la "
-                       "successiva e l'ultima scheda in archivio; il numero tra i pulsanti indica "
-                       "la posizione della scheda visualizzata."),
-        QStringLiteral("I pulsanti accanto ai campi controllano il codice fiscale, la partita "
-                       "IVA, l'IBAN e il numero di carta di credito; per una partita IVA valida "
-                       "viene indicato anche l'Ufficio IVA che l'ha rilasciata."),
-        QStringLiteral("Il pulsante accanto all'indirizzo e-mail apre il programma di posta "
-                       "predefinito con un nuovo messaggio indirizzato al lavoratore."),
-        QStringLiteral("La ricerca trova i lavoratori in archivio combinando più filtri; basta "
-                       "indicare anche solo una parte di ciascun valore."),
-        QStringLiteral("Infine è possibile stampare la scheda corrente o visualizzarne "
-                       "l'anteprima, ed esportare l'intero archivio in un file di Microsoft "
-                       "Excel."),
-    };
-    return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
 
 // Shows a per-use check screen with the text to check in its entry.
@@ -366,7 +312,7 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
           &TfrmIstruttori::cmdSalvaClick},
          {"cmdTrova", "Trova", standard(QStyle::SP_FileDialogContentsView), "Trova una scheda in archivio.",
           &TfrmIstruttori::cmdTrovaClick},
-         {"cmdFile", "Allegati", paperClipPicture(), "Allega file alla scheda corrente.",
+         {"cmdFile", "Allegati", ui::paperClipPicture(), "Allega file alla scheda corrente.",
           &TfrmIstruttori::cmdFileClick}},
         {{"cmdAnteprima", "Anteprima", standard(QStyle::SP_FileDialogDetailedView),
           "Visualizza l'anteprima di stampa della scheda corrente.", &TfrmIstruttori::cmdAnteprimaClick},
@@ -455,7 +401,6 @@ void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
             field = combo;
         } else {
             auto *edit = new QLineEdit(section);
-            edit->setMaxLength(typingLimit(place.id));
             edit->setAlignment(alignmentOf(place.id));
             edit->setFont(fieldFont());
             field = edit;
@@ -512,6 +457,10 @@ void TfrmIstruttori::setUpFieldEditing()
     }
     m_editing->enterChain(chain);
 
+    for (int id = Cognome; id <= Rata; ++id) {
+        if (auto *edit = qobject_cast<QLineEdit *>(control(Id(id))))
+            m_editing->typingLimit(edit, typingLimit(Id(id)));
+    }
     for (Id id : {Iva, Carta, Preavviso})
         m_editing->digitsOnly(control(id));
     for (Id id : {Totale, Rata}) {
@@ -537,10 +486,8 @@ void TfrmIstruttori::setFieldText(Id id, const QString &text)
         label->setText(text);
         return;
     }
-    // The typing limit must not cut what is shown: a stored instalment may be
-    // longer than the 15 characters that can be typed into it.
-    if (auto *edit = qobject_cast<QLineEdit *>(control(id)))
-        edit->setMaxLength(std::max(typingLimit(id), int(text.size())));
+    // Shown whole: a stored instalment may be longer than the 15 characters
+    // that can be typed into it.
     ui::FieldEditing::setTextOf(control(id), text);
 }
 
@@ -590,7 +537,7 @@ void TfrmIstruttori::saveStaffCard()
     qint64 appendedAt = 0;
     try {
         StaffFile file;
-        file.Open();
+        file.Open(StaffFile::Access::Write);
         const StaffRecord record = collectStaffCard();
         if (!shown.isEmpty())
             file.WriteAt(shown.toLongLong() - 1, record);
@@ -713,7 +660,7 @@ void TfrmIstruttori::cmdEsportaClick()
 
 void TfrmIstruttori::cmdGuidaClick()
 {
-    ui::showHelpPage(helpTitle(), helpBody());
+    ui::showHelpPage(HelpTopic::Staff);
 }
 
 void TfrmIstruttori::cmdEsciClick()

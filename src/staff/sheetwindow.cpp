@@ -2,12 +2,15 @@
 
 #include "staff/staffsheet.h"
 #include "ui/platform.h"
+#include "ui/screens.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,6 +71,8 @@ StaffSheetWindow::StaffSheetWindow(const Texts &texts, QWidget *parent)
     column->addSpacing(12);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole caption.
+    column->addStrut(ui::captionWidth(windowTitle()));
 
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
@@ -86,6 +91,20 @@ ReportPreview::ReportPreview(const report::PreparedReport &prepared, QPrinter *p
     setObjectName(QStringLiteral("frmAnteprima"));
     setWindowTitle(QStringLiteral("Anteprima di stampa"));
     setWindowState(Qt::WindowMaximized);
+    // The preview's own bar has no way out but the window frame: a close
+    // button first on it, where a narrow window does not fold it away. Its
+    // page overview is the preview's own.
+    if (auto *bar = findChild<QToolBar *>()) {
+        QAction *first = bar->actions().value(0);
+        auto *close = new QAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                  QStringLiteral("Chiudi"), bar);
+        close->setObjectName(QStringLiteral("actChiudi"));
+        bar->insertAction(first, close);
+        bar->insertSeparator(first);
+        if (QWidget *button = bar->widgetForAction(close))
+            button->setObjectName(QStringLiteral("btnChiudi"));
+        connect(close, &QAction::triggered, this, &QDialog::reject);
+    }
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
         // The template fixes paper and orientation, for the preview and for
         // printing from it alike.

@@ -60,5 +60,5 @@ public:
 
 protected:
     void scanArchive(const QStringList &entries, ResultLines &found) override;
-    void pickCard(qint64 index) override;
+    PickOutcome pickCard(qint64 index, const QString &line) override;
 };

@@ -2,6 +2,7 @@
 
 #include "records/texthelpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -32,6 +33,22 @@ QString bareName(const QString &objectName)
 bool isEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A key that puts a character into the field (not a shortcut such as paste).
+bool typesCharacter(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+// Whether one more typed character would make the text longer than `limit`;
+// a selection is replaced by what is typed.
+bool typingWouldExceed(const QLineEdit *edit, int limit)
+{
+    return edit->text().size() - edit->selectedText().size() >= limit;
 }
 
 // Focus moves caused by a popup or by another window (a message box) do not
@@ -113,6 +130,24 @@ void HintBar::setText(const QString &text)
 FieldEditing::FieldEditing(QWidget *screen, HintBar *hintBar)
     : QObject(screen), m_screen(screen), m_hintBar(hintBar)
 {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { followFocus(now); });
+}
+
+void FieldEditing::followFocus(QWidget *now)
+{
+    // A focus that leaves for another window (a message box) keeps the
+    // highlight; a focus that moves on this screen, also one set while a box
+    // was up, leaves only the new field's highlight on view.
+    if (!now || !(now == m_screen || m_screen->isAncestorOf(now)))
+        return;
+    for (auto it = m_behaviours.cbegin(); it != m_behaviours.cend(); ++it) {
+        HighlightRect *rect = it.value().highlight;
+        if (!rect)
+            continue;
+        auto *field = static_cast<QWidget *>(it.key());
+        rect->setVisible(field == now || field->isAncestorOf(now));
+    }
 }
 
 FieldEditing::Behaviour &FieldEditing::behaviourOf(QWidget *field)
@@ -137,6 +172,8 @@ void FieldEditing::hint(QWidget *control, const QString &text)
 {
     control->setMouseTracking(true);
     behaviourOf(control).hint = text;
+    // What the hint bar shows a sighted user, a screen reader says.
+    control->setAccessibleDescription(text);
 }
 
 void FieldEditing::clearsHint(QWidget *area)
@@ -181,6 +218,13 @@ void FieldEditing::normalizeAmountOnExit(QWidget *field)
     behaviourOf(field).normalizeAmount = true;
 }
 
+void FieldEditing::typingLimit(QLineEdit *field, int limit)
+{
+    // The edit's own maximum would cut the texts the program puts in.
+    field->setMaxLength(32767);
+    behaviourOf(field).typingLimit = limit;
+}
+
 QString FieldEditing::textOf(const QWidget *field)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(field))
@@ -195,10 +239,6 @@ QString FieldEditing::textOf(const QWidget *field)
 void FieldEditing::setTextOf(QWidget *field, const QString &text)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-        // The length limit is for typing: a text the program puts in (a
-        // normalised amount of 18 characters) is shown whole.
-        if (text.size() > edit->maxLength())
-            edit->setMaxLength(int(text.size()));
         edit->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
         if (combo->isEditable())
@@ -299,6 +339,9 @@ bool FieldEditing::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (filterKey(field, behaviour, key))
+            return true;
+        if (behaviour.typingLimit > 0 && typesCharacter(key)
+            && typingWouldExceed(static_cast<QLineEdit *>(field), behaviour.typingLimit))
             return true;
         break;
     }

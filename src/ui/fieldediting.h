@@ -55,7 +55,8 @@ public:
     // Creates the field's "eff" rectangle beside it and shows it while the
     // field has the focus.
     HighlightRect *highlight(QWidget *field);
-    // Shows the text in the hint bar while the mouse moves over the control.
+    // Shows the text in the hint bar while the mouse moves over the control;
+    // it is the control's accessible description too.
     void hint(QWidget *control, const QString &text);
     // Empties the hint bar when the mouse moves over the area (background,
     // panels, shapes).
@@ -73,6 +74,11 @@ public:
     void zeroWhenEmpty(QWidget *field);
     // On leaving: NormalizeAmount.
     void normalizeAmountOnExit(QWidget *field);
+    // The most characters the user may type into the field. A text the
+    // program puts in (a normalised amount, a stored card) shows whole,
+    // however long; while it is longer than the limit, typing adds nothing.
+    // Pasted text is not limited: the record cuts it when the card is saved.
+    void typingLimit(QLineEdit *field, int limit);
 
     HintBar *hintBar() const { return m_hintBar; }
 
@@ -93,9 +99,12 @@ private:
         bool zeroWhenEmpty = false;
         bool normalizeAmount = false;
         bool clearsHint = false;
+        int typingLimit = 0; // 0: the field's own maximum length
     };
     Behaviour &behaviourOf(QWidget *field);
     bool filterKey(QWidget *field, Behaviour &behaviour, class QKeyEvent *event);
+    // The one highlight on view is the field's that has the focus.
+    void followFocus(QWidget *now);
 
     QWidget *m_screen;
     HintBar *m_hintBar;

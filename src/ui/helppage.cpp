@@ -16,6 +16,12 @@ void showHelpPage(const QString &title, const QString &body)
         handler()(title, body);
 }
 
+void showHelpPage(HelpTopic topic)
+{
+    const HelpPage &page = helpPage(topic);
+    showHelpPage(page.title, page.body());
+}
+
 void setHelpPageHandler(std::function<void(const QString &, const QString &)> newHandler)
 {
     handler() = std::move(newHandler);

@@ -1,14 +1,43 @@
 #include "ui/picture.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace ui {
 
+namespace {
+
+class PictureButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureButtonAccessible(ClickablePicture *picture)
+        : QAccessibleWidget(picture, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<ClickablePicture *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *pictureButtonAccessible(const QString &, QObject *object)
+{
+    if (auto *picture = qobject_cast<ClickablePicture *>(object))
+        return new PictureButtonAccessible(picture);
+    return nullptr;
+}
+
+} // namespace
+
 ClickablePicture::ClickablePicture(const QString &objectName, QWidget *parent)
     : QLabel(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(pictureButtonAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
@@ -30,6 +59,11 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
             emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void ClickablePicture::click()
+{
+    emit clicked();
 }
 
 QPixmap tilePicture(const QSize &size, const QColor &colour, const QString &caption)
@@ -65,6 +99,19 @@ QPixmap badgePicture(int diameter, const QColor &colour, const QString &symbol)
     painter.setFont(QFont(QStringLiteral("Verdana"), qMax(6, diameter / 3), QFont::Bold));
     painter.drawText(QRect(0, 0, diameter, diameter), Qt::AlignCenter, symbol);
     return picture;
+}
+
+QIcon paperClipPicture()
+{
+    QPixmap picture(28, 28);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x50, 0x90), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(8, 2, 11, 24), 5.5, 5.5);
+    painter.drawRoundedRect(QRectF(11, 6, 5, 15), 2.5, 2.5);
+    return QIcon(picture);
 }
 
 } // namespace ui

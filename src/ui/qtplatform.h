@@ -2,7 +2,20 @@
 
 #include "ui/platform.h"
 
+#include <memory>
+
+class QFileDialog;
+class QInputDialog;
+
 namespace ui {
+
+// The dialogs QtPlatform shows, made apart from showing them so that their
+// make-up can be checked.
+std::unique_ptr<QInputDialog> makeInputDialog(QWidget *parent, const QString &caption,
+                                              const QString &prompt, const QString &initial);
+// `filter` is the one filter as the program names it, "Tutti i file (*.*)".
+std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget *parent, const QString &title,
+                                                const QString &filter);
 
 // The platform of the running program: Qt's message boxes, dialogs and
 // desktop services.

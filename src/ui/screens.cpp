@@ -1,10 +1,15 @@
 #include "ui/screens.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -27,6 +32,14 @@ void centreOnScreen(QWidget *window)
         window->move(where->availableGeometry().center() - window->rect().center());
 }
 
+int captionWidth(const QString &caption)
+{
+    // The frame's icon and up to three buttons, with some air around them.
+    constexpr int frameAllowance = 5 * 32;
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return title.horizontalAdvance(caption) + frameAllowance;
+}
+
 void setStartScreen(QWidget *screen)
 {
     theStartScreen = screen;
@@ -40,6 +53,22 @@ QWidget *startScreen()
 void returnToStart(QWidget *from)
 {
     handOver(from, theStartScreen);
+}
+
+QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelName)
+{
+    auto *background = new GradientBackground(top, window);
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(background);
+
+    auto *panel = new QFrame(background);
+    panel->setObjectName(panelName);
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #9DB4C8;"
+                                        " border-radius: 10px; }").arg(panelName));
+    auto *centre = new QGridLayout(background);
+    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return panel;
 }
 
 GradientBackground::GradientBackground(const QColor &top, QWidget *parent)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+class QFrame;
 
 // Hand-over between the single screens: the target is shown first and the
 // source hidden afterwards, so that one application window is on view.
@@ -26,11 +27,21 @@ ScreenSource<Screen> existing(Screen *screen)
 // Places a window in the middle of the screen it is on.
 void centreOnScreen(QWidget *window);
 
+// The least width at which a window shows the whole of its caption in the
+// title bar, beside the frame's icon and buttons. Narrow windows are made at
+// least this wide.
+int captionWidth(const QString &caption);
+
 // The start screen every application screen returns to when it is closed.
 void setStartScreen(QWidget *screen);
 QWidget *startScreen();
 // Shows the start screen, then hides the screen that is closing.
 void returnToStart(QWidget *from);
+
+// The make-up of an application screen: a gradient from `top` to white over
+// the whole window and, in the middle of it, a white panel with rounded
+// corners named `panelName`, which the caller sizes and fills.
+QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelName);
 
 // Paints a vertical gradient from `top` to white over the whole widget: the
 // background of the start screen and of the card screens.

@@ -185,6 +185,8 @@ void TestAttachments::sfogliaPicksCancelsOrFails()
     click(screen, u"btnSfoglia02"_s);
 
     QVERIFY(platform.fileAnswers.isEmpty()); // the dialog was shown
+    QCOMPARE(platform.fileDialogs,
+             QStringList{u"Selezionare il file da allegare:|Tutti i file (*.*)"_s});
     QCOMPARE(txtFile(screen, 2)->text(), pathAfter);
     QCOMPARE(btnApri(screen, 2)->isEnabled(), !pathAfter.isEmpty());
     // Only the slot being chosen changes.

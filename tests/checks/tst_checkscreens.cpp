@@ -132,7 +132,10 @@ void TestCheckScreens::screenShowsItsFixedTexts()
     QCOMPARE(control<QPushButton>(*screen, u"btnControlla"_s)->text(), u"Controlla"_s);
     QCOMPARE(control<QPushButton>(*screen, u"btnChiudi"_s)->text(), u"Chiudi"_s);
     auto *entry = control<QLineEdit>(*screen, entryNameOf(screenName));
-    QCOMPARE(entry->maxLength(), maxLength);
+    // At most so many characters are typed (a digit passes every entry).
+    screen->show();
+    QTest::keyClicks(entry, QString(maxLength + 1, u'1'));
+    QCOMPARE(entry->text(), QString(maxLength, u'1'));
     QCOMPARE(entry->font().family(), u"Courier New"_s);
     QVERIFY(entry->font().bold());
     QCOMPARE(entry->font().pointSize(), 20);
@@ -166,6 +169,9 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
                                     << ivaLength << false;
     QTest::newRow("IVA blank counts") << u"TfrmPartitaIva"_s << u" 1234567001"_s << BoxKind::Warning
                                       << ivaWrong << true;
+    // The caller's text is checked whole, however long.
+    QTest::newRow("IVA 13 digits from the caller") << u"TfrmPartitaIva"_s << u"1234567001799"_s
+                                                   << BoxKind::Warning << ivaLength << false;
     QTest::newRow("IVA empty") << u"TfrmPartitaIva"_s << QString() << BoxKind::Warning << ivaLength
                                << false;
 
@@ -209,6 +215,11 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
                                              << true;
     QTest::newRow("card wrong") << u"TfrmCarta"_s << u"4111111111111112"_s << BoxKind::Warning
                                 << cardWrong << true;
+    // Longer than the 30 characters typed: read to its 20th, quoted whole.
+    const QString longCard = u"41111111111111111115 1234 5678 9012 3456"_s;
+    QTest::newRow("card of 40 characters from the caller") << u"TfrmCarta"_s << longCard
+                                                           << BoxKind::Information
+                                                           << cardValid(longCard, u"Visa"_s) << true;
     QTest::newRow("card begins with 2") << u"TfrmCarta"_s << u"2223000048400011"_s << BoxKind::Warning
                                         << cardWrong << true;
     QTest::newRow("card letters only") << u"TfrmCarta"_s << u"ABC"_s << BoxKind::Warning << cardWrong
@@ -280,6 +291,7 @@ void TestCheckScreens::typedKeysAreFilteredAndShaped_data()
     QTest::newRow("CF at most 16") << u"TfrmCodFisc"_s << u"aaaaaa00a00a000iz"_s
                                    << u"AAAAAA00A00A000I"_s;
     QTest::newRow("card digits only") << u"TfrmCarta"_s << u"4111-1111 abcd"_s << u"41111111"_s;
+    QTest::newRow("card at most 30") << u"TfrmCarta"_s << QString(31, u'4') << QString(30, u'4');
     QTest::newRow("IBAN capitals") << u"TfrmIban"_s << u"it60x"_s << u"IT60X"_s;
     QTest::newRow("IBAN blank typed at end trimmed") << u"TfrmIban"_s << u"it60 "_s << u"IT60"_s;
 }

@@ -167,6 +167,9 @@ void TestIdentifiers::cardKindAndName_data()
     // The whole text would fail; its first 20 characters pass.
     QTest::newRow("digits after the 20th ignored") << u"4111 1111 1111 1111 5"_s << 4 << u"Visa"_s;
     QTest::newRow("blanks up to the 20th") << u"4111111111111111    1234"_s << 4 << u"Visa"_s;
+    // The 20th digit decides: the first 19 alone fail.
+    QTest::newRow("20th character is the check digit") << u"41111111111111111115"_s << 4 << u"Visa"_s;
+    QTest::newRow("the same 19 digits alone") << u"4111111111111111111"_s << 0 << QString();
     QTest::newRow("3 with no known pair") << u"3200000000000002"_s << 3 << QString();
 
     QTest::newRow("Visa, last digit wrong") << u"4111111111111112"_s << 0 << QString();

@@ -289,6 +289,7 @@ void TestCostSummary::total_data()
     QTest::newRow("exponent form") << QStringList{"1E3", "0,5"} << "1000,50";
     QTest::newRow("whole sum") << QStringList{"0,25", "0,75"} << "1,00";
     QTest::newRow("two cards of 4,00") << QStringList{"4,00", "4,00"} << "8,00";
+    QTest::newRow("amount the field wrote in exponent form") << QStringList{"1E15,00"} << "1E15,00";
 }
 
 void TestCostSummary::total()

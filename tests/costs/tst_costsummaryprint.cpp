@@ -1,6 +1,7 @@
 // The printed cost summary: the pages laid out before painting, the copies
 // entry, and the fonts on a real (PDF) printer.
 #include "costs/costsummaryprint.h"
+#include "pdftext.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -59,6 +60,7 @@ private slots:
     void copiesEntry();
     void printerIsLandscapeAt1200Dpi();
     void longLinesShrinkToFitTheWidth();
+    void copiesInAFileFollowOneAnother();
 };
 
 void TestCostSummaryPrint::listFlowsOverPages_data()
@@ -187,6 +189,38 @@ void TestCostSummaryPrint::longLinesShrinkToFitTheWidth()
     const QFont fitted = costPrintFont(Font::Line, printer, longLines);
     QVERIFY(fitted.pointSizeF() < 10.0);
     QVERIFY(QFontMetricsF(fitted, &printer).horizontalAdvance(longLines.first()) <= available);
+}
+
+void TestCostSummaryPrint::copiesInAFileFollowOneAnother()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("riepilogo.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setCopyCount(3);
+    prepareCostSummaryPrinter(printer);
+
+    // Each copy carries the moment it was drawn.
+    QDateTime moment(QDate(2017, 4, 5), QTime(9, 0, 0));
+    int copiesDone = 0;
+    QVERIFY(printCostSummaryCopies(printer, someSummary(3), 3,
+                                   [&] { return moment = moment.addSecs(1); },
+                                   [&] { ++copiesDone; }));
+    QCOMPARE(copiesDone, 3);
+    // The file holds the copies; the printer is not to multiply them again.
+    QCOMPARE(printer.copyCount(), 1);
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 3);
+    for (int copy = 0; copy < 3; ++copy) {
+        QVERIFY2(pages[copy].startsWith(QStringLiteral("Riepilogo costi - Ambito: Sport")),
+                 qPrintable(pages[copy]));
+        QVERIFY2(pages[copy].contains(QStringLiteral("Progetto 003")), qPrintable(pages[copy]));
+        const QString stamp = QStringLiteral("alle ore 09:00:0%1").arg(copy + 1);
+        QVERIFY2(pages[copy].contains(stamp), qPrintable(pages[copy]));
+    }
 }
 
 QTEST_MAIN(TestCostSummaryPrint)

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 struct SelectionScreen {
@@ -94,6 +96,7 @@ private slots:
     void unreachableArchiveIsReportedInTheSummary();
     void closingReturnsToTheStartScreen();
     void esciReturnsToTheStartScreen();
+    void screenIsMaximisedAndShowsEveryTextWhole();
 };
 
 void TestMenuRiepilogoPagamenti::everyVisitStartsAfreshOnTheCurrentYear()
@@ -322,6 +325,30 @@ void TestMenuRiepilogoPagamenti::esciReturnsToTheStartScreen()
     QTest::mouseClick(s.btnEsci, Qt::LeftButton);
     QVERIFY(s.start.isVisible());
     QVERIFY(!s.screen.isVisible());
+}
+
+void TestMenuRiepilogoPagamenti::screenIsMaximisedAndShowsEveryTextWhole()
+{
+    SelectionScreen s;
+    QVERIFY(s.screen.windowState() & Qt::WindowMaximized);
+    QVERIFY(panelOffCentre(s.screen, QStringLiteral("panRiepilogo"), QSize(1280, 960)) <= 2);
+
+    // The information lines, the first one included, wrap rather than run off
+    // the panel.
+    for (const char *name : {"lblInfo01", "Label1", "lblInfo02", "lblCampo01", "lblCampo02", "lblCampo03"})
+        QVERIFY2(showsWholeText(s.label(name)), name);
+    // Each end's year stands clear of its day and month lists.
+    const auto place = [&s](QWidget *widget) {
+        return QRect(widget->mapTo(&s.screen, QPoint(0, 0)), widget->size());
+    };
+    for (const auto &[year, day, month] :
+         {std::tuple{s.label("lblAnnoInizio"), s.txtGiornoInizio, s.txtMeseInizio},
+          std::tuple{s.label("lblAnnoFine"), s.txtGiornoFine, s.txtMeseFine}}) {
+        QVERIFY2(!place(year).intersects(place(month)), qPrintable(year->objectName()));
+        QVERIFY2(!place(year).intersects(place(day)), qPrintable(year->objectName()));
+        QVERIFY(showsWholeText(year));
+        QVERIFY(month->width() >= month->minimumSizeHint().width());
+    }
 }
 
 QTEST_MAIN(TestMenuRiepilogoPagamenti)

@@ -2,6 +2,8 @@
 // its lines, printing, help and closing.
 #include "costs/costsummaryprint.h"
 #include "costs/rieppagamenti.h"
+#include "pdftext.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
@@ -98,11 +100,12 @@ private slots:
     void lastKeyOutlivesTheScreen();
     void findAndPrintOnAnEmptyListShowTheirMessages();
     void printStopsOnNoOrCancel();
-    void copiesEntryDecidesTheDocuments_data();
-    void copiesEntryDecidesTheDocuments();
+    void copiesEntryDecidesTheCopies_data();
+    void copiesEntryDecidesTheCopies();
     void printedPagesFollowTheLayout();
     void helpOpensTheCostSummaryPage();
     void closingEmptiesTheList();
+    void opensMaximisedWithItsPanelCentred();
 };
 
 void TestRiepPagamenti::showsTheSummarySortedByName()
@@ -273,19 +276,19 @@ void TestRiepPagamenti::printStopsOnNoOrCancel()
     QVERIFY(!QFile::exists(pdf));
 }
 
-void TestRiepPagamenti::copiesEntryDecidesTheDocuments_data()
+void TestRiepPagamenti::copiesEntryDecidesTheCopies_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("documents");
+    QTest::addColumn<int>("copies");
     QTest::newRow("three") << "3" << 3;
     QTest::newRow("letters") << "tre" << 1;
     QTest::newRow("blanks") << "   " << 1;
 }
 
-void TestRiepPagamenti::copiesEntryDecidesTheDocuments()
+void TestRiepPagamenti::copiesEntryDecidesTheCopies()
 {
     QFETCH(QString, entry);
-    QFETCH(int, documents);
+    QFETCH(int, copies);
 
     ui::ScriptedPlatform platform;
     TestFolder folder;
@@ -297,8 +300,18 @@ void TestRiepPagamenti::copiesEntryDecidesTheDocuments()
     platform.inputAnswers.enqueue(entry);
     platform.printAnswers.enqueue(pdf);
     view.print();
-    QCOMPARE(printed.count(), documents);
-    QCOMPARE(pdfPageCount(pdf), 1);
+    QCOMPARE(printed.count(), copies);
+    // Printed to a file, every copy is in it, one page each.
+    QCOMPARE(pdfPageCount(pdf), copies);
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), copies);
+    for (const QString &page : pages) {
+        QVERIFY2(page.startsWith(QStringLiteral("Riepilogo costi - Ambito: Tutti gli ambiti")),
+                 qPrintable(page));
+        QVERIFY2(page.contains(QRegularExpression(QStringLiteral("TOTALE COSTI:\\s+10,00"))), qPrintable(page));
+    }
 }
 
 void TestRiepPagamenti::printedPagesFollowTheLayout()
@@ -315,7 +328,7 @@ void TestRiepPagamenti::printedPagesFollowTheLayout()
 
     const QString pdf = folder.filePath(QStringLiteral("riepilogo.pdf"));
     platform.questionAnswers.enqueue(true);
-    platform.inputAnswers.enqueue(QStringLiteral("1"));
+    platform.inputAnswers.enqueue(QStringLiteral("2"));
     platform.printAnswers.enqueue(pdf);
     view.print();
 
@@ -333,13 +346,23 @@ void TestRiepPagamenti::printedPagesFollowTheLayout()
     const QList<CostPrint::Page> pages =
         layoutCostSummaryPrint(data, printer.height(), costPrintLineHeight(printer));
 
+    // Two copies in the file, the second from a page of its own.
     QVERIFY(pages.size() >= 3);
-    QCOMPARE(pdfPageCount(pdf), pages.size());
+    QCOMPARE(pdfPageCount(pdf), 2 * pages.size());
     QCOMPARE(pages.first().texts.first().text, QStringLiteral("Riepilogo costi - Ambito: Tutti gli ambiti"));
     const QList<CostPrint::Text> &closing = pages.last().texts;
     QCOMPARE(closing[closing.size() - 3].text, QStringLiteral("TOTALE COSTI:  120,00"));
     QCOMPARE(closing.last().text,
              QStringLiteral("Stampa eseguita in data 14/12/2026 alle ore 10:30:00"));
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList printedPages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(printedPages.size(), 2 * pages.size());
+    for (const qsizetype first : {qsizetype(0), pages.size()}) {
+        QVERIFY(printedPages[first].startsWith(QStringLiteral("Riepilogo costi - Ambito: Tutti gli ambiti")));
+        QVERIFY(printedPages[first + pages.size() - 1].contains(
+            QRegularExpression(QStringLiteral("TOTALE COSTI:\\s+120,00"))));
+    }
 }
 
 void TestRiepPagamenti::helpOpensTheCostSummaryPage()
@@ -371,6 +394,20 @@ void TestRiepPagamenti::closingEmptiesTheList()
     QTest::mouseClick(view.button("btnEsci"), Qt::LeftButton);
     QVERIFY(!view.screen->isVisible());
     QCOMPARE(view.rows(), 0);
+}
+
+void TestRiepPagamenti::opensMaximisedWithItsPanelCentred()
+{
+    ui::ScriptedPlatform platform;
+    TestFolder folder;
+    View view(marchOf2017());
+    QVERIFY(view.screen->windowState() & Qt::WindowMaximized);
+    QVERIFY(panelOffCentre(*view.screen, QStringLiteral("panRiepilogo"), QSize(1280, 960)) <= 2);
+    // Everything the screen shows is on its panel.
+    QWidget *panel = view.screen->findChild<QWidget *>(QStringLiteral("panRiepilogo"));
+    for (const char *name : {"lstRecords", "txtTrova", "btnTrova", "btnStampa", "btnEsci", "lblTotCosti",
+                             "lblIntervallo", "imgGuida"})
+        QVERIFY2(panel->isAncestorOf(view.screen->findChild<QWidget *>(QString::fromLatin1(name))), name);
 }
 
 QTEST_MAIN(TestRiepPagamenti)

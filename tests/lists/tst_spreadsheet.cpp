@@ -119,6 +119,9 @@ void TestSpreadsheet::documentIsOneLineOfWindows1252Html()
         + "</table></body></html>";
     const QByteArray written = documentOf(smallTable());
     QCOMPARE(written, expected);
+    // Data cells are marked as text for LibreOffice Calc; header cells are not.
+    QVERIFY(written.contains("</tr><tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Rossi</td>"));
+    QCOMPARE(written.count("sdnum=\"1040;0;@\""), 4);
     QVERIFY(!written.contains('\r'));
     QVERIFY(!written.contains('\n'));
     QVERIFY(written.endsWith("</html>"));

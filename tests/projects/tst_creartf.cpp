@@ -6,6 +6,7 @@
 #include "projects/rtfsheet.h"
 #include "records/programfolder.h"
 #include "fulldisk.h"
+#include "rtfsheetrows.h"
 #include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
@@ -41,47 +42,21 @@ const QByteArray documentStart =
     "\\par \\fs24 ________________________________________________"
     "\\par";
 
-// The rows of the sheet: the label and the field shown after it.
-const QList<QPair<QByteArray, ProjectField::Id>> sheetRows = {
-    {"Nome progetto:", Nome},
-    {"Codice identificativo:", Codice},
-    {"Ambito:", Ambito},
-    {"Descrizione sintetica:", Descrizione},
-    {"Data inizio:", DataInizio},
-    {"Data scadenza:", DataScade},
-    {"Costo preventivato:", CostoPrev},
-    {"Stato avanzamento:", Stato},
-    {"Responsabile:", Responsabile},
-    {"Recapito preferenziale:", Recapito},
-    {"Obiettivi finali:", Obiettivi},
-    {"Questioni in sospeso:", Questioni},
-    {"Fasi previste:", Fasi},
-    {"Membri del team e compiti assegnati:", Membri},
-    {"Totale partecipanti:", TotMembri},
-    {"Materiali e strumenti:", Materiali},
-    {"Tecniche di lavoro:", Tecniche},
-    {"Compiti espletati:", Espletate},
-    {"Compiti da svolgere:", Svolgere},
-    {"Elenco costi preventivati:", Costi},
-    {"Pagamenti effettuati:", Effettuati},
-    {"Pagamenti da effettuare:", Effettuare},
-    {"Totale importi versati alla data attuale:", TotCosti},
-    {"Annotazioni:", Annotazioni},
-};
-
 QByteArray rowPrefix(int row)
 {
     const QByteArray start = row == 0 ? QByteArray("\\par \\pard\\f0\\fs20 ") : QByteArray("\\par \\b ");
-    return start + sheetRows.at(row).first + "\\b0\\f1  \\f0 ";
+    return start + SheetRows.at(row).first.toLatin1() + "\\b0\\f1  \\f0 ";
 }
 
-// The document of a card whose values need no escaping.
+// The document of a card whose values need no escaping and whose line
+// breaks are CR LF.
 QByteArray plainDocument(const ProjectRecord &card)
 {
     QByteArray document = documentStart;
-    for (int row = 0; row < sheetRows.size(); ++row) {
-        document += rowPrefix(row) + card.value(sheetRows.at(row).second).toLatin1();
-        if (row == sheetRows.size() - 1)
+    for (int row = 0; row < SheetRows.size(); ++row) {
+        document += rowPrefix(row)
+            + card.value(SheetRows.at(row).second).toLatin1().replace("\r\n", "\\line\r\n");
+        if (row == SheetRows.size() - 1)
             document += "\\b";
         document += "\\par";
     }
@@ -164,14 +139,14 @@ void TestCreaRtf::emptyCardGivesTheWholeDocument()
 {
     const QByteArray document = BuildProjectRtf(newCardRecord());
     QByteArray expected = documentStart;
-    for (int row = 0; row < sheetRows.size(); ++row) {
-        const ProjectField::Id field = sheetRows.at(row).second;
+    for (int row = 0; row < SheetRows.size(); ++row) {
+        const ProjectField::Id field = SheetRows.at(row).second;
         expected += rowPrefix(row);
         if (field == TotMembri)
             expected += "0";
         else if (field == CostoPrev || field == TotCosti)
             expected += "0,00";
-        expected += row == sheetRows.size() - 1 ? "\\b\\par" : "\\par";
+        expected += row == SheetRows.size() - 1 ? "\\b\\par" : "\\par";
     }
     expected += "\\par }";
     QCOMPARE(document, expected);
@@ -187,8 +162,10 @@ void TestCreaRtf::everyRowShowsItsFieldInOrder()
 
     const QByteArray document = BuildProjectRtf(card);
     QCOMPARE(document, plainDocument(card));
-    // The notes close the document: the first line, CR LF, the second line.
-    QVERIFY(document.endsWith("Annotazioni:\\b0\\f1  \\f0 prima riga\r\nseconda riga\\b\\par\\par }"));
+    // The notes close the document: the first line, a line break (\line,
+    // then CR LF), the second line.
+    QVERIFY(document.endsWith(
+        "Annotazioni:\\b0\\f1  \\f0 prima riga\\line\r\nseconda riga\\b\\par\\par }"));
     // The flag, the attachments and the position are not part of the sheet.
     for (const char *absent : {"V-File01", "V-Desc03", "V-Terminato", "S\xec"})
         QVERIFY2(!document.contains(absent), absent);
@@ -205,8 +182,11 @@ void TestCreaRtf::valuesAreTrimmedEscapedAndCp1252_data()
     QTest::newRow("accented letters") << "Attività è già" << QByteArray("Attivit\xe0 \xe8 gi\xe0");
     QTest::newRow("code page letters above 7F") << "€ 5 – “ok”" << QByteArray("\x80 5 \x96 \x93ok\x94");
     QTest::newRow("outside the code page") << "Progetto 中文" << QByteArray("Progetto ??");
-    QTest::newRow("two lines") << "prima\r\nseconda" << QByteArray("prima\r\nseconda");
-    QTest::newRow("lone line feed") << "prima\nseconda" << QByteArray("prima\r\nseconda");
+    QTest::newRow("two lines") << "prima\r\nseconda" << QByteArray("prima\\line\r\nseconda");
+    QTest::newRow("lone line feed") << "prima\nseconda" << QByteArray("prima\\line\r\nseconda");
+    QTest::newRow("lone carriage return") << "prima\rseconda" << QByteArray("prima\\line\r\nseconda");
+    QTest::newRow("empty line between") << "prima\n\nterza" << QByteArray("prima\\line\r\n\\line\r\nterza");
+    QTest::newRow("backslash before a break") << "C:\\\r\nD:\\" << QByteArray("C:\\\\\\line\r\nD:\\\\");
     QTest::newRow("empty") << "" << QByteArray();
 }
 
@@ -262,7 +242,7 @@ void TestCreaRtf::exportWritesTheCardOnScreenAndOpensIt()
 
     const QByteArray file = m_folder->read(rtfName);
     QVERIFY(file.startsWith(documentStart));
-    QVERIFY(file.endsWith("Annotazioni:\\b0\\f1  \\f0 prima\r\nseconda\\b\\par\\par }"));
+    QVERIFY(file.endsWith("Annotazioni:\\b0\\f1  \\f0 prima\\line\r\nseconda\\b\\par\\par }"));
     QVERIFY(file.contains("\\f0 Ponte \\{nuovo\\}\\par"));
     QVERIFY(file.contains("Descrizione sintetica:\\b0\\f1  \\f0 Passerella \xe8\\par"));
     QVERIFY(file.contains("Costo preventivato:\\b0\\f1  \\f0 0,00\\par"));

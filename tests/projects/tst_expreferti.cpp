@@ -80,7 +80,7 @@ private slots:
     void exportWritesTheYearAndOpensTheFile();
     void yearWithoutFileShowsAndExportsTenEmptyRows();
     void exportingAnotherYearReplacesTheFile();
-    void unreadableYearLeavesTheDesignRows();
+    void unreadableYearIsReportedAndNotExported();
     void failedExportShowsTheMessageAndKeepsTheFile();
     void helpPage();
     void projectCardOpensTheScreenOnItsYear();
@@ -197,16 +197,26 @@ void TestExpReferti::exportingAnotherYearReplacesTheFile()
     QVERIFY(!written.contains("Vecchio"));
 }
 
-void TestExpReferti::unreadableYearLeavesTheDesignRows()
+void TestExpReferti::unreadableYearIsReportedAndNotExported()
 {
-    // A folder in the year file's place cannot be opened as a file.
+    // A folder in the year file's place cannot be opened as a file. The empty
+    // grid must not pass for an empty year, nor replace the last export.
     QVERIFY(QDir(m_folder->path()).mkdir("2017.prg"));
+    m_folder->write("Progetti.xls", "earlier");
     TfrmExpReferti screen;
     screen.setFilePath(ProjectFilePath("2017"));
     screen.show();
     QCOMPARE(gridOf(screen)->model()->rowCount(), 10);
     QCOMPARE(rowOf(gridOf(screen), 0), QStringList(16));
-    QVERIFY(m_platform->boxes.isEmpty());
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+
+    m_platform->questionAnswers.enqueue(true);
+    click(screen, "cmdEsporta");
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_folder->read("Progetti.xls"), QByteArray("earlier"));
 }
 
 void TestExpReferti::failedExportShowsTheMessageAndKeepsTheFile()

@@ -150,7 +150,7 @@ void TestProgettiScaduti::pickBringsTheVeryCardOfTheLine()
     for (int row : {1, 2}) {
         TfrmProgettiScaduti screen;
         screen.setFilePath(ProjectFilePath("2026"));
-        screen.onProjectPicked = [&](qint64 index) { picked << index; };
+        screen.onProjectPicked = [&](const ProjectRecord &, qint64 index) { picked << index; };
         // Opened as the project card opens it.
         m_platform->modalHandlers.enqueue([&](QDialog &open) {
             QCOMPARE(namesOf(open), QStringList({"Altro", "Gemello", "Gemello"}));

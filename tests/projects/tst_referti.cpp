@@ -5,6 +5,7 @@
 #include "records/programfolder.h"
 #include "recordfixtures.h"
 #include "screendriver.h"
+#include "staff/istruttori.h"
 #include "staff/trovaistruttori.h"
 #include "testfolder.h"
 #include "ui/fieldediting.h"
@@ -16,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -92,7 +96,16 @@ private slots:
     void dateFieldKeys();
     void amountAndParticipantFields();
     void unopenableFileShowsTheAccessMessage();
-    void pickedProjectAndResponsibleComeBackToTheCard();
+    void pickFromAListBringsTheCardOfTheYear_data();
+    void pickFromAListBringsTheCardOfTheYear();
+    void pickOfACardNoLongerReadableClosesSilently_data();
+    void pickOfACardNoLongerReadableClosesSilently();
+    void responsibleIsImportedFromTheStaffSearch();
+    void multiLineFieldsAreSavedAsStored();
+    void datePickerPagingMovesTheChosenDay_data();
+    void datePickerPagingMovesTheChosenDay();
+    void saveWarningLeavesOnlyTheNewFocusHighlighted();
+    void toolPicturesAreTheStaffCardsOwn();
     void attachmentsAreEditedThroughTheAttachmentScreen();
     void hints_data();
     void hints();
@@ -106,6 +119,7 @@ private:
     QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
     QPlainTextEdit *memo(const QString &name) const { return control<QPlainTextEdit>(name); }
     QString position() const { return control<QLabel>(QStringLiteral("lblPosizione"))->text(); }
+    QStringList highlighted() const { return highlightsOnView(*m_card); }
     void click(const QString &name) const
     {
         QTest::mouseClick(control(name), Qt::LeftButton);
@@ -540,6 +554,11 @@ void TestReferti::amountAndParticipantFields()
     QCOMPARE(paid->text(), QStringLiteral("12345678,5")); // ten characters from the keyboard
     memo(QStringLiteral("txtCosti"))->setFocus();
     QCOMPARE(paid->text(), QStringLiteral("12345678,50")); // shown whole, as the record keeps it
+    // Longer than the ten typed characters, it takes no more from the keyboard.
+    paid->setFocus();
+    paid->end(false);
+    QTest::keyClicks(paid, QStringLiteral("9"));
+    QCOMPARE(paid->text(), QStringLiteral("12345678,50"));
 
     click(QStringLiteral("btnPartecipanti_A"));
     participants->setFocus();
@@ -574,29 +593,199 @@ void TestReferti::unopenableFileShowsTheAccessMessage()
     QVERIFY(QFileInfo(m_folder->filePath(yearFile)).isDir());
 }
 
-void TestReferti::pickedProjectAndResponsibleComeBackToTheCard()
+void TestReferti::pickFromAListBringsTheCardOfTheYear_data()
 {
-    writeCards(3);
-    m_platform->modalHandlers.enqueue([](QDialog &screen) {
-        auto &search = dynamic_cast<TfrmTrovaProgetti &>(screen);
-        QVERIFY(search.onProjectPicked);
-        search.onProjectPicked(1);
-    });
-    click(QStringLiteral("cmdTrova"));
-    QCOMPARE(position(), QStringLiteral("2"));
-    QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Progetto 2"));
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("search") << "cmdTrova" << "TfrmTrovaProgetti";
+    QTest::newRow("expired projects") << "cmdScaduti" << "TfrmProgettiScaduti";
+}
 
-    m_platform->modalHandlers.enqueue([](QDialog &screen) {
-        auto &staff = dynamic_cast<TfrmTrovaIstruttori &>(screen);
-        QVERIFY(staff.onResponsiblePicked);
-        staff.onResponsiblePicked(QStringLiteral("Rossi Maria"), QStringLiteral("maria.rossi@esempio.it"));
+void TestReferti::pickFromAListBringsTheCardOfTheYear()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    // Another year's file holds other cards: the lists read the open year's.
+    writeProjectCards(ProjectFilePath(QStringLiteral("2016")), {storedCard(7)});
+    writeCards(3); // cards 1 and 3 are unfinished and past their end date
+
+    QStringList listed;
+    m_platform->modalHandlers.enqueue([&listed](QDialog &list) {
+        if (auto *cerca = list.findChild<QPushButton *>(QStringLiteral("btnCerca")))
+            QTest::mouseClick(cerca, Qt::LeftButton);
+        const QStringList lines = resultLines(list);
+        for (const QString &line : lines)
+            listed << line.left(40).trimmed();
+        const int row = listed.indexOf(QStringLiteral("Progetto 3"));
+        QVERIFY(row >= 0);
+        doubleClickResult(list, row);
+        QVERIFY(!list.isVisible());
+    });
+    edit(QStringLiteral("txtNome"))->setText(QStringLiteral("modifica non salvata"));
+    click(button);
+
+    QCOMPARE(m_platform->modalScreens, QStringList{screen});
+    QVERIFY(listed.contains(QStringLiteral("Progetto 1")));
+    QVERIFY(!listed.contains(QStringLiteral("Progetto 7")));
+    QCOMPARE(position(), QStringLiteral("3"));
+    QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Progetto 3"));
+    QCOMPARE(memo(QStringLiteral("txtFasi"))->toPlainText(), QStringLiteral("Avvio\nChiusura"));
+    QCOMPARE(control<QLabel>(QStringLiteral("lblFile01"))->text(), QStringLiteral("/tmp/piano 3.pdf"));
+    QVERIFY(m_platform->boxes.isEmpty());
+
+    // The card shown is the stored one: the arrows go on from it.
+    click(QStringLiteral("cmdIndietro"));
+    QCOMPARE(position(), QStringLiteral("2"));
+}
+
+void TestReferti::pickOfACardNoLongerReadableClosesSilently_data()
+{
+    pickFromAListBringsTheCardOfTheYear_data();
+}
+
+void TestReferti::pickOfACardNoLongerReadableClosesSilently()
+{
+    QFETCH(QString, button);
+    writeCards(3);
+    const QString path = m_folder->filePath(yearFile);
+    m_platform->modalHandlers.enqueue([&path](QDialog &list) {
+        if (auto *cerca = list.findChild<QPushButton *>(QStringLiteral("btnCerca")))
+            QTest::mouseClick(cerca, Qt::LeftButton);
+        QVERIFY(!resultLines(list).isEmpty());
+        // The year's file goes away while the list is on view, and a folder
+        // of the same name makes it unreadable.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        doubleClickResult(list, 0);
+        QVERIFY(!list.isVisible());
+    });
+    edit(QStringLiteral("txtNome"))->setText(QStringLiteral("Ponte"));
+    click(button);
+
+    QVERIFY(m_platform->boxes.isEmpty());
+    QCOMPARE(position(), QString());
+    QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Ponte"));
+}
+
+void TestReferti::responsibleIsImportedFromTheStaffSearch()
+{
+    writeStaffCards({staffCard({{StaffField::Cognome, QStringLiteral("Bianchi")},
+                                {StaffField::Nome, QStringLiteral("Anna")}}),
+                     staffCard({{StaffField::Cognome, QStringLiteral("Rossi")},
+                                {StaffField::Nome, QStringLiteral("Maria")},
+                                {StaffField::Recapito, QStringLiteral("333 1234567")}})});
+    writeCards(2);
+    click(QStringLiteral("cmdUltimo"));
+
+    m_platform->modalHandlers.enqueue([](QDialog &search) {
+        QTest::keyClicks(search.findChild<QLineEdit *>(QStringLiteral("txtCognome")), QStringLiteral("ross"));
+        QTest::mouseClick(search.findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+        QCOMPARE(resultLines(search).size(), 1);
+        doubleClickResult(search, 0);
+        QVERIFY(!search.isVisible());
     });
     click(QStringLiteral("impResponsabile"));
+
+    QCOMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmTrovaIstruttori")});
     QCOMPARE(edit(QStringLiteral("txtResponsabile"))->text(), QStringLiteral("Rossi Maria"));
-    QCOMPARE(edit(QStringLiteral("txtRecapito"))->text(), QStringLiteral("maria.rossi@esempio.it"));
+    QCOMPARE(edit(QStringLiteral("txtRecapito"))->text(), QStringLiteral("333 1234567"));
+    // Only the two fields change: the card is neither saved nor moved.
     QCOMPARE(position(), QStringLiteral("2"));
-    QCOMPARE(m_platform->modalScreens,
-             (QStringList{QStringLiteral("TfrmTrovaProgetti"), QStringLiteral("TfrmTrovaIstruttori")}));
+    QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Progetto 2"));
+    QCOMPARE(storedText(yearBytes(), 1, Responsabile), QByteArray());
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestReferti::multiLineFieldsAreSavedAsStored()
+{
+    // Texts another session stored with every kind of line break and a
+    // non-breaking space (A0).
+    ProjectRecord card = storedCard(1);
+    // Attachments are shown trimmed, so these are stored without blanks.
+    card.setValue(File01, QStringLiteral("/tmp/piano 1.pdf"));
+    card.setValue(Desc02, QStringLiteral("preventivo"));
+    card.setValue(Fasi, QStringLiteral("uno\u00a0due\r\ntre\nquattro\rcinque\n\rsei"));
+    card.setValue(Annotazioni, QStringLiteral("prezzo\u00a0netto\n"));
+    card.setValue(Costi, QStringLiteral("\r\n\r\nvoce"));
+    writeProjectCards(m_folder->filePath(yearFile), {card});
+    const QByteArray before = yearBytes();
+
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(), QStringList{ArchiveTexts::Updated});
+    QCOMPARE(yearBytes(), before);
+
+    // An edited text keeps its non-breaking spaces; its breaks are CR LF.
+    QPlainTextEdit *notes = memo(QStringLiteral("txtAnnotazioni"));
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, QStringLiteral("ok"));
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(storedText(yearBytes(), 0, Annotazioni), QByteArray("prezzo\xa0netto\r\nok"));
+    QCOMPARE(storedText(yearBytes(), 0, Fasi), storedText(before, 0, Fasi));
+}
+
+void TestReferti::datePickerPagingMovesTheChosenDay_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("monthsBack");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("to June, same day") << QDate(2026, 12, 14) << 6 << "14/06/2026";
+    QTest::newRow("to November, the month's last day") << QDate(2026, 12, 31) << 1 << "30/11/2026";
+    QTest::newRow("to February of a leap year") << QDate(2024, 3, 31) << 1 << "29/02/2024";
+}
+
+void TestReferti::datePickerPagingMovesTheChosenDay()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, monthsBack);
+    QFETCH(QString, written);
+    m_platform->fixedToday = today;
+    m_platform->modalHandlers.enqueue([monthsBack](QDialog &picker) {
+        auto *previous = picker.findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
+        QVERIFY(previous);
+        for (int page = 0; page < monthsBack; ++page)
+            QTest::mouseClick(previous, Qt::LeftButton);
+        QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+    });
+    QTest::keyClick(edit(QStringLiteral("txtDataInizio")), Qt::Key_A);
+    QCOMPARE(edit(QStringLiteral("txtDataInizio"))->text(), written);
+}
+
+void TestReferti::saveWarningLeavesOnlyTheNewFocusHighlighted()
+{
+    FocusTakingPlatform boxes;
+    m_card->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+    edit(QStringLiteral("txtStato"))->setFocus();
+    QCOMPARE(highlighted(), QStringList{QStringLiteral("effStato")});
+
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(boxes.boxes.size(), 1);
+    m_card->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), edit(QStringLiteral("txtNome")));
+    QCOMPARE(highlighted(), QStringList{QStringLiteral("effNome")});
+}
+
+void TestReferti::toolPicturesAreTheStaffCardsOwn()
+{
+    // The staff card's pictures for the same actions, drawn the way the
+    // project card draws its tools.
+    TfrmIstruttori staffCard;
+    for (const QString &name : {QStringLiteral("cmdFile"), QStringLiteral("cmdEsporta")}) {
+        const QIcon staffIcon = ::control<QToolButton>(staffCard, name)->icon();
+        QImage expected(32, 32, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        staffIcon.paint(&painter, QRect(0, 0, 32, 32));
+        painter.end();
+
+        const QImage tool = control<QLabel>(name)->pixmap().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = tool.copy((tool.width() - 32) / 2, 2, 32, 32);
+        QVERIFY2(shown == expected, qPrintable(name));
+    }
 }
 
 void TestReferti::attachmentsAreEditedThroughTheAttachmentScreen()

@@ -36,7 +36,7 @@ struct SearchScreen {
     {
         // lblFile of the project card, blanks around included.
         screen.setFilePath(QStringLiteral("  ") + yearFile() + QStringLiteral(" "));
-        screen.onProjectPicked = [this](qint64 index) { picks.append(index); };
+        screen.onProjectPicked = [this](const ProjectRecord &, qint64 index) { picks.append(index); };
         screen.show();
         QApplication::setActiveWindow(&screen);
     }
@@ -91,7 +91,7 @@ private slots:
     void everyEntryLooksInItsOwnField();
     void resultLineHasTheFixedColumns();
     void pickBringsTheVeryCardOfTheLine();
-    void pickOfACardNoLongerThereOnlyCloses();
+    void pickOfACardNoLongerThereCopiesNothingAndClosesSilently();
     void pickInAnotherModeCopiesNothing();
     void searchFailureShowsTheAccessMessage();
 
@@ -270,8 +270,9 @@ void TestTrovaProgetti::pickBringsTheVeryCardOfTheLine()
     QCOMPARE(s.picks, QList<qint64>{0});
 }
 
-void TestTrovaProgetti::pickOfACardNoLongerThereOnlyCloses()
+void TestTrovaProgetti::pickOfACardNoLongerThereCopiesNothingAndClosesSilently()
 {
+    ui::ScriptedPlatform platform;
     writeProjects(someProjects());
     SearchScreen s;
     s.type("txtNome", "scuola");
@@ -280,6 +281,7 @@ void TestTrovaProgetti::pickOfACardNoLongerThereOnlyCloses()
     s.doubleClick(0);
     QVERIFY(!s.screen.isVisible());
     QVERIFY(s.picks.isEmpty());
+    QVERIFY(platform.boxes.isEmpty());
 }
 
 void TestTrovaProgetti::pickInAnotherModeCopiesNothing()

@@ -1,15 +1,22 @@
 #include "records/recordfile.h"
 
+#include "fulldisk.h"
 #include "testfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -41,6 +48,24 @@ std::optional<ArchiveAccessError> accessErrorOf(Operation operation)
     return std::nullopt;
 }
 
+// The bytes of every file of the folder, by name: what a failed action must
+// leave exactly as it found.
+QMap<QString, QByteArray> folderContents(const TestFolder &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+        contents.insert(name, folder.read(name));
+    return contents;
+}
+
+// While it lives, an action waits this long for another instance's lock.
+class ShortPatience
+{
+public:
+    explicit ShortPatience(std::chrono::milliseconds wait) { FileLock::setPatience(wait); }
+    ~ShortPatience() { FileLock::setPatience(0ms); }
+};
+
 } // namespace
 
 class TestRecordFile : public QObject
@@ -64,6 +89,14 @@ private slots:
     void scanStopsWhenTheVisitorSaysSo();
     void scanCrossesItsReadBufferAndHandsOutIndependentRecords();
     void closeReleasesTheFileAndItOpensAgain();
+
+    void aWriteThatFailsLeavesTheFileAsItWas_data();
+    void aWriteThatFailsLeavesTheFileAsItWas();
+    void aJournalThatIsNoJournalIsRemovedAndTheFileKept_data();
+    void aJournalThatIsNoJournalIsRemovedAndTheFileKept();
+    void readersShareTheFileAndAWriterHasItAlone();
+    void aLockLetGoWhileWaitingIsTaken();
+    void aReaderTurnedWriterWaitsForTheOtherReaders();
 };
 
 void TestRecordFile::openCreatesAMissingFileEmpty()
@@ -315,6 +348,147 @@ void TestRecordFile::closeReleasesTheFileAndItOpensAgain()
     file.Open();
     QCOMPARE(file.Count(), 1);
     QCOMPARE(file.ReadAt(0), recordOf('a'));
+}
+
+void TestRecordFile::aWriteThatFailsLeavesTheFileAsItWas_data()
+{
+    // Ten records of ten bytes and a partial one of five: 105 bytes. A write
+    // first puts the bytes it replaces in the journal beside the file (32
+    // bytes of head, the bytes kept, 32 of checksum), so a limit below that
+    // stops the journal itself.
+    QTest::addColumn<int>("index"); // -1: append
+    QTest::addColumn<int>("limit"); // the size past which no file may grow
+
+    QTest::newRow("overwrite cut inside the record") << 8 << 85;
+    QTest::newRow("overwrite refused at its first byte") << 8 << 80;
+    QTest::newRow("overwrite with no room for the journal") << 8 << 60;
+    QTest::newRow("append cut inside the record") << -1 << 103;
+    QTest::newRow("append on a full disk") << -1 << 100;
+    QTest::newRow("append with no room for the journal") << -1 << 40;
+}
+
+void TestRecordFile::aWriteThatFailsLeavesTheFileAsItWas()
+{
+    QFETCH(int, index);
+    QFETCH(int, limit);
+
+    TestFolder folder;
+    folder.write("f.dat", records("abcdefghij") + "zzzzz");
+    const auto before = folderContents(folder);
+    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    file.Open(RecordFile::Access::Write);
+    std::optional<ArchiveAccessError> error;
+    {
+        FullDisk fullDisk{rlim_t(limit)};
+        error = accessErrorOf([&] {
+            if (index < 0)
+                file.Append(recordOf('N'));
+            else
+                file.WriteAt(index, recordOf('N'));
+        });
+    }
+    QVERIFY(error.has_value());
+    QCOMPARE(file.Count(), 10);
+    file.Close();
+    QCOMPARE(folderContents(folder), before);
+}
+
+void TestRecordFile::aJournalThatIsNoJournalIsRemovedAndTheFileKept_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+
+    QByteArray noise(300, Qt::Uninitialized);
+    QRandomGenerator random(9);
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("its mark and no more") << QByteArray("TRVJRNL1");
+    // The head of a journal that would put the first record back, cut off
+    // before its checksum: the write it announced never began.
+    QByteArray torn("TRVJRNL1");
+    for (qint64 number : {qint64(0), qint64(30), qint64(10)})
+        torn += QByteArray(reinterpret_cast<const char *>(&number), 8);
+    torn += recordOf('Q');
+    QTest::newRow("cut before its checksum") << torn;
+}
+
+void TestRecordFile::aJournalThatIsNoJournalIsRemovedAndTheFileKept()
+{
+    QFETCH(QByteArray, journal);
+
+    TestFolder folder;
+    folder.write("f.dat", records("abc"));
+    folder.write("f.dat-journal", journal);
+    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    file.Open();
+    QCOMPARE(file.ReadAt(0), recordOf('a'));
+    file.Close();
+    QCOMPARE(folder.read("f.dat"), records("abc"));
+    QVERIFY(!QFile::exists(folder.filePath("f.dat-journal")));
+}
+
+void TestRecordFile::readersShareTheFileAndAWriterHasItAlone()
+{
+    // Two handles in one process lock each other out as two instances do.
+    const ShortPatience patience(150ms);
+    TestFolder folder;
+    folder.write("f.dat", records("ab"));
+    const QString path = folder.filePath("f.dat");
+
+    RecordFile reader(path, RecordSize);
+    RecordFile otherReader(path, RecordSize);
+    RecordFile writer(path, RecordSize);
+    reader.Open();
+    otherReader.Open();
+    QCOMPARE(otherReader.ReadAt(1), recordOf('b'));
+    QVERIFY(accessErrorOf([&] { writer.Open(RecordFile::Access::Write); }).has_value());
+    QVERIFY(!writer.isOpen());
+    reader.Close();
+    otherReader.Close();
+
+    writer.Open(RecordFile::Access::Write);
+    QVERIFY(accessErrorOf([&] { reader.Open(); }).has_value());
+    writer.Append(recordOf('c'));
+    writer.Close();
+    reader.Open();
+    QCOMPARE(reader.Count(), 3);
+}
+
+void TestRecordFile::aLockLetGoWhileWaitingIsTaken()
+{
+    TestFolder folder;
+    folder.write("f.dat", records("ab"));
+    const QString path = folder.filePath("f.dat");
+    RecordFile writer(path, RecordSize);
+    writer.Open(RecordFile::Access::Write);
+    std::thread finishing([&] {
+        std::this_thread::sleep_for(300ms);
+        writer.WriteAt(1, recordOf('B'));
+        writer.Close();
+    });
+    RecordFile reader(path, RecordSize);
+    const auto error = accessErrorOf([&] { reader.Open(); });
+    finishing.join();
+    QVERIFY2(!error, error ? error->what() : "");
+    QCOMPARE(reader.ReadAt(1), recordOf('B'));
+}
+
+void TestRecordFile::aReaderTurnedWriterWaitsForTheOtherReaders()
+{
+    const ShortPatience patience(150ms);
+    TestFolder folder;
+    folder.write("f.dat", records("ab"));
+    const QString path = folder.filePath("f.dat");
+    RecordFile reader(path, RecordSize);
+    RecordFile turned(path, RecordSize);
+    reader.Open();
+    turned.Open();
+    QVERIFY(accessErrorOf([&] { turned.Append(recordOf('c')); }).has_value());
+    reader.Close();
+    QCOMPARE(turned.Append(recordOf('c')), 3);
+    turned.Close();
+    QCOMPARE(folder.read("f.dat"), records("abc"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -48,6 +48,7 @@ private slots:
     void encodeWritesLengthPrefixedTexts();
     void encodeFillsEveryFieldAtItsOffset();
     void decodeGivesBackWhatWasStored();
+    void decodeTrimsTheStoredTexts();
     void decodeTakesAnOversizedLengthAsTheFieldsMaximum();
     void decodeOfRandomBytesStaysInsideEachField();
     void decodeOfAShortBufferReadsZeros();
@@ -151,6 +152,28 @@ void TestStaffRecord::decodeGivesBackWhatWasStored()
     record.setValue(StaffField::Note, QStringLiteral("Prezzo € 5 – «nota»"));
     record.setValue(StaffField::Desc03, QStringLiteral("Ultimo"));
     QCOMPARE(StaffRecord::decode(record.encode()), record);
+}
+
+void TestStaffRecord::decodeTrimsTheStoredTexts()
+{
+    // Texts stored by another program with blanks and control characters
+    // around them, in every field, as much as each field has room for.
+    const QByteArray stored(" \tRossi \r\n");
+    QByteArray bytes(StaffRecord::Size, '\0');
+    for (int id = 0; id < StaffRecord::FieldCount; ++id) {
+        const FieldSpec &field = StaffRecord::fields()[id];
+        bytes.replace(field.offset, field.width,
+                      storedField(StaffField::Id(id), stored.left(field.width - 1)));
+    }
+    const StaffRecord record = StaffRecord::decode(bytes);
+    QCOMPARE(record.value(StaffField::Cognome), QStringLiteral("Rossi"));
+    QCOMPARE(record.value(StaffField::Desc03), QStringLiteral("Rossi"));
+    QCOMPARE(record.value(StaffField::Cap), QStringLiteral("Ros")); // five bytes: " \tRos"
+    QCOMPARE(record.value(StaffField::Sesso), QString());           // one byte: " "
+    for (int id = 0; id < StaffRecord::FieldCount; ++id) {
+        const QString value = record.value(StaffField::Id(id));
+        QVERIFY2(value == Trim(value), qPrintable(StaffRecord::controlName(StaffField::Id(id))));
+    }
 }
 
 void TestStaffRecord::decodeTakesAnOversizedLengthAsTheFieldsMaximum()

@@ -286,6 +286,10 @@ void TestTextHelpers::parseAmountNumberReadsOnlyAmountTexts_data()
     QTest::newRow("exponent without mantissa") << "E5" << false << 0.0;
     QTest::newRow("exponent without digits") << "1E" << false << 0.0;
     QTest::newRow("decimal exponent") << "1E1,5" << false << 0.0;
+    QTest::newRow("padded exponent form") << "1E15,00" << true << 1e15;
+    QTest::newRow("padded negative exponent form") << " -2E16,00 " << true << -2e16;
+    QTest::newRow("padding of one zero") << "1E15,0" << false << 0.0;
+    QTest::newRow("padding after a decimal mantissa") << "1,5E15,00" << false << 0.0;
     QTest::newRow("overflow") << "1E400" << false << 0.0;
     QTest::newRow("tab is not a blank") << "\t1" << false << 0.0;
     QTest::newRow("infinity word") << "inf" << false << 0.0;
@@ -330,6 +334,8 @@ void TestTextHelpers::normalizeAmountGivesTheFieldText_data()
     QTest::newRow("rounded to zero") << "0,00004" << "0,00";
     QTest::newRow("smallest amount") << "0,00005" << "0,0001";
     QTest::newRow("ten to the 15th keeps the general form") << "1E15" << "1E15,00";
+    QTest::newRow("ten to the 15th left again") << "1E15,00" << "1E15,00";
+    QTest::newRow("decimal exponent form left again") << "1,5E15" << "1,5E15";
     QTest::newRow("negative whole") << "-5" << "-5,00";
     QTest::newRow("negative half") << "-0,5" << "-0,50";
     QTest::newRow("negative two decimals") << "-12,34" << "-12,34";

@@ -11,6 +11,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// The information screen ("info") or the credits screen ("splash").
+std::unique_ptr<QDialog> makeLinkScreen(const QString &screen)
+{
+    if (screen == QLatin1String("info"))
+        return std::make_unique<TfrmInfo>();
+    return std::make_unique<TfrmSplash>();
+}
+
+} // namespace
+
 // The help, information and credits screens and their links.
 class TestHelpScreens : public QObject
 {
@@ -22,6 +34,8 @@ private slots:
     void helpPdfIsFoundInAFolderWithBlanks();
     void linkTurnsOrangeWhileHeld();
     void helpPageShowsItsTitleAndParagraphs();
+    void informationAndCreditsKeepTheirSize_data();
+    void informationAndCreditsKeepTheirSize();
 };
 
 void TestHelpScreens::linksHandTheirAddressToTheSystem_data()
@@ -46,11 +60,7 @@ void TestHelpScreens::linksHandTheirAddressToTheSystem()
     QFETCH(QString, control);
     QFETCH(QUrl, url);
     ui::ScriptedPlatform platform;
-    std::unique_ptr<QDialog> dialog;
-    if (screen == QLatin1String("info"))
-        dialog = std::make_unique<TfrmInfo>();
-    else
-        dialog = std::make_unique<TfrmSplash>();
+    const std::unique_ptr<QDialog> dialog = makeLinkScreen(screen);
     dialog->show();
     auto *clickable = dialog->findChild<QWidget *>(control);
     QVERIFY(clickable);
@@ -99,6 +109,27 @@ void TestHelpScreens::helpPageShowsItsTitleAndParagraphs()
     QCOMPARE(screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText(),
              QStringLiteral("Primo.\n\nSecondo."));
     QVERIFY(screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->isReadOnly());
+}
+
+void TestHelpScreens::informationAndCreditsKeepTheirSize_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("information") << "info";
+    QTest::newRow("credits") << "splash";
+}
+
+void TestHelpScreens::informationAndCreditsKeepTheirSize()
+{
+    QFETCH(QString, screen);
+    ui::ScriptedPlatform platform;
+    const std::unique_ptr<QDialog> dialog = makeLinkScreen(screen);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    // A single border: the window can be neither stretched nor shrunk.
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->size(), dialog->minimumSize());
+    dialog->resize(dialog->width() + 200, dialog->height() + 100);
+    QCOMPARE(dialog->size(), dialog->minimumSize());
 }
 
 QTEST_MAIN(TestHelpScreens)

@@ -3,6 +3,7 @@
 #include "shell/inifile.h"
 #include "shell/password.h"
 #include "shell/passwordstore.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +52,7 @@ private slots:
     void changeScreenWalksItsEntriesWithEnter();
     void changeScreenFlows();
     void changeThatCannotBeWrittenKeepsTheScreenOpen();
+    void onlyEsciLeavesTheLoginScreen();
 
 private:
     QLineEdit *entry(QWidget *screen, const char *name)
@@ -207,6 +210,7 @@ void TestLogin::changeScreenWalksItsEntriesWithEnter()
 void TestLogin::changeScreenFlows()
 {
     QTest::mouseClick(button(m_login.get(), "btnCambiaPassword"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(m_change.get()));
     QLineEdit *old = entry(m_change.get(), "txtPasswordOld");
     QLineEdit *fresh = entry(m_change.get(), "txtPasswordNew");
     QLineEdit *confirm = entry(m_change.get(), "txtConferma");
@@ -216,18 +220,24 @@ void TestLogin::changeScreenFlows()
     old->setText(QStringLiteral("sbagliata"));
     fresh->setText(QStringLiteral("Nuova"));
     confirm->setText(QStringLiteral("Nuova"));
+    confirm->setFocus();
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(m_platform->lastBox().text, oldWrong);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Plain);
     QVERIFY(old->text().isEmpty());
+    QVERIFY(old->hasFocus());
     QCOMPARE(fresh->text(), QStringLiteral("Nuova"));
 
+    // A confirmation that differs: both entries emptied, the new one to type
+    // again first.
     old->setText(QStringLiteral("PAROLAINIZIALE"));
     confirm->setText(QStringLiteral("nuova"));
+    confirm->setFocus();
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(m_platform->lastBox().text, notConfirmed);
     QVERIFY(fresh->text().isEmpty());
     QVERIFY(confirm->text().isEmpty());
+    QVERIFY(fresh->hasFocus());
     QCOMPARE(old->text(), QStringLiteral("PAROLAINIZIALE"));
 
     fresh->setText(QStringLiteral(" Nuova"));
@@ -267,6 +277,19 @@ void TestLogin::changeThatCannotBeWrittenKeepsTheScreenOpen()
     QTest::mouseClick(button(m_change.get(), "cmdEsci"), Qt::LeftButton);
     QVERIFY(!m_change->isVisible());
     QVERIFY(m_login->isVisible());
+}
+
+void TestLogin::onlyEsciLeavesTheLoginScreen()
+{
+    // A close button drawn by the window manager, or Alt+F4, is ignored.
+    QVERIFY(!endsTheProgram([this] { m_login->windowHandle()->close(); }));
+    QVERIFY(m_login->isVisible());
+    QVERIFY(!endsTheProgram([this] { m_login->close(); }));
+    QVERIFY(m_login->isVisible());
+
+    QVERIFY(endsTheProgram([this] { QTest::mouseClick(button(m_login.get(), "cmdEsci"), Qt::LeftButton); }));
+    QVERIFY(!m_login->isVisible());
+    QVERIFY(m_platform->boxes.isEmpty());
 }
 
 QTEST_MAIN(TestLogin)

@@ -1,10 +1,17 @@
 #include "shell/inifile.h"
 #include "shell/passwordstore.h"
 #include "fulldisk.h"
+#include "records/filelock.h"
 #include "testfolder.h"
+#include "workerprocess.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
 
 
 namespace {
@@ -40,6 +47,8 @@ private slots:
     void firstStoreIsWrittenOnlyWhenMissing();
     void iniEditsTouchOnlyTheirLine_data();
     void iniEditsTouchOnlyTheirLine();
+    void twoChangesAtOnceLeaveOneValidVerifier();
+    void aStoreLockedTooLongByAnotherInstanceFailsAndStays();
 };
 
 void TestPasswordStore::canonicalFormFoldsLettersAndBlanks_data()
@@ -241,6 +250,80 @@ void TestPasswordStore::iniEditsTouchOnlyTheirLine()
     QCOMPARE(IniFile::withValue(before, QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("v")),
              after);
     QCOMPARE(IniFile::valueIn(after, QStringLiteral("ACCESSO"), QStringLiteral("valore")), QStringLiteral("v"));
+}
+
+void TestPasswordStore::twoChangesAtOnceLeaveOneValidVerifier()
+{
+    // Two instances, each changing the password from the same old one to
+    // its own new one at the same moment: one change is made, the other is
+    // checked against the password the first has just set and refused.
+    for (int round = 0; round < 2; ++round) {
+        TestFolder folder;
+        folder.write(storeName, storeWith(QStringLiteral("vecchia")));
+        const QString go = folder.filePath(QStringLiteral("via"));
+        const auto change = [&](const QString &newPassword) {
+            return std::make_unique<WorkerProcess>(QStringList{
+                QStringLiteral("change-password"), folder.path(), QStringLiteral("vecchia"),
+                newPassword, go});
+        };
+        const auto first = change(QStringLiteral("prima"));
+        const auto second = change(QStringLiteral("seconda"));
+        QVERIFY(first->waitFor(QStringLiteral("ready")));
+        QVERIFY(second->waitFor(QStringLiteral("ready")));
+        folder.write(QStringLiteral("via"), QByteArray());
+        QVERIFY(first->finish());
+        QVERIFY(second->finish());
+
+        const QStringList outcomes{first->output(), second->output()};
+        QCOMPARE(outcomes.count(QStringLiteral("done")), 1);
+        QCOMPARE(outcomes.count(QStringLiteral("current-wrong")), 1);
+        const QString winner = outcomes[0] == QLatin1String("done") ? QStringLiteral("prima")
+                                                                    : QStringLiteral("seconda");
+        const QString stored =
+            IniFile::valueIn(folder.read(storeName), QStringLiteral("Accesso"), QStringLiteral("Valore"));
+        QVERIFY(isPasswordVerifier(stored));
+        QVERIFY(verifyPassword(stored, winner));
+        QCOMPARE(checkAccessPassword(QStringLiteral("vecchia")), LoginResult::Wrong);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList({storeName, QStringLiteral("via")}));
+    }
+}
+
+void TestPasswordStore::aStoreLockedTooLongByAnotherInstanceFailsAndStays()
+{
+    FileLock::setPatience(300ms);
+    TestFolder folder;
+    folder.write(storeName, storeWith(QStringLiteral("vecchia")));
+    const QByteArray before = folder.read(storeName);
+    {
+        // Another instance in the middle of a change.
+        WorkerProcess holder({QStringLiteral("hold"), folder.filePath(storeName),
+                              QStringLiteral("exclusive")});
+        QVERIFY(holder.waitFor(QStringLiteral("held")));
+        QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"),
+                                      QStringLiteral("nuova")),
+                 ChangeResult::Failure);
+        QCOMPARE(checkAccessPassword(QStringLiteral("vecchia")), LoginResult::StoreUnreadable);
+        holder.closeInput();
+        QVERIFY(holder.finish());
+    }
+    {
+        // Another instance logging in: the login goes on, the change waits.
+        WorkerProcess holder({QStringLiteral("hold"), folder.filePath(storeName),
+                              QStringLiteral("shared")});
+        QVERIFY(holder.waitFor(QStringLiteral("held")));
+        QCOMPARE(checkAccessPassword(QStringLiteral("vecchia")), LoginResult::Right);
+        QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"),
+                                      QStringLiteral("nuova")),
+                 ChangeResult::Failure);
+        holder.closeInput();
+        QVERIFY(holder.finish());
+    }
+    FileLock::setPatience(0ms);
+    QCOMPARE(folder.read(storeName), before);
+    QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"),
+                                  QStringLiteral("nuova")),
+             ChangeResult::Done);
 }
 
 QTEST_GUILESS_MAIN(TestPasswordStore)

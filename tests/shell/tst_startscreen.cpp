@@ -27,15 +27,21 @@
 #include "staff/istruttori.h"
 #include "staff/stampaistruttore.h"
 #include "staff/trovaistruttori.h"
+#include "screendriver.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
 
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -59,6 +65,10 @@ private slots:
     void helpOpensAFreshPageEachTime();
     void tileOfAnEmptyApplicationReturnsOnClose();
     void standardButtonsSpeakItalian();
+    void exitAndWindowCloseEndTheProgram_data();
+    void exitAndWindowCloseEndTheProgram();
+    void everyHelpButtonOpensItsOwnPage();
+    void cornerPicturesSitInTheirCorners();
 
 private:
     void clickPicture(const char *name)
@@ -137,6 +147,13 @@ void TestStartScreen::everyScreenHasItsCaption()
     std::unique_ptr<QWidget> screen(make());
     QCOMPARE(screen->windowTitle(), caption);
     QCOMPARE(screen->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+    // Even the narrow windows show their whole caption, beside the frame's
+    // icon and up to three buttons.
+    if (screen->layout())
+        screen->layout()->activate();
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    QVERIFY2(screen->width() >= titleFont.horizontalAdvance(caption) + 4 * 32,
+             qPrintable(QString::number(screen->width())));
 }
 
 void TestStartScreen::singleScreensAreMadeWhenFirstWanted()
@@ -249,6 +266,111 @@ void TestStartScreen::standardButtonsSpeakItalian()
     QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
     QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("No"));
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
+}
+
+void TestStartScreen::exitAndWindowCloseEndTheProgram_data()
+{
+    QTest::addColumn<bool>("byExitPicture");
+    QTest::newRow("imgEsci") << true;
+    QTest::newRow("window frame") << false;
+}
+
+void TestStartScreen::exitAndWindowCloseEndTheProgram()
+{
+    QFETCH(bool, byExitPicture);
+    logIn();
+    TfrmAvvio *start = m_screens->avvio();
+    QVERIFY(start->isVisible());
+    QVERIFY(endsTheProgram([&] {
+        if (byExitPicture)
+            clickPicture("imgEsci");
+        else
+            start->windowHandle()->close();
+    }));
+    // Without a question.
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestStartScreen::everyHelpButtonOpensItsOwnPage()
+{
+    logIn();
+    QStringList titles;
+    QStringList bodies;
+    const auto readPage = [&](QDialog &help) {
+        QCOMPARE(help.objectName(), QStringLiteral("TfrmGuida"));
+        titles << control<QLabel>(help, QStringLiteral("lblTitolo"))->text();
+        bodies << control<QPlainTextEdit>(help, QStringLiteral("txtGuida"))->toPlainText();
+        click(help, QStringLiteral("btnChiudi"));
+    };
+    const auto helpOfModalScreen = [&](const QString &helpButton) {
+        m_platform->modalHandlers.enqueue([helpButton](QDialog &screen) { click(screen, helpButton); });
+        m_platform->modalHandlers.enqueue(readPage);
+    };
+
+    m_platform->modalHandlers.enqueue(readPage);
+    clickPicture("imgGuida");
+
+    clickPicture("imgAnagrafica");
+    QWidget &staffCard = *m_screens->istruttori();
+    m_platform->modalHandlers.enqueue(readPage);
+    click(staffCard, QStringLiteral("cmdGuida"));
+    helpOfModalScreen(QStringLiteral("cmdGuida"));
+    click(staffCard, QStringLiteral("cmdEsporta"));
+    staffCard.close();
+
+    clickPicture("imgArchivio");
+    QWidget &yearSelection = *m_screens->menuReferti();
+    m_platform->modalHandlers.enqueue(readPage);
+    click(yearSelection, QStringLiteral("imgGuida"));
+    click(yearSelection, QStringLiteral("btnApriPreventivi"));
+    QWidget &projectCard = *m_screens->referti();
+    QVERIFY(projectCard.isVisible());
+    m_platform->modalHandlers.enqueue(readPage);
+    click(projectCard, QStringLiteral("cmdGuida"));
+    helpOfModalScreen(QStringLiteral("cmdGuida"));
+    click(projectCard, QStringLiteral("cmdEsporta"));
+    projectCard.close();
+
+    clickPicture("imgRiepilogo");
+    QWidget &costSelection = *m_screens->menuRiepilogoPagamenti();
+    for (const char *list : {"txtGiornoInizio", "txtMeseInizio", "txtGiornoFine", "txtMeseFine"})
+        control<QComboBox>(costSelection, QString::fromLatin1(list))->setCurrentIndex(0);
+    helpOfModalScreen(QStringLiteral("imgGuida"));
+    click(costSelection, QStringLiteral("btnVisualizza"));
+
+    QCOMPARE(titles, (QStringList{QStringLiteral("Uno sguardo a Tramavia."),
+                                  QStringLiteral("Applicazione Anagrafica Lavoratori."),
+                                  QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."),
+                                  QStringLiteral("Applicazione Archivio Progetti."),
+                                  QStringLiteral("Applicazione Archivio Progetti."),
+                                  QStringLiteral("Esportazione archivio progetti in Microsoft Excel."),
+                                  QStringLiteral("Applicazione Riepilogo Costi.")}));
+    // The project archive's two buttons share one page; every other page is
+    // its own.
+    QCOMPARE(bodies.at(3), bodies.at(4));
+    bodies.removeAt(4);
+    QCOMPARE(QSet<QString>(bodies.cbegin(), bodies.cend()).size(), 6);
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(m_platform->modalHandlers.isEmpty());
+}
+
+void TestStartScreen::cornerPicturesSitInTheirCorners()
+{
+    TfrmAvvio &start = *m_screens->avvio();
+    const int width = control(start, QStringLiteral("panAvvio"))->width();
+    const int tilesTop = control(start, QStringLiteral("imgAnagrafica"))->geometry().top();
+    const QRect info = control(start, QStringLiteral("imgInfo"))->geometry();
+    const QRect help = control(start, QStringLiteral("imgGuida"))->geometry();
+    QVERIFY(info.bottom() < tilesTop && info.right() < width / 4);
+    QVERIFY(help.bottom() < tilesTop && help.left() > width * 3 / 4);
+    // Nothing else of the panel lies over them.
+    for (const QWidget *other : control(start, QStringLiteral("panAvvio"))->findChildren<QWidget *>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (other->objectName() == u"imgInfo" || other->objectName() == u"imgGuida")
+            continue;
+        QVERIFY2(!other->geometry().intersects(info), qPrintable(other->objectName()));
+        QVERIFY2(!other->geometry().intersects(help), qPrintable(other->objectName()));
+    }
 }
 
 QTEST_MAIN(TestStartScreen)

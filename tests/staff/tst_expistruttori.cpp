@@ -89,7 +89,9 @@ private slots:
     void aLargeRegistryKeepsItsEditsWhileScrolled();
     void emptyRegistryShowsAndExportsTenEmptyRows();
     void answeringNoLeavesTheFileAlone();
-    void unreadableRegistryLeavesTheDesignRows();
+    void unreadableRegistryIsReportedAndNotExported();
+    void cardsLostAfterOpeningAreReportedAndNotExported_data();
+    void cardsLostAfterOpeningAreReportedAndNotExported();
     void helpAndHints();
     void staffCardOpensTheScreenAndExitClosesIt();
 
@@ -319,16 +321,72 @@ void TestExpIstruttori::answeringNoLeavesTheFileAlone()
     QCOMPARE(m_platform->boxes.size(), 5);
 }
 
-void TestExpIstruttori::unreadableRegistryLeavesTheDesignRows()
+void TestExpIstruttori::unreadableRegistryIsReportedAndNotExported()
 {
-    // A folder in the registry's place cannot be opened as a file.
+    // A folder in the registry's place cannot be opened as a file. The empty
+    // grid must not pass for an empty registry, nor replace the last export.
     QVERIFY(QDir(m_folder->path()).mkdir("Dipendenti.pro"));
+    m_folder->write("Personale_Interno.xls", "earlier");
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
     QCOMPARE(grid->model()->rowCount(), 10);
     QCOMPARE(rowOf(grid, 0), QStringList(26));
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+
+    m_platform->questionAnswers.enqueue(true);
+    click(screen, "cmdEsporta");
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_folder->read("Personale_Interno.xls"), QByteArray("earlier"));
+}
+
+void TestExpIstruttori::cardsLostAfterOpeningAreReportedAndNotExported_data()
+{
+    QTest::addColumn<bool>("scrolledFirst");
+    QTest::newRow("rows drawn, then export") << true;
+    QTest::newRow("export at once") << false;
+}
+
+void TestExpIstruttori::cardsLostAfterOpeningAreReportedAndNotExported()
+{
+    // The grid reads its cards as rows are drawn or exported. When the
+    // registry has lost cards meanwhile, their rows must not be drawn or
+    // exported as blanks: the loss is reported and the earlier export stays.
+    QFETCH(bool, scrolledFirst);
+    QList<StaffRecord> cards;
+    for (int k = 0; k < 700; ++k)
+        cards << card(QStringLiteral("Cognome%1").arg(k, 3, 10, QLatin1Char('0')), "Nome");
+    writeStaffCards(cards);
+    m_folder->write(ExportName, "earlier");
+    TfrmExpIstruttori screen;
+    screen.show();
+    QTableView *grid = gridOf(screen);
+    QCOMPARE(grid->model()->rowCount(), 700);
     QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(QFile::resize(staffFilePath(), 100 * StaffRecord::Size));
+
+    if (scrolledFirst) {
+        grid->scrollToBottom();
+        grid->viewport()->grab();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+        QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    } else {
+        m_platform->questionAnswers.enqueue(true);
+    }
+    const qsizetype boxesBefore = m_platform->boxes.size();
+    click(screen, "cmdEsporta");
+    QCoreApplication::processEvents();
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    // One error for the export, and no second one for the same loss.
+    QCOMPARE(m_platform->boxes.size(), boxesBefore + (scrolledFirst ? 1 : 2));
+    QCOMPARE(m_folder->read(ExportName), QByteArray("earlier"));
 }
 
 void TestExpIstruttori::helpAndHints()

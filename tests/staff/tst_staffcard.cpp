@@ -83,6 +83,11 @@ private slots:
     void pickedCardIsShownAndNavigationGoesOn();
     void attachmentsComeBackFromTheirScreen();
     void closingReturnsToStartAndReopeningStartsANewCard();
+    void saveWarningLeavesOnlyTheNewFocusHighlighted();
+    void typingStopsAtTheLimitAfterALongerText();
+    void storedTextsAreShownTrimmed();
+    void checksAnswerOnTheWholeText_data();
+    void checksAnswerOnTheWholeText();
 
 private:
     template <class T = QWidget>
@@ -109,6 +114,7 @@ private:
         return focus ? focus->objectName() : QString();
     }
     void click(const QString &name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    QStringList highlighted() const { return highlightsOnView(*m_screen); }
     void fillValidCard(const QString &surname = QStringLiteral("Rossi"))
     {
         edit(Cognome)->setText(surname);
@@ -120,6 +126,17 @@ private:
         for (int number = 1; number <= count; ++number)
             cards << numberedCard(number);
         writeStaffCards(cards);
+    }
+    // Shows a stored card whose instalment is longer than the 15 characters
+    // that can be typed into it, and answers the instalment.
+    QString showLongInstalment()
+    {
+        StaffRecord card = numberedCard(1);
+        const QString longInstalment = QStringLiteral("in tre rate mensili da 400 euro ciascuna");
+        card.setValue(Rata, longInstalment);
+        writeStaffCards({card});
+        click(QStringLiteral("cmdPrimo"));
+        return longInstalment;
     }
     qint64 storedCount()
     {
@@ -413,10 +430,6 @@ void TestStaffCard::newCardDropsUnsavedEditsAndAppends()
         else if (id == Totale || id == Rata)
             expected = QStringLiteral("0,00");
         QVERIFY2(text(Id(id)) == expected, qPrintable(StaffRecord::controlName(Id(id))));
-        // Every field takes while typing what its record field holds; the
-        // instalment only as much as an amount field.
-        if (auto *field = qobject_cast<QLineEdit *>(find(StaffRecord::controlName(Id(id)))))
-            QCOMPARE(field->maxLength(), id == Rata ? 15 : StaffRecord::maxLength(Id(id)));
     }
     for (const char *province : {"txtProvNasc", "txtProvRes"})
         QCOMPARE(find<QComboBox>(QString::fromLatin1(province))->currentIndex(), -1);
@@ -432,12 +445,7 @@ void TestStaffCard::newCardDropsUnsavedEditsAndAppends()
 
 void TestStaffCard::pastedTextIsStoredWithoutDamage()
 {
-    // A stored instalment longer than the 15 characters that can be typed.
-    StaffRecord old = numberedCard(1);
-    const QString longInstalment = QStringLiteral("in tre rate mensili da 400 euro ciascuna");
-    old.setValue(Rata, longInstalment);
-    writeStaffCards({old});
-    click(QStringLiteral("cmdPrimo"));
+    const QString longInstalment = showLongInstalment();
     QCOMPARE(text(Rata), longInstalment);
 
     auto paste = [this](Id id, const QString &pasted) {
@@ -570,6 +578,19 @@ void TestStaffCard::typingFollowsTheFieldConventions()
     edit(Cognome)->setFocus();
     QVERIFY(!find(QStringLiteral("effNome"))->isVisible());
     QVERIFY(find(QStringLiteral("effCognome"))->isVisible());
+
+    // Every field takes while typing what its record field holds; the
+    // instalment only as much as an amount field.
+    for (int id = Cognome; id <= Rata; ++id) {
+        auto *field = qobject_cast<QLineEdit *>(find(StaffRecord::controlName(Id(id))));
+        if (!field)
+            continue; // the province lists
+        const int limit = id == Rata ? 15 : StaffRecord::maxLength(Id(id));
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, QString(limit + 1, QLatin1Char('1')));
+        QVERIFY2(field->text().size() == limit, qPrintable(field->objectName()));
+    }
     QVERIFY(m_platform->boxes.isEmpty());
 }
 
@@ -608,6 +629,12 @@ void TestStaffCard::fieldButtonsOpenTheirCheck_data()
                                 << "txtPartitaIva";
     QTest::newRow("card") << "btnCarta" << int(Carta) << "4111 1111 1111 1111 " << "TfrmCarta"
                           << "txtNumero";
+    // Longer than the check screen's own entry takes from the keyboard.
+    QTest::newRow("fiscal code of 13 digits, whole") << "btnCodFisc" << int(CodFisc) << "1234567001799"
+                                                     << "TfrmPartitaIva" << "txtPartitaIva";
+    QTest::newRow("card of 33 digits, whole") << "btnCarta" << int(Carta)
+                                              << "411111111111111111151234567890123" << "TfrmCarta"
+                                              << "txtNumero";
     QTest::newRow("IBAN") << "btnIban" << int(Iban) << " IT60X054281110100000012345" << "TfrmIban"
                           << "txtIban";
 }
@@ -707,16 +734,20 @@ void TestStaffCard::pickedCardIsShownAndNavigationGoesOn()
     QFETCH(QString, screen);
 
     storeCards(4);
-    m_platform->modalHandlers.enqueue([this](QDialog &picker) {
-        const StaffRecord picked = storedCard(1);
-        if (auto *search = qobject_cast<TfrmTrovaIstruttori *>(&picker))
-            search->onStaffPicked(picked, 2);
-        else if (auto *due = qobject_cast<TfrmDaRinnovare *>(&picker))
-            due->onStaffPicked(picked, 2);
+    // The user lists the cards (the search on Cerca, the contracts due as
+    // they open) and double-clicks the line of the second one.
+    m_platform->modalHandlers.enqueue([](QDialog &picker) {
+        if (auto *cerca = picker.findChild<QPushButton *>(QStringLiteral("btnCerca")))
+            QTest::mouseClick(cerca, Qt::LeftButton);
+        const int row = firstWords(resultLines(picker)).indexOf(QStringLiteral("Cognome2"));
+        QVERIFY(row >= 0);
+        doubleClickResult(picker, row);
+        QVERIFY(!picker.isVisible());
     });
     click(button);
 
     QCOMPARE(m_platform->modalScreens, QStringList{screen});
+    QVERIFY(m_platform->boxes.isEmpty());
     QCOMPARE(position(), QStringLiteral("2"));
     QCOMPARE(m_screen->collectStaffCard(), numberedCard(2));
     click(QStringLiteral("cmdAvanti"));
@@ -763,6 +794,8 @@ void TestStaffCard::closingReturnsToStartAndReopeningStartsANewCard()
     storeCards(2);
     click(QStringLiteral("cmdUltimo"));
     QCOMPARE(position(), QStringLiteral("2"));
+    edit(Nome)->setFocus();
+    QCOMPARE(highlighted(), QStringList{QStringLiteral("effNome")});
 
     click(QStringLiteral("cmdEsci"));
     QVERIFY(start.isVisible());
@@ -772,7 +805,131 @@ void TestStaffCard::closingReturnsToStartAndReopeningStartsANewCard()
     QCOMPARE(position(), QString());
     QCOMPARE(text(Cognome), QString());
     QCOMPARE(text(Decorrenza), QStringLiteral("14/12/2026"));
+    // The new card's focus is the only yellow field, not the one left before.
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    QTRY_COMPARE(focusName(), QStringLiteral("txtCognome"));
+    QCOMPARE(highlighted(), QStringList{QStringLiteral("effCognome")});
     ui::setStartScreen(nullptr);
+}
+
+void TestStaffCard::saveWarningLeavesOnlyTheNewFocusHighlighted()
+{
+    // A real box takes the focus while it is up; the save then moves the
+    // focus to the field it names while the card is not the active window.
+    FocusTakingPlatform boxes;
+    edit(Nome)->setText(QStringLiteral("Mario"));
+    edit(Nome)->setFocus();
+    QCOMPARE(highlighted(), QStringList{QStringLiteral("effNome")});
+
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(boxes.boxTexts(),
+             QStringList{QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il "
+                                        "cognome del lavoratore.")});
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    QTRY_COMPARE(focusName(), QStringLiteral("txtCognome"));
+    QCOMPARE(highlighted(), QStringList{QStringLiteral("effCognome")});
+}
+
+void TestStaffCard::typingStopsAtTheLimitAfterALongerText()
+{
+    // A normalised amount of 18 characters shows whole ...
+    QLineEdit *total = edit(Totale);
+    total->setFocus();
+    total->selectAll();
+    QTest::keyClicks(total, QString(15, QLatin1Char('9')));
+    edit(Note)->setFocus();
+    QCOMPARE(text(Totale), QStringLiteral("999999999999999,00"));
+
+    // ... but typing adds nothing while the text is longer than 15 ...
+    total->setFocus();
+    total->end(false);
+    QTest::keyClicks(total, QStringLiteral("1"));
+    QCOMPARE(text(Totale), QStringLiteral("999999999999999,00"));
+    // ... and after the text is typed anew it holds 15 characters again.
+    total->selectAll();
+    QTest::keyClicks(total, QStringLiteral("12345678901234567890"));
+    QCOMPARE(text(Totale), QStringLiteral("123456789012345"));
+
+    // The same for a stored instalment longer than the 15 typed characters.
+    QCOMPARE(text(Rata), showLongInstalment());
+    QLineEdit *instalment = edit(Rata);
+    instalment->setFocus();
+    instalment->selectAll();
+    QTest::keyClicks(instalment, QStringLiteral("1234567890,1234567"));
+    QCOMPARE(text(Rata), QStringLiteral("1234567890,1234"));
+    QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestStaffCard::storedTextsAreShownTrimmed()
+{
+    // A card whose texts another program stored with blanks around them.
+    QByteArray bytes = numberedCard(1).encode();
+    const auto storeRaw = [&bytes](Id id, const QByteArray &raw) {
+        const FieldSpec &field = StaffRecord::fields()[id];
+        bytes[field.offset] = char(raw.size());
+        bytes.replace(field.offset + 1, raw.size(), raw);
+    };
+    storeRaw(Cognome, " Rossi ");
+    storeRaw(Nome, "\tMario  ");
+    storeRaw(File01, "  /dati/contratto.pdf ");
+    m_folder->write(QStringLiteral("Dipendenti.pro"), bytes);
+
+    click(QStringLiteral("cmdPrimo"));
+    QCOMPARE(text(Cognome), QStringLiteral("Rossi"));
+    QCOMPARE(text(Nome), QStringLiteral("Mario"));
+    QCOMPARE(text(File01), QStringLiteral("/dati/contratto.pdf"));
+    QCOMPARE(position(), QStringLiteral("1"));
+}
+
+void TestStaffCard::checksAnswerOnTheWholeText_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<ui::BoxKind>("kind");
+    QTest::addColumn<QString>("answer");
+
+    // Twelve to sixteen digits are no partita IVA, whatever the first eleven.
+    QTest::newRow("fiscal code of 13 digits") << "btnCodFisc" << int(CodFisc) << "1234567001799"
+        << ui::BoxKind::Warning
+        << "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.";
+    QTest::newRow("fiscal code of 16 digits") << "btnCodFisc" << int(CodFisc) << "1234567001700000"
+        << ui::BoxKind::Warning
+        << "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.";
+    // The first 20 characters decide: the 19 before the last fail the check,
+    // the 20th makes it pass, and the 13 after it are not looked at; the
+    // answer quotes the whole number.
+    const QString card = QStringLiteral("41111111111111111115") + QStringLiteral("1234567890123");
+    QTest::newRow("card of 33 digits") << "btnCarta" << int(Carta) << card << ui::BoxKind::Information
+        << "Il numero di carta di credito " + card + " risulta valido.\r\n\r\n"
+           "La carta di credito è del tipo Visa.";
+    QTest::newRow("card whose 20th digit is wrong") << "btnCarta" << int(Carta)
+        << QStringLiteral("41111111111111111116") << ui::BoxKind::Warning
+        << "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+           "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.";
+}
+
+void TestStaffCard::checksAnswerOnTheWholeText()
+{
+    QFETCH(QString, button);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(ui::BoxKind, kind);
+    QFETCH(QString, answer);
+
+    edit(Id(field))->setFocus();
+    QTest::keyClicks(edit(Id(field)), typed);
+    QCOMPARE(text(Id(field)), typed);
+    m_platform->modalHandlers.enqueue([](QDialog &check) {
+        QTest::mouseClick(check.findChild<QPushButton *>(QStringLiteral("btnControlla")), Qt::LeftButton);
+    });
+    click(button);
+
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->lastBox().kind, kind);
+    QCOMPARE(m_platform->lastBox().text, answer);
 }
 
 QTEST_MAIN(TestStaffCard)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QToolButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -518,6 +519,12 @@ void TestStaffSheet::previewShowsTheSheetOfTheCardOnScreen()
         QCOMPARE(pages->pageCount(), 1);
         QCOMPARE(pages->orientation(), QPageLayout::Portrait);
         previewed = true;
+        // The preview is left by its own close button.
+        auto *close = preview->findChild<QToolButton *>(QStringLiteral("btnChiudi"));
+        QVERIFY(close);
+        QVERIFY(close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!preview->isVisible());
     });
     click(QStringLiteral("cmdAnteprima"));
 

@@ -107,7 +107,7 @@ private slots:
     void resultLineHasTheFixedColumns();
     void pickInStaffModeLoadsTheVeryCardOfTheLine();
     void pickInProjectModeGivesTheNameAndContact();
-    void pickOfACardNoLongerThereOnlyCloses();
+    void pickOfACardNoLongerThereCopiesNothingAndClosesSilently();
     void searchFailureShowsTheAccessMessage();
     void buttonsClose();
     void printedListCarriesTheTitle();
@@ -334,8 +334,9 @@ void TestTrovaIstruttori::pickInProjectModeGivesTheNameAndContact()
     QCOMPARE(s.responsiblePicks[0].second, QString("333 1234567"));
 }
 
-void TestTrovaIstruttori::pickOfACardNoLongerThereOnlyCloses()
+void TestTrovaIstruttori::pickOfACardNoLongerThereCopiesNothingAndClosesSilently()
 {
+    ui::ScriptedPlatform platform;
     writeStaffCards(someStaff());
     SearchScreen s(ModeStaff);
     s.search();
@@ -345,6 +346,7 @@ void TestTrovaIstruttori::pickOfACardNoLongerThereOnlyCloses()
     s.doubleClick(rowOfErcoli);
     QVERIFY(!s.screen.isVisible());
     QVERIFY(s.staffPicks.isEmpty());
+    QVERIFY(platform.boxes.isEmpty());
 }
 
 void TestTrovaIstruttori::searchFailureShowsTheAccessMessage()

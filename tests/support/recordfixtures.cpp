@@ -20,7 +20,7 @@ ProjectRecord projectCard(ProjectValues values)
 void writeStaffCards(const QList<StaffRecord> &cards)
 {
     StaffFile file;
-    file.Open();
+    file.Open(StaffFile::Access::Write);
     for (const StaffRecord &record : cards)
         file.Append(record);
     file.Close();
@@ -29,7 +29,7 @@ void writeStaffCards(const QList<StaffRecord> &cards)
 void writeProjectCards(const QString &path, const QList<ProjectRecord> &cards)
 {
     ProjectFile file(path);
-    file.Open();
+    file.Open(ProjectFile::Access::Write);
     for (const ProjectRecord &record : cards)
         file.Append(record);
     file.Close();

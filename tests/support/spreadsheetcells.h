@@ -12,5 +12,5 @@ inline QByteArray headerCell(const QByteArray &title, int width)
 
 inline QByteArray cell(const QByteArray &text)
 {
-    return "<td style=\"text-align: left;\">" + text + "</td>";
+    return "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + text + "</td>";
 }

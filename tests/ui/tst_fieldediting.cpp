@@ -23,7 +23,6 @@ public:
         cognome = field("txtCognome", 68, 30);
         iva = field("txtIva", 68, 70);
         totale = field("txtTotale", 68, 110);
-        totale->setMaxLength(15);
         codFisc = field("txtCodFisc", 68, 150);
         email = field("txtEmail", 68, 190);
         preavviso = field("txtPreavviso", 68, 230);
@@ -42,6 +41,7 @@ public:
         editing->digitsOnly(iva);
         editing->digitsOnly(preavviso);
         editing->amountKeys(totale);
+        editing->typingLimit(totale, 15);
         editing->normalizeAmountOnExit(totale);
         editing->upperTrimOnRelease(codFisc);
         editing->upperTrimOnRelease(provincia);
@@ -227,6 +227,7 @@ void TestFieldEditing::amountIsNormalisedOnlyWhenLeft_data()
     QTest::newRow("empty") << "" << "0,00";
     QTest::newRow("fifteen nines, shown whole") << "999999999999999" << "999999999999999,00";
     QTest::newRow("pasted negative") << "-5" << "-5,00";
+    QTest::newRow("ten to the 15th, left again") << "1E15,00" << "1E15,00";
 }
 
 void TestFieldEditing::amountIsNormalisedOnlyWhenLeft()

@@ -1,8 +1,15 @@
 #include "ui/platform.h"
+#include "ui/qtplatform.h"
 #include "ui/scriptedplatform.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestPlatform : public QObject
@@ -15,6 +22,8 @@ private slots:
     void emptyCommandOpensNothing();
     void scriptedBoxesAreRecordedWithTheirButtons();
     void modalScreenRunsItsHandlerThenCloses();
+    void fileDialogListsFilesWithoutAnExtension();
+    void inputBoxShowsItsWholeCaption();
 };
 
 void TestPlatform::openHandsOverWithoutQuotesOrShell_data()
@@ -88,6 +97,52 @@ void TestPlatform::modalScreenRunsItsHandlerThenCloses()
     // Without a handler the screen just closes, as if cancelled.
     QCOMPARE(ui::runModal(screen), int(QDialog::Rejected));
     QCOMPARE(platform.modalScreens, QStringList({"QDialog", "QDialog"}));
+}
+
+void TestPlatform::fileDialogListsFilesWithoutAnExtension()
+{
+    QTemporaryDir folder;
+    for (const char *name : {"LEGGIMI", "contratto firmato.pdf"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const auto dialog = ui::makeOpenFileDialog(nullptr, QStringLiteral("Selezionare il file da allegare:"),
+                                               QStringLiteral("Tutti i file (*.*)"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDirectory(folder.path());
+    dialog->show();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Selezionare il file da allegare:"));
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QCOMPARE(types->count(), 1);
+    QCOMPARE(types->currentText(), QStringLiteral("Tutti i file (*.*)"));
+
+    auto *files = dialog->findChild<QListView *>(QStringLiteral("listView"));
+    QVERIFY(files);
+    const auto shownNames = [files] {
+        QStringList names;
+        const QAbstractItemModel *model = files->model();
+        for (int row = 0; row < model->rowCount(files->rootIndex()); ++row)
+            names << model->index(row, 0, files->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    };
+    QStringList everyFile{QStringLiteral("LEGGIMI"), QStringLiteral("contratto firmato.pdf")};
+    everyFile.sort();
+    QTRY_COMPARE(shownNames(), everyFile);
+}
+
+void TestPlatform::inputBoxShowsItsWholeCaption()
+{
+    const auto box = ui::makeInputDialog(nullptr, QStringLiteral("Numero copie da stampare"),
+                                         QStringLiteral("Copie:"), QStringLiteral("1"));
+    box->show();
+    QCOMPARE(box->windowTitle(), QStringLiteral("Numero copie da stampare"));
+    QCOMPARE(box->labelText(), QStringLiteral("Copie:"));
+    QCOMPARE(box->textValue(), QStringLiteral("1"));
+    // The caption beside the frame's icon and up to three buttons.
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    QVERIFY(box->width() >= titleFont.horizontalAdvance(box->windowTitle()) + 4 * 32);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QBrush>
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+
+class QPainter;
+class QRectF;
+
+// The program's icon, drawn by the program itself: a track of rails and
+// sleepers running to a flag on the horizon, on a blue tile. One description
+// serves the window icon, the start screen, the printed guide and the icon
+// files a desktop needs (PNG in every size and a scalable SVG).
+
+// One filled shape of the icon, in a square of programIconGrid units.
+struct IconShape {
+    QPainterPath path;
+    QBrush brush; // a colour or a linear gradient
+};
+
+inline constexpr qreal programIconGrid = 256;
+
+// The shapes, back to front.
+const QList<IconShape> &programIconShapes();
+
+// Draws the icon into the target square.
+void paintProgramIcon(QPainter &painter, const QRectF &target);
+// The icon as a square picture of that many pixels, transparent around the tile.
+QImage programIconImage(int size);
+// The icon as an SVG document.
+QByteArray programIconSvg();

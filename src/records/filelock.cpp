@@ -1,0 +1,210 @@
+#include "records/filelock.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds DefaultPatience = 3s;
+// While it waits in the system, the waiting thread is woken this often to
+// look at the time.
+constexpr std::chrono::milliseconds WakeInterval = 50ms;
+// Where the system offers no timed wake-up: short pauses between attempts.
+constexpr std::chrono::milliseconds PauseBetweenAttempts = 1ms;
+
+std::atomic<long long> patienceMs{DefaultPatience.count()};
+
+// Open-file-description locks, until the system says it has none; then the
+// classic process locks.
+std::atomic<bool> useOpenFileLocks{true};
+
+int lockCommand(bool wait)
+{
+#ifdef F_OFD_SETLK
+    if (useOpenFileLocks.load())
+        return wait ? F_OFD_SETLKW : F_OFD_SETLK;
+#endif
+    return wait ? F_SETLKW : F_SETLK;
+}
+
+short lockType(FileLock::Mode mode)
+{
+    switch (mode) {
+    case FileLock::Mode::Shared:
+        return F_RDLCK;
+    case FileLock::Mode::Exclusive:
+        return F_WRLCK;
+    case FileLock::Mode::Unlocked:
+        break;
+    }
+    return F_UNLCK;
+}
+
+// The whole file, however long it grows. Waiting, the call returns EINTR
+// when a signal arrives.
+int setLock(int fd, short type, bool wait = false)
+{
+    struct flock region {};
+    region.l_type = type;
+    region.l_whence = SEEK_SET;
+    region.l_start = 0;
+    region.l_len = 0;
+    region.l_pid = 0; // required by open-file-description locks
+    for (;;) {
+        if (fcntl(fd, lockCommand(wait), &region) == 0)
+            return 0;
+        const int error = errno;
+        if (error == EINTR && !wait)
+            continue;
+#ifdef F_OFD_SETLK
+        if (error == EINVAL && useOpenFileLocks.exchange(false))
+            continue;
+#endif
+        return error;
+    }
+}
+
+bool heldByAnother(int error)
+{
+    return error == EAGAIN || error == EACCES;
+}
+
+// A file system that keeps no locks at all (a share mounted without its lock
+// service) would otherwise make the whole program unusable there.
+bool noLocksHere(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Wakes the calling thread with a signal every WakeInterval while it lives,
+// so that a wait in the system for a lock ends in EINTR and the waiter can
+// look at its deadline. Waiting in the system rather than polling matters:
+// the system wakes the waiter the moment the lock is let go, before the
+// instance that held it can take it again for its next action.
+class WakeUpTimer
+{
+public:
+    WakeUpTimer()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] {
+            struct sigaction action {};
+            action.sa_handler = [](int) {};
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = 0; // no SA_RESTART: the wait must end
+            sigaction(WakeSignal, &action, nullptr);
+        });
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = WakeSignal;
+        event._sigev_un._tid = gettid();
+        m_armed = timer_create(CLOCK_MONOTONIC, &event, &m_timer) == 0;
+        if (!m_armed)
+            return;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(WakeInterval).count();
+        itimerspec every{};
+        every.it_interval.tv_sec = every.it_value.tv_sec = time_t(ns / 1000000000);
+        every.it_interval.tv_nsec = every.it_value.tv_nsec = long(ns % 1000000000);
+        if (timer_settime(m_timer, 0, &every, nullptr) != 0) {
+            timer_delete(m_timer);
+            m_armed = false;
+        }
+    }
+    ~WakeUpTimer()
+    {
+        // A signal already sent arrives as this call returns, to the
+        // handler that does nothing.
+        if (m_armed)
+            timer_delete(m_timer);
+    }
+    WakeUpTimer(const WakeUpTimer &) = delete;
+    WakeUpTimer &operator=(const WakeUpTimer &) = delete;
+
+    bool armed() const { return m_armed; }
+
+private:
+    // A real-time signal of its own, which nothing else in the program uses.
+    static inline const int WakeSignal = SIGRTMIN + 7;
+
+    timer_t m_timer{};
+    bool m_armed = false;
+};
+
+} // namespace
+
+std::chrono::milliseconds FileLock::patience()
+{
+    return std::chrono::milliseconds(patienceMs.load());
+}
+
+void FileLock::setPatience(std::chrono::milliseconds wait)
+{
+    patienceMs.store(wait.count() > 0 ? wait.count() : DefaultPatience.count());
+}
+
+void FileLock::attach(int fd)
+{
+    release();
+    m_fd = fd;
+}
+
+int FileLock::tryLock(Mode mode, bool wait)
+{
+    const int error = setLock(m_fd, lockType(mode), wait);
+    return noLocksHere(error) ? 0 : error;
+}
+
+bool FileLock::acquire(Mode mode)
+{
+    m_failureReason.clear();
+    if (mode == Mode::Unlocked) {
+        release();
+        return true;
+    }
+    if (m_fd < 0) {
+        m_failureReason = QStringLiteral("No file to lock");
+        return false;
+    }
+    // Most of the time nobody else holds the file.
+    int error = tryLock(mode, false);
+    if (heldByAnother(error)) {
+        const auto deadline = std::chrono::steady_clock::now() + patience();
+        const WakeUpTimer timer;
+        while (heldByAnother(error) || error == EINTR) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                m_failureReason =
+                    QStringLiteral("Another instance of the program keeps the file locked");
+                return false;
+            }
+            if (timer.armed()) {
+                error = tryLock(mode, true);
+            } else {
+                std::this_thread::sleep_for(PauseBetweenAttempts);
+                error = tryLock(mode, false);
+            }
+        }
+    }
+    if (error != 0) {
+        m_failureReason = qt_error_string(error);
+        return false;
+    }
+    m_mode = mode;
+    return true;
+}
+
+void FileLock::release()
+{
+    if (m_mode == Mode::Unlocked || m_fd < 0)
+        return;
+    setLock(m_fd, F_UNLCK);
+    m_mode = Mode::Unlocked;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+// An operating-system lock on a whole open file, held for the length of one
+// action: shared while the action only reads, exclusive while it writes.
+// Every instance of the program that uses the same folder takes the same
+// locks, so a reader never meets a card half written and two writers never
+// append at the same place.
+//
+// POSIX byte-range locks over the whole file, which network shares that
+// support locking pass on to the server. Where the system has them, the locks
+// belong to the open file rather than to the process, so two files opened in
+// one process exclude each other as two programs do.
+//
+// The lock does not own the descriptor: the owner releases the lock (or lets
+// the destructor do it) before it closes the file.
+class FileLock
+{
+public:
+    enum class Mode { Unlocked, Shared, Exclusive };
+
+    explicit FileLock(int fd = -1) : m_fd(fd) {}
+    ~FileLock() { release(); }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    // The file the lock is taken on; an earlier lock is released first.
+    void attach(int fd);
+
+    // Takes the lock in `mode`, or changes the lock held to it. While another
+    // instance holds a lock that conflicts, tries again until patience() has
+    // passed: a lock kept too long ends in failure, never in a hang. False on
+    // failure, with failureReason() telling why; a lock held before stays.
+    bool acquire(Mode mode);
+    void release();
+    Mode mode() const { return m_mode; }
+    QString failureReason() const { return m_failureReason; }
+
+    // How long an action waits for another instance before giving up.
+    static std::chrono::milliseconds patience();
+    // The tests shorten the wait; a zero or negative value restores it.
+    static void setPatience(std::chrono::milliseconds wait);
+
+private:
+    // One attempt, waiting in the system or not: 0 when the lock is taken,
+    // else the system's error code.
+    int tryLock(Mode mode, bool wait);
+
+    int m_fd = -1;
+    Mode m_mode = Mode::Unlocked;
+    QString m_failureReason;
+};

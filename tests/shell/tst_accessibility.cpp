@@ -1,0 +1,244 @@
+#include "attachments/allegacartella.h"
+#include "checks/carta.h"
+#include "checks/codfisc.h"
+#include "checks/iban.h"
+#include "checks/partitaiva.h"
+#include "costs/menuriepilogopagamenti.h"
+#include "costs/rieppagamenti.h"
+#include "projects/calendario.h"
+#include "projects/creartf.h"
+#include "projects/expreferti.h"
+#include "projects/menureferti.h"
+#include "projects/progettiscaduti.h"
+#include "projects/referti.h"
+#include "projects/trovaprogetti.h"
+#include "shell/application.h"
+#include "shell/avvio.h"
+#include "shell/cambiapassword.h"
+#include "shell/guida.h"
+#include "shell/info.h"
+#include "shell/password.h"
+#include "shell/splash.h"
+#include "staff/anteprimaistruttore.h"
+#include "staff/darinnovare.h"
+#include "staff/expistruttori.h"
+#include "staff/istruttori.h"
+#include "staff/stampaistruttore.h"
+#include "staff/trovaistruttori.h"
+#include "testfolder.h"
+#include "ui/picture.h"
+#include "ui/scriptedplatform.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// What a screen reader finds on each screen: every field, list, button and
+// picture button has a name to say.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void controlsAreNamedByWhatTheUserReads_data();
+    void controlsAreNamedByWhatTheUserReads();
+    void pictureButtonsArePressedLikeButtons();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+};
+
+using MakeScreen = std::function<QWidget *()>;
+
+namespace {
+
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button: case QAccessible::CheckBox: case QAccessible::RadioButton:
+    case QAccessible::ComboBox: case QAccessible::EditableText: case QAccessible::SpinBox:
+    case QAccessible::Slider: case QAccessible::Dial: case QAccessible::List: case QAccessible::Table:
+    case QAccessible::Tree: case QAccessible::PageTab: case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown: case QAccessible::ButtonDropGrid: case QAccessible::HotkeyField:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The items of lists and tables are named by their own text.
+bool holdsItems(QAccessible::Role role)
+{
+    return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree
+        || role == QAccessible::ScrollBar;
+}
+
+QString describe(QAccessibleInterface *control)
+{
+    const QObject *object = control->object();
+    QString path;
+    for (; object; object = object->parent())
+        path.prepend(QLatin1Char('/') + (object->objectName().isEmpty()
+                                             ? QString::fromLatin1(object->metaObject()->className())
+                                             : object->objectName()));
+    return path + QStringLiteral(" (role 0x%1)").arg(int(control->role()), 0, 16);
+}
+
+// A reader names a control by its name or by the label that labels it. On
+// Linux a combo's "name" is its current value, so a combo needs the label, or
+// a name of its own.
+bool hasName(QAccessibleInterface *control)
+{
+    for (const auto &[label, relation] : control->relations(QAccessible::Label)) {
+        if (!label->text(QAccessible::Name).trimmed().isEmpty())
+            return true;
+    }
+    if (control->role() == QAccessible::ComboBox) {
+        const auto *widget = qobject_cast<const QWidget *>(control->object());
+        return widget && !widget->accessibleName().trimmed().isEmpty();
+    }
+    return !control->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+// Walks the accessibility tree as a screen reader does.
+void findUnnamed(QAccessibleInterface *node, QStringList &unnamed)
+{
+    if (isControl(node->role()) && !hasName(node))
+        unnamed << describe(node);
+    if (holdsItems(node->role()))
+        return;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i))
+            findUnnamed(child, unnamed);
+    }
+}
+
+// What a reader says for the control: its name, or for a combo the label that
+// labels it.
+QString nameOf(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    const auto labels = accessible->relations(QAccessible::Label);
+    if (accessible->role() == QAccessible::ComboBox && !labels.isEmpty())
+        return labels.first().first->text(QAccessible::Name);
+    return accessible->text(QAccessible::Name);
+}
+
+} // namespace
+
+void TestAccessibility::initTestCase()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_platform = std::make_unique<ui::ScriptedPlatform>();
+    prepareApplication();
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestAccessibility::everyControlHasAName_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    QTest::newRow("TfrmPassword") << MakeScreen([] { return new TfrmPassword; });
+    QTest::newRow("TfrmAvvio") << MakeScreen([] { return new TfrmAvvio; });
+    QTest::newRow("TfrmCambiaPassword") << MakeScreen([] { return new TfrmCambiaPassword; });
+    QTest::newRow("TfrmGuida") << MakeScreen([] { return new TfrmGuida; });
+    QTest::newRow("TfrmInfo") << MakeScreen([] { return new TfrmInfo; });
+    QTest::newRow("TfrmSplash") << MakeScreen([] { return new TfrmSplash; });
+    QTest::newRow("TfrmIstruttori") << MakeScreen([] { return new TfrmIstruttori; });
+    QTest::newRow("TfrmPartitaIva") << MakeScreen([] { return new TfrmPartitaIva; });
+    QTest::newRow("TfrmCodFisc") << MakeScreen([] { return new TfrmCodFisc; });
+    QTest::newRow("TfrmCarta") << MakeScreen([] { return new TfrmCarta; });
+    QTest::newRow("TfrmIban") << MakeScreen([] { return new TfrmIban; });
+    QTest::newRow("TfrmAllegaCartella") << MakeScreen([] { return new TfrmAllegaCartella; });
+    QTest::newRow("TfrmTrovaIstruttori") << MakeScreen([] { return new TfrmTrovaIstruttori; });
+    QTest::newRow("TfrmDaRinnovare") << MakeScreen([] { return new TfrmDaRinnovare; });
+    QTest::newRow("TfrmExpIstruttori") << MakeScreen([] { return new TfrmExpIstruttori; });
+    QTest::newRow("TfrmStampaIstruttore") << MakeScreen([] { return new TfrmStampaIstruttore; });
+    QTest::newRow("TfrmAnteprimaIstruttore") << MakeScreen([] { return new TfrmAnteprimaIstruttore; });
+    QTest::newRow("TfrmMenuReferti") << MakeScreen([] { return new TfrmMenuReferti; });
+    QTest::newRow("TfrmReferti") << MakeScreen([] { return new TfrmReferti; });
+    QTest::newRow("TfrmCalendario") << MakeScreen([] { return new TfrmCalendario; });
+    QTest::newRow("TfrmExpReferti") << MakeScreen([] { return new TfrmExpReferti; });
+    QTest::newRow("TfrmProgettiScaduti") << MakeScreen([] { return new TfrmProgettiScaduti; });
+    QTest::newRow("TfrmTrovaProgetti") << MakeScreen([] { return new TfrmTrovaProgetti; });
+    QTest::newRow("TfrmCreaRTF") << MakeScreen([] { return new TfrmCreaRTF; });
+    QTest::newRow("TfrmMenuRiepilogoPagamenti") << MakeScreen([] { return new TfrmMenuRiepilogoPagamenti; });
+    QTest::newRow("TfrmRiepPagamenti") << MakeScreen([] { return new TfrmRiepPagamenti; });
+}
+
+void TestAccessibility::everyControlHasAName()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QStringList unnamed;
+    findUnnamed(QAccessible::queryAccessibleInterface(screen.get()), unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name:\n  ") + unnamed.join(QStringLiteral("\n  "))));
+
+    // Picture buttons are buttons to the reader, so the walk above met them.
+    for (ui::ClickablePicture *picture : screen->findChildren<ui::ClickablePicture *>())
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Button);
+}
+
+void TestAccessibility::controlsAreNamedByWhatTheUserReads_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const MakeScreen staffCard = [] { return new TfrmIstruttori; };
+    QTest::newRow("field by its label") << staffCard << "txtCognome" << "Cognome";
+    QTest::newRow("combo labelled by its label") << staffCard << "txtProvNasc" << "Prov.";
+    QTest::newRow("amount by its label") << staffCard << "txtTotale" << "Compenso totale: €";
+    QTest::newRow("picture button by its hint") << staffCard << "btnCodFisc" << "Controlla il codice fiscale.";
+    QTest::newRow("button by its caption") << staffCard << "cmdSalva" << "Salva";
+    QTest::newRow("picture tool by its caption") << MakeScreen([] { return new TfrmReferti; }) << "cmdSalva"
+                                                 << "Salva";
+    QTest::newRow("field in a cell with its button") << MakeScreen([] { return new TfrmReferti; })
+                                                     << "txtResponsabile" << "Responsabile";
+    QTest::newRow("field by the caption before it") << MakeScreen([] { return new TfrmMenuRiepilogoPagamenti; })
+                                                    << "txtTipologia" << "Ambito";
+    QTest::newRow("password by its title") << MakeScreen([] { return new TfrmCambiaPassword; })
+                                           << "txtPasswordNew" << "Nuova PW";
+    QTest::newRow("picture beside its link") << MakeScreen([] { return new TfrmGuida; }) << "imgPDF"
+                                             << "Visualizza guida in formato PDF";
+}
+
+void TestAccessibility::controlsAreNamedByWhatTheUserReads()
+{
+    QFETCH(MakeScreen, make);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    auto *widget = screen->findChild<QWidget *>(control);
+    QVERIFY2(widget, qPrintable(control));
+    QCOMPARE(nameOf(widget), name);
+}
+
+// The reader presses a picture button through its action, as a click would.
+void TestAccessibility::pictureButtonsArePressedLikeButtons()
+{
+    m_platform->clear();
+    TfrmAvvio screen;
+    screen.show();
+    auto *help = screen.findChild<ui::ClickablePicture *>(QStringLiteral("imgGuida"));
+    QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(help)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmGuida")});
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+// Another instance of the program working the same folder, for the tests of a
+// shared folder: the worker program (archiveworker.cpp) in a process of its
+// own. The test that uses it is built with tramavia_uses_archive_worker().
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+
+class WorkerProcess
+{
+public:
+    explicit WorkerProcess(const QStringList &arguments)
+    {
+        m_process.setProgram(QStringLiteral(ARCHIVE_WORKER));
+        m_process.setArguments(arguments);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+    }
+    ~WorkerProcess()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+    WorkerProcess(const WorkerProcess &) = delete;
+    WorkerProcess &operator=(const WorkerProcess &) = delete;
+
+    // Waits until the worker has printed the line ("ready", "held"); false
+    // when it ended or took a minute first.
+    bool waitFor(const QString &line)
+    {
+        const QByteArray wanted = line.toUtf8() + '\n';
+        QDeadlineTimer deadline(60000);
+        for (;;) {
+            m_output += m_process.readAllStandardOutput();
+            const qsizetype at = m_output.indexOf(wanted);
+            if (at >= 0) {
+                m_output.remove(0, at + wanted.size());
+                return true;
+            }
+            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
+                return false;
+        }
+    }
+
+    // Ends the worker's wait on its input (a lock it holds goes).
+    void closeInput() { m_process.closeWriteChannel(); }
+
+    // Waits for the end; true when the worker ended by itself with code 0.
+    bool finish()
+    {
+        m_process.waitForFinished(300000);
+        m_output += m_process.readAllStandardOutput();
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    // After finish(): the worker was killed rather than ending by itself.
+    bool wasKilled() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    // What the worker printed after the lines waited for and after its
+    // first line, "ready", trimmed.
+    QString output() const
+    {
+        QByteArray text = m_output;
+        if (text.startsWith("ready\n"))
+            text.remove(0, 6);
+        return QString::fromUtf8(text).trimmed();
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
