@@ -225,8 +225,6 @@ QIcon printerPicture()
     return QIcon(picture);
 }
 
-}
-
 // Shows a per-use check screen with the text to check in its entry.
 template <class Screen>
 void runCheck(QWidget *caller, void (Screen::*putText)(const QString &), const QString &text)

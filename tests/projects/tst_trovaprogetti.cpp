@@ -91,7 +91,7 @@ private slots:
     void everyEntryLooksInItsOwnField();
     void resultLineHasTheFixedColumns();
     void pickBringsTheVeryCardOfTheLine();
-    void pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsOld();
+    void pickOfACardNoLongerThereCopiesNothingAndClosesSilently();
     void pickInAnotherModeCopiesNothing();
     void searchFailureShowsTheAccessMessage();
 
@@ -270,7 +270,7 @@ void TestTrovaProgetti::pickBringsTheVeryCardOfTheLine()
     QCOMPARE(s.picks, QList<qint64>{0});
 }
 
-void TestTrovaProgetti::pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsOld()
+void TestTrovaProgetti::pickOfACardNoLongerThereCopiesNothingAndClosesSilently()
 {
     ui::ScriptedPlatform platform;
     writeProjects(someProjects());
@@ -281,9 +281,7 @@ void TestTrovaProgetti::pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsOld
     s.doubleClick(0);
     QVERIFY(!s.screen.isVisible());
     QVERIFY(s.picks.isEmpty());
-    QCOMPARE(platform.boxes.size(), 1);
-    QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Warning);
-    QCOMPARE(platform.boxes[0].text, ArchiveChangedMessage);
+    QVERIFY(platform.boxes.isEmpty());
 }
 
 void TestTrovaProgetti::pickInAnotherModeCopiesNothing()

@@ -107,7 +107,7 @@ private slots:
     void resultLineHasTheFixedColumns();
     void pickInStaffModeLoadsTheVeryCardOfTheLine();
     void pickInProjectModeGivesTheNameAndContact();
-    void pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsOld();
+    void pickOfACardNoLongerThereCopiesNothingAndClosesSilently();
     void searchFailureShowsTheAccessMessage();
     void buttonsClose();
     void printedListCarriesTheTitle();
@@ -334,7 +334,7 @@ void TestTrovaIstruttori::pickInProjectModeGivesTheNameAndContact()
     QCOMPARE(s.responsiblePicks[0].second, QString("333 1234567"));
 }
 
-void TestTrovaIstruttori::pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsOld()
+void TestTrovaIstruttori::pickOfACardNoLongerThereCopiesNothingAndClosesSilently()
 {
     ui::ScriptedPlatform platform;
     writeStaffCards(someStaff());
@@ -346,9 +346,7 @@ void TestTrovaIstruttori::pickOfACardNoLongerThereCopiesNothingAndSaysTheListIsO
     s.doubleClick(rowOfErcoli);
     QVERIFY(!s.screen.isVisible());
     QVERIFY(s.staffPicks.isEmpty());
-    QCOMPARE(platform.boxes.size(), 1);
-    QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Warning);
-    QCOMPARE(platform.boxes[0].text, ArchiveChangedMessage);
+    QVERIFY(platform.boxes.isEmpty());
 }
 
 void TestTrovaIstruttori::searchFailureShowsTheAccessMessage()
