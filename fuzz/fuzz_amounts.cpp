@@ -56,7 +56,7 @@ void checkRounding(double value, int places)
     const double rounded = RoundTo(value, places);
     const double halfUnit = 0.5 * std::pow(10.0, -places);
     FUZZ_CHECK(std::fabs(rounded - value) <= halfUnit * (1 + 1e-9) + std::fabs(value) * 1e-15,
-               show(value) + QStringLiteral(" to ") + QString::number(places) + QStringLiteral(" places: ") + show(rounded));
+               QStringLiteral("%1 to %2 places: %3").arg(show(value)).arg(places).arg(show(rounded)));
 }
 
 void checkNormalized(const QString &typed)
@@ -83,7 +83,8 @@ void checkNormalized(const QString &typed)
     FUZZ_CHECK(read && closeTo(*read, rounded), context + QStringLiteral(" for ") + show(rounded));
     FUZZ_CHECK(normalized != QStringLiteral("-0,00"), context);
     // Leaving the field again changes nothing.
-    FUZZ_CHECK(NormalizeAmount(normalized) == normalized, context + QStringLiteral(" then ") + NormalizeAmount(normalized));
+    FUZZ_CHECK(NormalizeAmount(normalized) == normalized,
+               context + QStringLiteral(" then ") + NormalizeAmount(normalized));
 }
 
 double doubleOf(const QByteArray &bytes)

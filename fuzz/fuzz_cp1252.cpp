@@ -58,7 +58,8 @@ void checkTextWrite(const QString &text)
             ++i;
         const auto known = bytesByCharacter().constFind(c.unicode());
         const char expected = !c.isSurrogate() && known != bytesByCharacter().constEnd() ? *known : '?';
-        FUZZ_CHECK(bytes[at] == expected, fuzz::printable(text) + QStringLiteral(" at ") + QString::number(i));
+        FUZZ_CHECK(bytes[at] == expected,
+                   QStringLiteral("%1 at %2").arg(fuzz::printable(text), QString::number(i)));
     }
     // What was written reads back and writes again the same.
     FUZZ_CHECK(toCp1252(fromCp1252(bytes)) == bytes, fuzz::printable(text));

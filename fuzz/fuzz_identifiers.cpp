@@ -36,11 +36,12 @@ void checkPartitaIva(const QString &text)
 {
     if (isValidPartitaIva(text)) {
         FUZZ_CHECK(matches(text, "[0-9]{11}"), fuzz::printable(text));
-        for (qsizetype at = 0; at < 11; ++at)
+        for (qsizetype at = 0; at < 11; ++at) {
+            const QString where = QStringLiteral("%1 changed at %2").arg(text, QString::number(at));
             for (char d = '0'; d <= '9'; ++d)
                 if (text[at] != QLatin1Char(d))
-                    FUZZ_CHECK(!isValidPartitaIva(withCharacter(text, at, QLatin1Char(d))),
-                               fuzz::printable(text) + QStringLiteral(" changed at ") + QString::number(at));
+                    FUZZ_CHECK(!isValidPartitaIva(withCharacter(text, at, QLatin1Char(d))), where);
+        }
     }
     const QString start = onlyDigits(text).left(10);
     if (start.size() == 10) {

@@ -27,7 +27,8 @@ void checkLayout(const ProjectRecord &card, const QByteArray &encoded, const QSt
         FUZZ_CHECK(bytes.endsWith('\0'), context + u' ' + fieldName(id));
         if (!card.value(ProjectField::Id(id)).contains(QChar(u'\0'))) {
             const qsizetype zero = bytes.indexOf('\0');
-            FUZZ_CHECK(bytes.mid(zero).count('\0') == field.width - zero, context + u' ' + fieldName(id));
+            FUZZ_CHECK(bytes.mid(zero).count('\0') == field.width - zero,
+                       context + u' ' + fieldName(id));
         }
     }
     const QByteArray flag = encoded.mid(ProjectRecord::fields()[ProjectField::Terminato].offset, 3);
@@ -56,7 +57,7 @@ void checkStored(const ProjectRecord &card, const ProjectRecord &stored, const Q
 void checkDecodedBytes(const QByteArray &bytes)
 {
     const ProjectRecord card = ProjectRecord::decode(bytes);
-    const QString context = QStringLiteral("record of ") + QString::number(bytes.size()) + QStringLiteral(" bytes");
+    const QString context = QStringLiteral("record of %1 bytes").arg(bytes.size());
     for (int id = 0; id < ProjectRecord::FieldCount; ++id) {
         const QString value = card.value(static_cast<Id>(id));
         FUZZ_CHECK(value.size() <= ProjectRecord::fields()[id].width, context + u' ' + fieldName(id));
@@ -64,7 +65,8 @@ void checkDecodedBytes(const QByteArray &bytes)
         // The bytes up to the field's zero, read through the code page.
         const FieldSpec &field = ProjectRecord::fields()[id];
         const QByteArray raw = bytes.mid(field.offset, field.width);
-        FUZZ_CHECK(value == fromCp1252(raw.left(raw.indexOf('\0') >= 0 ? raw.indexOf('\0') : raw.size())),
+        const qsizetype zero = raw.indexOf('\0');
+        FUZZ_CHECK(value == fromCp1252(zero >= 0 ? raw.left(zero) : raw),
                    context + u' ' + fieldName(id));
     }
     const QByteArray encoded = card.encode();

@@ -71,8 +71,9 @@ private:
     {
         if (!condition)
             fuzz::fail(__FILE__, __LINE__, what,
-                       QStringLiteral("at ") + QString::number(m_pos) + QStringLiteral(": ")
-                           + fuzz::printable(m_doc.mid(std::max<qsizetype>(0, m_pos - 40), 80)));
+                       QStringLiteral("at %1: %2")
+                           .arg(m_pos)
+                           .arg(fuzz::printable(m_doc.mid(std::max<qsizetype>(0, m_pos - 40), 80))));
     }
 
     bool startsDestination() const
@@ -183,7 +184,8 @@ void checkSheet(const ProjectRecord &card)
         const QString value = field < 0 ? QString() : card.value(ProjectField::Id(field));
         const QString expected = shape.emptyParagraphs[p] + shownValue(value);
         FUZZ_CHECK(withoutBreaks(paragraphs[p]) == withoutBreaks(expected),
-                   fuzz::printable(value) + QStringLiteral(" shown as ") + fuzz::printable(paragraphs[p]));
+                   QStringLiteral("%1 shown as %2")
+                       .arg(fuzz::printable(value), fuzz::printable(paragraphs[p])));
     }
 }
 

@@ -53,7 +53,9 @@ private:
     {
         if (!condition)
             fuzz::fail(__FILE__, __LINE__, what,
-                       QStringLiteral("at ") + QString::number(m_pos) + QStringLiteral(": ") + fuzz::printable(m_text.mid(m_pos, 80)));
+                       QStringLiteral("at %1: %2")
+                           .arg(m_pos)
+                           .arg(fuzz::printable(m_text.mid(m_pos, 80))));
     }
 
     bool take(const QString &literal)
@@ -192,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype c = 0; c < table.columns.size(); ++c) {
         const QString title = table.columns[c].title;
         FUZZ_CHECK(rows[0].value(c) == fuzz::throughCodePage(title),
-                   fuzz::printable(title) + QStringLiteral(" read as ") + fuzz::printable(rows[0].value(c)));
+                   QStringLiteral("%1 read as %2")
+                       .arg(fuzz::printable(title), fuzz::printable(rows[0].value(c))));
     }
     for (qsizetype r = 0; r < table.rowCount; ++r) {
         const QStringList cells = table.row(r);

@@ -33,10 +33,11 @@ void checkLayout(const QByteArray &encoded, const QString &context)
 void checkDecodedBytes(const QByteArray &bytes)
 {
     const StaffRecord card = StaffRecord::decode(bytes);
-    const QString context = QStringLiteral("record of ") + QString::number(bytes.size()) + QStringLiteral(" bytes");
+    const QString context = QStringLiteral("record of %1 bytes").arg(bytes.size());
     for (int id = 0; id < StaffRecord::FieldCount; ++id) {
         const QString value = card.value(static_cast<Id>(id));
-        FUZZ_CHECK(value.size() <= StaffRecord::maxLength(static_cast<Id>(id)), context + u' ' + fieldName(id));
+        FUZZ_CHECK(value.size() <= StaffRecord::maxLength(static_cast<Id>(id)),
+                   context + u' ' + fieldName(id));
         FUZZ_CHECK(Trim(value) == value, context + u' ' + fieldName(id) + u' ' + fuzz::printable(value));
     }
     const QByteArray encoded = card.encode();

@@ -220,6 +220,11 @@ QString FormatGeneralNumber(double value)
     const qsizetype ePos = scientific.indexOf(u'e');
     QString digits = scientific.left(ePos).remove(u'.');
     const int exponent = scientific.mid(ePos + 1).toInt();
+    // Within half a unit of the largest double, rounding up gives a number
+    // no double can hold ("1,79769313486232E308"); the digit below keeps the
+    // text readable, so a total the program writes always reads back.
+    if (!std::isfinite(scientific.toDouble()))
+        digits = QString::number(digits.toLongLong() - 1);
     while (digits.size() > 1 && digits.endsWith(u'0'))
         digits.chop(1);
 

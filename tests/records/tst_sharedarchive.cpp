@@ -167,17 +167,23 @@ void TestSharedArchive::aReaderNeverMeetsACardHalfSaved()
     const auto second = saver(QStringLiteral("B"));
     QVERIFY(first->waitFor(QStringLiteral("ready")));
     QVERIFY(second->waitFor(QStringLiteral("ready")));
-    WorkerProcess reader({QStringLiteral("read"), kindOf(archive), path, QStringLiteral("1"),
-                          QString::number(reads)});
-    QVERIFY(reader.finish());
+    // On a busy machine one round of reads can fall between two saves: the
+    // reader goes on while the savers still save, until it has seen a change.
+    int changesSeen = 0;
+    int rounds = 0;
+    do {
+        WorkerProcess reader({QStringLiteral("read"), kindOf(archive), path, QStringLiteral("1"),
+                              QString::number(reads)});
+        QVERIFY(reader.finish());
+        const QStringList counts = reader.output().split(QLatin1Char(' '));
+        QCOMPARE(counts.size(), 3);
+        QCOMPARE(counts[0], QStringLiteral("0")); // torn cards read
+        QCOMPARE(counts[1], QStringLiteral("0")); // failed reads
+        changesSeen += counts[2].toInt();
+    } while (changesSeen == 0 && ++rounds < 20 && (first->isRunning() || second->isRunning()));
     QVERIFY(first->finish());
     QVERIFY(second->finish());
-
-    const QStringList counts = reader.output().split(QLatin1Char(' '));
-    QCOMPARE(counts.size(), 3);
-    QCOMPARE(counts[0], QStringLiteral("0")); // torn cards read
-    QCOMPARE(counts[1], QStringLiteral("0")); // failed reads
-    QVERIFY2(counts[2].toInt() > 0, "the reader never saw the card change: nothing was tested");
+    QVERIFY2(changesSeen > 0, "the reader never saw the card change: nothing was tested");
 
     const QByteArray after = fileBytes(path);
     QCOMPARE(after.size(), before.size());

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <optional>
 
 class TestTextHelpers : public QObject
@@ -256,6 +257,11 @@ void TestTextHelpers::formatGeneralNumberWritesTheGeneralForm_data()
     QTest::newRow("long mantissa") << 123456789012345678.0 << "1,23456789012346E17";
     QTest::newRow("negative exponent") << 0.00001 << "1E-5";
     QTest::newRow("negative in exponent form") << -2e16 << "-2E16";
+    QTest::newRow("largest double stays readable")
+        << std::numeric_limits<double>::max() << "1,79769313486231E308";
+    QTest::newRow("most negative double stays readable")
+        << -std::numeric_limits<double>::max() << "-1,79769313486231E308";
+    QTest::newRow("just below the rounding edge") << 1.797693134862314e308 << "1,79769313486231E308";
 }
 
 void TestTextHelpers::formatGeneralNumberWritesTheGeneralForm()
@@ -263,6 +269,8 @@ void TestTextHelpers::formatGeneralNumberWritesTheGeneralForm()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(FormatGeneralNumber(value), text);
+    // Whatever the program writes, it can read back.
+    QVERIFY(ParseAmountNumber(text).has_value());
 }
 
 void TestTextHelpers::parseAmountNumberReadsOnlyAmountTexts_data()

@@ -47,6 +47,8 @@ public:
         }
     }
 
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
     // Ends the worker's wait on its input (a lock it holds goes).
     void closeInput() { m_process.closeWriteChannel(); }
 
