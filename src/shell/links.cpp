@@ -1,5 +1,7 @@
 #include "shell/links.h"
 
+#include "ui/screens.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -74,6 +76,8 @@ LinkLabel *buildLinkScreen(QDialog *screen, const QPixmap &picture, const QStrin
     close->setAutoDefault(false);
     QObject::connect(close, &QPushButton::clicked, screen, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
+    // Never narrower than its caption, which the screen has set by now.
+    layout->addStrut(ui::captionWidth(screen->windowTitle()));
     // Single border: the window keeps the size of what it shows.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     return link;

@@ -27,7 +27,8 @@ protected:
 };
 
 // The frame the information and credits screens share: a large picture, a
-// link with its picture beside it, and "Chiudi". Answers the link.
+// link with its picture beside it, and "Chiudi". Answers the link. Made
+// after the screen's caption is set: the window is made wide enough for it.
 LinkLabel *buildLinkScreen(QDialog *screen, const QPixmap &picture, const QString &pictureName,
                            const QString &linkPictureName, const QPixmap &linkPicture,
                            const QString &linkText);

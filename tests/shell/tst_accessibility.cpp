@@ -25,6 +25,7 @@
 #include "staff/istruttori.h"
 #include "staff/stampaistruttore.h"
 #include "staff/trovaistruttori.h"
+#include "everyscreen.h"
 #include "testfolder.h"
 #include "ui/picture.h"
 #include "ui/scriptedplatform.h"
@@ -149,32 +150,8 @@ void TestAccessibility::cleanupTestCase()
 void TestAccessibility::everyControlHasAName_data()
 {
     QTest::addColumn<MakeScreen>("make");
-    QTest::newRow("TfrmPassword") << MakeScreen([] { return new TfrmPassword; });
-    QTest::newRow("TfrmAvvio") << MakeScreen([] { return new TfrmAvvio; });
-    QTest::newRow("TfrmCambiaPassword") << MakeScreen([] { return new TfrmCambiaPassword; });
-    QTest::newRow("TfrmGuida") << MakeScreen([] { return new TfrmGuida; });
-    QTest::newRow("TfrmInfo") << MakeScreen([] { return new TfrmInfo; });
-    QTest::newRow("TfrmSplash") << MakeScreen([] { return new TfrmSplash; });
-    QTest::newRow("TfrmIstruttori") << MakeScreen([] { return new TfrmIstruttori; });
-    QTest::newRow("TfrmPartitaIva") << MakeScreen([] { return new TfrmPartitaIva; });
-    QTest::newRow("TfrmCodFisc") << MakeScreen([] { return new TfrmCodFisc; });
-    QTest::newRow("TfrmCarta") << MakeScreen([] { return new TfrmCarta; });
-    QTest::newRow("TfrmIban") << MakeScreen([] { return new TfrmIban; });
-    QTest::newRow("TfrmAllegaCartella") << MakeScreen([] { return new TfrmAllegaCartella; });
-    QTest::newRow("TfrmTrovaIstruttori") << MakeScreen([] { return new TfrmTrovaIstruttori; });
-    QTest::newRow("TfrmDaRinnovare") << MakeScreen([] { return new TfrmDaRinnovare; });
-    QTest::newRow("TfrmExpIstruttori") << MakeScreen([] { return new TfrmExpIstruttori; });
-    QTest::newRow("TfrmStampaIstruttore") << MakeScreen([] { return new TfrmStampaIstruttore; });
-    QTest::newRow("TfrmAnteprimaIstruttore") << MakeScreen([] { return new TfrmAnteprimaIstruttore; });
-    QTest::newRow("TfrmMenuReferti") << MakeScreen([] { return new TfrmMenuReferti; });
-    QTest::newRow("TfrmReferti") << MakeScreen([] { return new TfrmReferti; });
-    QTest::newRow("TfrmCalendario") << MakeScreen([] { return new TfrmCalendario; });
-    QTest::newRow("TfrmExpReferti") << MakeScreen([] { return new TfrmExpReferti; });
-    QTest::newRow("TfrmProgettiScaduti") << MakeScreen([] { return new TfrmProgettiScaduti; });
-    QTest::newRow("TfrmTrovaProgetti") << MakeScreen([] { return new TfrmTrovaProgetti; });
-    QTest::newRow("TfrmCreaRTF") << MakeScreen([] { return new TfrmCreaRTF; });
-    QTest::newRow("TfrmMenuRiepilogoPagamenti") << MakeScreen([] { return new TfrmMenuRiepilogoPagamenti; });
-    QTest::newRow("TfrmRiepPagamenti") << MakeScreen([] { return new TfrmRiepPagamenti; });
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make);
 }
 
 void TestAccessibility::everyControlHasAName()

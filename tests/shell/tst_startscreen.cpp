@@ -28,6 +28,7 @@
 #include "staff/stampaistruttore.h"
 #include "staff/trovaistruttori.h"
 #include "screendriver.h"
+#include "everyscreen.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
@@ -111,33 +112,8 @@ void TestStartScreen::everyScreenHasItsCaption_data()
 {
     QTest::addColumn<std::function<QWidget *()>>("make");
     QTest::addColumn<QString>("caption");
-    const auto row = [](const char *name, std::function<QWidget *()> make, const char *caption) {
-        QTest::newRow(name) << make << QString::fromUtf8(caption);
-    };
-    row("TfrmAvvio", [] { return new TfrmAvvio; }, " Tramavia");
-    row("TfrmCambiaPassword", [] { return new TfrmCambiaPassword; }, " Modifica Password");
-    row("TfrmGuida", [] { return new TfrmGuida; }, " Guida all'utilizzo del software");
-    row("TfrmInfo", [] { return new TfrmInfo; }, " Informazioni su Tramavia");
-    row("TfrmIstruttori", [] { return new TfrmIstruttori; }, " Tramavia - Anagrafica Lavoratori");
-    row("TfrmPartitaIva", [] { return new TfrmPartitaIva; }, " Controllo partita IVA");
-    row("TfrmCodFisc", [] { return new TfrmCodFisc; }, " Controllo codice fiscale");
-    row("TfrmCarta", [] { return new TfrmCarta; }, " Controllo carta di credito");
-    row("TfrmIban", [] { return new TfrmIban; }, " Controllo IBAN");
-    row("TfrmAllegaCartella", [] { return new TfrmAllegaCartella; }, " Allega file");
-    row("TfrmTrovaIstruttori", [] { return new TfrmTrovaIstruttori; }, " Trova lavoratori in archivio");
-    row("TfrmDaRinnovare", [] { return new TfrmDaRinnovare; }, " Riepilogo contratti in scadenza o scaduti");
-    row("TfrmExpIstruttori", [] { return new TfrmExpIstruttori; }, " Esporta archivio lavoratori in Microsoft Excel");
-    row("TfrmStampaIstruttore", [] { return new TfrmStampaIstruttore; }, " Stampa scheda");
-    row("TfrmAnteprimaIstruttore", [] { return new TfrmAnteprimaIstruttore; }, " Anteprima di stampa");
-    row("TfrmMenuReferti", [] { return new TfrmMenuReferti; }, " Tramavia - Archivio progetti");
-    row("TfrmReferti", [] { return new TfrmReferti; }, " Tramavia - Archivio progetti");
-    row("TfrmCalendario", [] { return new TfrmCalendario; }, " Importazione data");
-    row("TfrmExpReferti", [] { return new TfrmExpReferti; }, " Esporta archivio progetti in Microsoft Excel");
-    row("TfrmProgettiScaduti", [] { return new TfrmProgettiScaduti; }, " Riepilogo progetti scaduti non ultimati");
-    row("TfrmTrovaProgetti", [] { return new TfrmTrovaProgetti; }, " Trova progetti in archivio");
-    row("TfrmCreaRTF", [] { return new TfrmCreaRTF; }, " Esporta scheda in RTF");
-    row("TfrmMenuRiepilogoPagamenti", [] { return new TfrmMenuRiepilogoPagamenti; }, " Tramavia - Riepilogo costi");
-    row("TfrmRiepPagamenti", [] { return new TfrmRiepPagamenti; }, " Tramavia - Visualizzazione riepilogo costi");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << screen.make << QString::fromUtf8(screen.caption);
 }
 
 void TestStartScreen::everyScreenHasItsCaption()

@@ -1,0 +1,84 @@
+#pragma once
+
+// Every screen of the program, with the caption its window shows: the one
+// list that the tests walking all screens share, so that a new screen is
+// added once and every such test meets it.
+
+#include "attachments/allegacartella.h"
+#include "checks/carta.h"
+#include "checks/codfisc.h"
+#include "checks/iban.h"
+#include "checks/partitaiva.h"
+#include "costs/menuriepilogopagamenti.h"
+#include "costs/rieppagamenti.h"
+#include "projects/calendario.h"
+#include "projects/creartf.h"
+#include "projects/expreferti.h"
+#include "projects/menureferti.h"
+#include "projects/progettiscaduti.h"
+#include "projects/referti.h"
+#include "projects/trovaprogetti.h"
+#include "shell/avvio.h"
+#include "shell/cambiapassword.h"
+#include "shell/guida.h"
+#include "shell/info.h"
+#include "shell/password.h"
+#include "shell/splash.h"
+#include "staff/anteprimaistruttore.h"
+#include "staff/darinnovare.h"
+#include "staff/expistruttori.h"
+#include "staff/istruttori.h"
+#include "staff/stampaistruttore.h"
+#include "staff/trovaistruttori.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+struct ProgramScreen {
+    const char *name;
+    std::function<QWidget *()> make;
+    const char *caption;
+};
+
+template<typename Screen>
+QWidget *makeScreen()
+{
+    return new Screen;
+}
+
+inline const std::vector<ProgramScreen> &everyScreen()
+{
+    static const std::vector<ProgramScreen> screens = {
+        {"TfrmPassword", makeScreen<TfrmPassword>, " Tramavia - Accesso"},
+        {"TfrmAvvio", makeScreen<TfrmAvvio>, " Tramavia"},
+        {"TfrmCambiaPassword", makeScreen<TfrmCambiaPassword>, " Modifica Password"},
+        {"TfrmGuida", makeScreen<TfrmGuida>, " Guida all'utilizzo del software"},
+        {"TfrmInfo", makeScreen<TfrmInfo>, " Informazioni su Tramavia"},
+        {"TfrmSplash", makeScreen<TfrmSplash>, " Tramavia - Pianificazione di progetti, costi e personale"},
+        {"TfrmIstruttori", makeScreen<TfrmIstruttori>, " Tramavia - Anagrafica Lavoratori"},
+        {"TfrmPartitaIva", makeScreen<TfrmPartitaIva>, " Controllo partita IVA"},
+        {"TfrmCodFisc", makeScreen<TfrmCodFisc>, " Controllo codice fiscale"},
+        {"TfrmCarta", makeScreen<TfrmCarta>, " Controllo carta di credito"},
+        {"TfrmIban", makeScreen<TfrmIban>, " Controllo IBAN"},
+        {"TfrmAllegaCartella", makeScreen<TfrmAllegaCartella>, " Allega file"},
+        {"TfrmTrovaIstruttori", makeScreen<TfrmTrovaIstruttori>, " Trova lavoratori in archivio"},
+        {"TfrmDaRinnovare", makeScreen<TfrmDaRinnovare>, " Riepilogo contratti in scadenza o scaduti"},
+        {"TfrmExpIstruttori", makeScreen<TfrmExpIstruttori>,
+         " Esporta archivio lavoratori in Microsoft Excel"},
+        {"TfrmStampaIstruttore", makeScreen<TfrmStampaIstruttore>, " Stampa scheda"},
+        {"TfrmAnteprimaIstruttore", makeScreen<TfrmAnteprimaIstruttore>, " Anteprima di stampa"},
+        {"TfrmMenuReferti", makeScreen<TfrmMenuReferti>, " Tramavia - Archivio progetti"},
+        {"TfrmReferti", makeScreen<TfrmReferti>, " Tramavia - Archivio progetti"},
+        {"TfrmCalendario", makeScreen<TfrmCalendario>, " Importazione data"},
+        {"TfrmExpReferti", makeScreen<TfrmExpReferti>, " Esporta archivio progetti in Microsoft Excel"},
+        {"TfrmProgettiScaduti", makeScreen<TfrmProgettiScaduti>, " Riepilogo progetti scaduti non ultimati"},
+        {"TfrmTrovaProgetti", makeScreen<TfrmTrovaProgetti>, " Trova progetti in archivio"},
+        {"TfrmCreaRTF", makeScreen<TfrmCreaRTF>, " Esporta scheda in RTF"},
+        {"TfrmMenuRiepilogoPagamenti", makeScreen<TfrmMenuRiepilogoPagamenti>,
+         " Tramavia - Riepilogo costi"},
+        {"TfrmRiepPagamenti", makeScreen<TfrmRiepPagamenti>, " Tramavia - Visualizzazione riepilogo costi"},
+    };
+    return screens;
+}
