@@ -6,6 +6,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 // The frame of the per-use search and listing screens: a dialog holding the
@@ -46,6 +48,22 @@ protected:
     // nothing and answers CardChanged, or CardGone when the card can no
     // longer be read. May throw ArchiveAccessError.
     virtual PickOutcome pickCard(qint64 index, const QString &line) = 0;
+
+    // The outcome of a pick, from the card of the line read again (none when
+    // it can no longer be read) and the line it gives now: `use` gets the
+    // card only when that line is still the listed one.
+    template <class Card>
+    static PickOutcome pickOutcome(const std::optional<Card> &card, const QString &listedLine,
+                                   const std::type_identity_t<std::function<QString(const Card &)>> &lineOf,
+                                   const std::type_identity_t<std::function<void(const Card &)>> &use)
+    {
+        if (!card)
+            return PickOutcome::CardGone;
+        if (!StillGivesLine(lineOf(*card), listedLine))
+            return PickOutcome::CardChanged;
+        use(*card);
+        return PickOutcome::Picked;
+    }
 
     void done(int result) override;
 

@@ -63,13 +63,9 @@ void TfrmProgettiScaduti::PickExpiredLine(int row)
 
 ResultListDialog::PickOutcome TfrmProgettiScaduti::pickCard(qint64 index, const QString &line)
 {
-    const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index);
-    // A card that can no longer be read ends the pick here, silently.
-    if (!record)
-        return PickOutcome::CardGone;
-    if (!StillGivesLine(ProjectResultLine(*record), line))
-        return PickOutcome::CardChanged;
-    if (onProjectPicked)
-        onProjectPicked(*record, index);
-    return PickOutcome::Picked;
+    return pickOutcome<ProjectRecord>(ReadProjectCard(m_filePath, index), line, ProjectResultLine,
+                                      [&](const ProjectRecord &record) {
+        if (onProjectPicked)
+            onProjectPicked(record, index);
+    });
 }

@@ -120,13 +120,9 @@ void TfrmTrovaProgetti::scanArchive(const QStringList &entries, ResultLines &fou
 
 ResultListDialog::PickOutcome TfrmTrovaProgetti::pickCard(qint64 index, const QString &line)
 {
-    const std::optional<ProjectRecord> record = ReadProjectCard(m_filePath, index);
-    // A card that can no longer be read ends the pick here, silently.
-    if (!record)
-        return PickOutcome::CardGone;
-    if (!StillGivesLine(ProjectResultLine(*record), line))
-        return PickOutcome::CardChanged;
-    if (memory() == ModeProjectCard && onProjectPicked)
-        onProjectPicked(*record, index);
-    return PickOutcome::Picked;
+    return pickOutcome<ProjectRecord>(ReadProjectCard(m_filePath, index), line, ProjectResultLine,
+                                      [&](const ProjectRecord &record) {
+        if (memory() == ModeProjectCard && onProjectPicked)
+            onProjectPicked(record, index);
+    });
 }

@@ -1,5 +1,6 @@
 #include "records/recordjournal.h"
 
+#include "records/readring.h"
 #include "records/recordfile.h"
 
 #include <QCryptographicHash>
@@ -59,24 +60,6 @@ qint64 writeFully(int fd, const QByteArray &bytes, qint64 offset)
         done += written;
     }
     return done;
-}
-
-bool readFully(int fd, QByteArray &into, qint64 offset)
-{
-    qint64 done = 0;
-    while (done < into.size()) {
-        const ssize_t got = ::pread(fd, into.data() + done, size_t(into.size() - done),
-                                    off_t(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            if (got == 0)
-                errno = EIO;
-            return false;
-        }
-        done += got;
-    }
-    return true;
 }
 
 std::optional<qint64> sizeOf(int fd)
@@ -153,8 +136,11 @@ void RecordJournal::keep(int dataFd, qint64 offset, qint64 length)
     m_entry.offset = offset;
     m_entry.oldSize = *size;
     m_entry.kept = QByteArray(std::clamp<qint64>(*size - offset, 0, length), Qt::Uninitialized);
-    if (!readFully(dataFd, m_entry.kept, offset))
+    const PositionedRead kept{offset, int(m_entry.kept.size()), m_entry.kept.data()};
+    if (const int error = readEach(dataFd, {&kept, 1})) {
+        errno = error > 0 ? error : EIO; // a file that ends early is an I/O error here
         fail(systemReason());
+    }
 
     const QByteArray bytes = encode(m_entry);
     QFile journal(m_path);

@@ -89,13 +89,9 @@ void TfrmDaRinnovare::PickContractLine(int row)
 
 ResultListDialog::PickOutcome TfrmDaRinnovare::pickCard(qint64 index, const QString &line)
 {
-    const std::optional<StaffRecord> record = ReadStaffCard(index);
-    // A card that can no longer be read ends the pick here, silently.
-    if (!record)
-        return PickOutcome::CardGone;
-    if (!StillGivesLine(ContractDueLine(*record), line))
-        return PickOutcome::CardChanged;
-    if (onStaffPicked)
-        onStaffPicked(*record, index + 1);
-    return PickOutcome::Picked;
+    return pickOutcome<StaffRecord>(ReadStaffCard(index), line, ContractDueLine,
+                                    [&](const StaffRecord &record) {
+        if (onStaffPicked)
+            onStaffPicked(record, index + 1);
+    });
 }

@@ -117,16 +117,12 @@ void TfrmTrovaIstruttori::scanArchive(const QStringList &entries, ResultLines &f
 
 ResultListDialog::PickOutcome TfrmTrovaIstruttori::pickCard(qint64 index, const QString &line)
 {
-    const std::optional<StaffRecord> record = ReadStaffCard(index);
-    // A card that can no longer be read ends the pick here, silently.
-    if (!record)
-        return PickOutcome::CardGone;
-    if (!StillGivesLine(StaffSearchLine(*record), line))
-        return PickOutcome::CardChanged;
-    const QString mode = memory();
-    if (mode == ModeStaffCard && onStaffPicked)
-        onStaffPicked(*record, index + 1);
-    else if (mode == ModeProjectCard && onResponsiblePicked)
-        onResponsiblePicked(StaffFullName(*record), Trim(record->value(StaffField::Recapito)));
-    return PickOutcome::Picked;
+    return pickOutcome<StaffRecord>(ReadStaffCard(index), line, StaffSearchLine,
+                                    [&](const StaffRecord &record) {
+        const QString mode = memory();
+        if (mode == ModeStaffCard && onStaffPicked)
+            onStaffPicked(record, index + 1);
+        else if (mode == ModeProjectCard && onResponsiblePicked)
+            onResponsiblePicked(StaffFullName(record), Trim(record.value(StaffField::Recapito)));
+    });
 }
