@@ -1,5 +1,6 @@
 #include "costs/costsummary.h"
 
+#include "lists/resultlines.h"
 #include "lists/resultlist.h"
 #include "records/cp1252.h"
 #include "records/projectrecord.h"
@@ -244,6 +245,69 @@ std::vector<ByteRange> rangesOf(std::initializer_list<Id> ids)
     return ranges;
 }
 
+// The cards of the selection found in a run of the file, each with its
+// stored line but its paid total, and the cards whose start date cannot be
+// read.
+struct ChosenCards {
+    ResultLines lineStarts;
+    QList<qint64> badStart; // 1-based
+
+    void consider(const CostFilter &filter, qint64 index, const RecordBytes &card)
+    {
+        if (!filter.inScope(card))
+            return; // never parsed
+        const std::optional<QDate> started = filter.startOf(card);
+        if (!started) {
+            badStart << index + 1;
+            return;
+        }
+        if (*started < filter.start || *started > filter.end)
+            return;
+        line.clear();
+        appendCostLineStart(line, textOf(card, Nome), textOf(card, Stato), textOf(card, DataInizio),
+                            textOf(card, DataScade), textOf(card, Responsabile));
+        lineStarts.append(line.bytes(), index);
+    }
+    void append(ChosenCards &&other)
+    {
+        lineStarts.append(std::move(other.lineStarts));
+        badStart += other.badStart;
+    }
+    std::vector<qint64> indices() const
+    {
+        std::vector<qint64> all(size_t(lineStarts.size()));
+        for (qsizetype place = 0; place < lineStarts.size(); ++place)
+            all[size_t(place)] = lineStarts.recordIndex(place);
+        return all;
+    }
+
+private:
+    StoredLine line;
+};
+
+// The lines of a run of the chosen cards completed with their paid totals,
+// and those totals as read (none where the text is no amount).
+struct CompletedLines {
+    ResultLines lines;
+    std::vector<std::optional<double>> paid;
+
+    void complete(const ChosenCards &chosen, const std::vector<qint64> &indices, qint64 index,
+                  const RecordBytes &card)
+    {
+        if (lines.isEmpty()) // the first card of the run
+            place = std::lower_bound(indices.begin(), indices.end(), index) - indices.begin();
+        const QByteArrayView paidText = TrimStored(ProjectRecord::storedText(TotCosti, card));
+        line.clear();
+        line.text(chosen.lineStarts.storedBytes(place++)).plain(paidText);
+        lines.append(line.bytes(), index);
+        paid.push_back(ParseAmountNumber(ShortStoredText(paidText).view()));
+    }
+
+private:
+    StoredLine line;
+    qsizetype place = 0; // of the next card among the chosen ones
+};
+
 } // namespace
 
 CostSummary computeCostSummary(const CostSummarySelection &selection, const QDate &today)
@@ -271,57 +335,58 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
         return summary;
     };
     RecordFile archive(selection.archivePath, ProjectRecord::Size);
-    // First pass: the cards chosen, and their lines up to the paid total.
-    std::vector<qint64> chosen;
-    QList<qint64> badStart;
-    // The lines of the cards chosen, as stored bytes, each but its total.
-    StoredLine lineStarts;
-    std::vector<qsizetype> lineEnds;
+    // First pass: the cards chosen, and their lines up to the paid total,
+    // in parts of the file at once.
+    ChosenCards chosen;
     bool readToTheEnd = true;
     try {
         archive.Open();
         RecordRangeReader lines(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
                                                    Responsabile}));
-        lines.scan([&](qint64 index, const RecordBytes &card) {
-            if (!filter.inScope(card))
-                return true; // never parsed
-            const std::optional<QDate> started = filter.startOf(card);
-            if (!started) {
-                badStart << index + 1;
-                return true;
-            }
-            if (*started < filter.start || *started > filter.end)
-                return true;
-            chosen.push_back(index);
-            appendCostLineStart(lineStarts, textOf(card, Nome), textOf(card, Stato),
-                                textOf(card, DataInizio), textOf(card, DataScade),
-                                textOf(card, Responsabile));
-            lineEnds.push_back(lineStarts.bytes().size());
-            return true;
-        });
+        const int parts = lines.partsFor();
+        std::vector<ChosenCards> chosenInPart(static_cast<size_t>(parts));
+        lines.scanInParts(
+            parts,
+            [&](int part) -> RecordRangeReader::Visit {
+                ChosenCards &into = chosenInPart[size_t(part)];
+                return [&](qint64 index, const RecordBytes &card) {
+                    into.consider(filter, index, card);
+                    return true;
+                };
+            },
+            [&](int part) { chosen.append(std::move(chosenInPart[size_t(part)])); });
     } catch (const ArchiveAccessError &) {
         readToTheEnd = false;
     }
-    // Second pass: the paid totals of the cards chosen, in file order.
+    // Second pass: the paid totals of the cards chosen, in parts at once;
+    // the total is summed afterwards in file order, so that it never depends
+    // on how the file was parted.
     double sum = 0;
     QList<qint64> badTotal;
-    summary.lines.reserve(qsizetype(chosen.size()));
-    StoredLine line;
     try {
+        const std::vector<qint64> indices = chosen.indices();
         RecordRangeReader totals(archive, rangesOf({TotCosti}));
-        totals.read(chosen, [&](qint64 index, const RecordBytes &card) {
-            const QByteArrayView paidText = TrimStored(ProjectRecord::storedText(TotCosti, card));
-            const size_t made = size_t(summary.lines.size());
-            const qsizetype start = made == 0 ? 0 : lineEnds[made - 1];
-            line.clear();
-            line.text(lineStarts.bytes().sliced(start, lineEnds[made] - start)).plain(paidText);
-            summary.lines << fromCp1252(line.bytes().data(), line.bytes().size());
-            if (const std::optional<double> paid = ParseAmountNumber(ShortStoredText(paidText).view()))
-                sum += *paid;
-            else
-                badTotal << index + 1;
-            return true;
-        });
+        const int parts = totals.partsFor(0, qint64(indices.size()));
+        std::vector<CompletedLines> completedInPart(static_cast<size_t>(parts));
+        totals.readInParts(
+            indices, parts,
+            [&](int part) -> RecordRangeReader::Visit {
+                CompletedLines &into = completedInPart[size_t(part)];
+                return [&](qint64 index, const RecordBytes &card) {
+                    into.complete(chosen, indices, index, card);
+                    return true;
+                };
+            },
+            [&](int part) {
+                CompletedLines &completed = completedInPart[size_t(part)];
+                for (size_t i = 0; i < completed.paid.size(); ++i) {
+                    if (completed.paid[i])
+                        sum += *completed.paid[i];
+                    else
+                        badTotal << completed.lines.recordIndex(qsizetype(i)) + 1;
+                }
+                summary.lines.append(std::move(completed.lines));
+            });
         archive.Close();
     } catch (const ArchiveAccessError &) {
         readToTheEnd = false;
@@ -330,7 +395,7 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     if (!readToTheEnd)
         return unreadable();
     // In file order, as one pass finds them.
-    summary.unreadableCards = badStart + badTotal;
+    summary.unreadableCards = chosen.badStart + badTotal;
     std::sort(summary.unreadableCards.begin(), summary.unreadableCards.end());
 
     summary.intervalText = intervalTextOf(selection.startDate, selection.endDate);

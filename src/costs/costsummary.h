@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/resultlines.h"
 #include "ui/platform.h"
 
 #include <QDate>
@@ -46,8 +47,8 @@ SelectionOutcome validateSelection(const QString &yearText, const QString &scope
                                    const QString &endDay, const QString &endMonth);
 
 struct CostSummary {
-    // One line per selected project, in file order.
-    QStringList lines;
+    // One line per selected project, in file order, with the card's index.
+    ResultLines lines;
     QString total = QStringLiteral("0,00");
     QString scopeTitle;
     // Empty when the archive could not be read to the end.

@@ -163,7 +163,7 @@ void TfrmRiepPagamenti::formShow()
 {
     if (!m_selection)
         return;
-    const CostSummary summary = computeCostSummary(*m_selection, ui::today());
+    CostSummary summary = computeCostSummary(*m_selection, ui::today());
     showSummary(summary);
     if (!summary.archiveReadable) {
         ui::message(CostSummaryText::ArchiveNotAccessible);
@@ -174,15 +174,11 @@ void TfrmRiepPagamenti::formShow()
         ui::warning(unreadableCardsMessage(summary.unreadableCards));
 }
 
-void TfrmRiepPagamenti::showSummary(const CostSummary &summary)
+void TfrmRiepPagamenti::showSummary(CostSummary &summary)
 {
     m_titTipologia->setText(summary.scopeTitle);
     m_lblConta->setText(summary.scopeFiltered ? QStringLiteral("1") : QStringLiteral("0"));
-    std::vector<ResultLine> lines;
-    lines.reserve(size_t(summary.lines.size()));
-    for (qsizetype i = 0; i < summary.lines.size(); ++i)
-        lines.push_back({summary.lines[i], i});
-    m_lines.setLines(std::move(lines));
+    m_lines.setLines(std::move(summary.lines));
     m_lblTotCosti->setText(summary.total);
     // A summary that could not be read to its end keeps the design text.
     if (!summary.intervalText.isEmpty())

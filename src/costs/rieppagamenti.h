@@ -42,7 +42,7 @@ private slots:
 
 private:
     void formShow();
-    void showSummary(const CostSummary &summary);
+    void showSummary(CostSummary &summary); // takes the summary's lines
     int selectedRow() const;
     void selectRow(int row);
 

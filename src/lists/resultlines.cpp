@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 #include <sys/mman.h>
 
@@ -19,17 +20,33 @@ namespace {
 constexpr qsizetype BytesRoomStep = qsizetype(64) << 20;
 constexpr size_t LinesRoomStep = size_t(1) << 20;
 
+// Asks for the memory of a block in huge pages, where the system has them:
+// on some machines writing a page for the first time costs more than
+// filling it.
+void adviseHugePages(const void *data, size_t bytes)
+{
+    constexpr quintptr HugePage = quintptr(2) << 20;
+    const quintptr start = (reinterpret_cast<quintptr>(data) + HugePage - 1) & ~(HugePage - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(data) + bytes) & ~(HugePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+}
+
 void makeRoom(QByteArray &bytes, qsizetype more)
 {
     if (bytes.size() + more <= bytes.capacity())
         return;
     bytes.reserve(std::max(bytes.size() + more, std::max(2 * bytes.capacity(), BytesRoomStep)));
-    constexpr quintptr HugePage = quintptr(2) << 20;
-    const quintptr start = (reinterpret_cast<quintptr>(bytes.constData()) + HugePage - 1) & ~(HugePage - 1);
-    const quintptr end = (reinterpret_cast<quintptr>(bytes.constData()) + quintptr(bytes.capacity()))
-        & ~(HugePage - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+    adviseHugePages(bytes.constData(), size_t(bytes.capacity()));
+}
+
+template <class Item>
+void makeRoom(std::vector<Item> &items, size_t more)
+{
+    if (items.size() + more <= items.capacity())
+        return;
+    items.reserve(std::max(items.size() + more, std::max(2 * items.capacity(), LinesRoomStep)));
+    adviseHugePages(items.data(), items.capacity() * sizeof(Item));
 }
 
 // The place of each byte's character in the list's order: a to z with A to
@@ -74,12 +91,14 @@ int compareInListOrder(QByteArrayView a, QByteArrayView b, qsizetype from)
 
 void ResultLines::append(QByteArrayView cp1252Text, qint64 recordIndex)
 {
-    const Line line{sortKeyOf(cp1252Text), quint32(m_bytes.size()), quint32(cp1252Text.size()),
-                    recordIndex};
-    makeRoom(m_bytes, cp1252Text.size());
-    m_bytes.append(cp1252Text);
-    if (m_lines.size() == m_lines.capacity())
-        m_lines.reserve(std::max(2 * m_lines.capacity(), LinesRoomStep));
+    if (m_blocks.empty())
+        m_blocks.emplace_back();
+    QByteArray &block = m_blocks.back();
+    const Line line{sortKeyOf(cp1252Text), quint32(block.size()), quint32(cp1252Text.size()),
+                    recordIndex, quint32(m_blocks.size() - 1)};
+    makeRoom(block, cp1252Text.size());
+    block.append(cp1252Text);
+    makeRoom(m_lines, 1);
     m_lines.push_back(line);
     m_longest = std::max(m_longest, int(cp1252Text.size()));
 }
@@ -90,20 +109,41 @@ void ResultLines::append(const QString &text, qint64 recordIndex)
         append(QByteArrayView(*bytes), recordIndex);
         return;
     }
-    m_lines.push_back({0, quint32(m_wide.size()), WideLine, recordIndex});
+    m_lines.push_back({0, quint32(m_wide.size()), WideLine, recordIndex, 0});
     m_wide.push_back(text);
     m_longest = std::max(m_longest, int(text.size()));
+}
+
+void ResultLines::append(ResultLines &&other)
+{
+    // Lines added afterwards go to the last of the other blocks.
+    const quint32 blocksBefore = quint32(m_blocks.size());
+    const quint32 wideBefore = quint32(m_wide.size());
+    std::move(other.m_blocks.begin(), other.m_blocks.end(), std::back_inserter(m_blocks));
+    std::move(other.m_wide.begin(), other.m_wide.end(), std::back_inserter(m_wide));
+    makeRoom(m_lines, other.m_lines.size());
+    for (Line line : other.m_lines) {
+        if (line.length & WideLine)
+            line.start += wideBefore;
+        else
+            line.block += blocksBefore;
+        m_lines.push_back(line);
+    }
+    m_longest = std::max(m_longest, other.m_longest);
+    other.clear();
 }
 
 void ResultLines::reserve(qsizetype lines, qsizetype bytes)
 {
     m_lines.reserve(size_t(lines));
-    m_bytes.reserve(bytes);
+    if (m_blocks.empty())
+        m_blocks.emplace_back();
+    m_blocks.back().reserve(bytes);
 }
 
 void ResultLines::clear()
 {
-    m_bytes = QByteArray();
+    m_blocks = {};
     m_wide = {};
     m_lines = {};
     m_longest = 0;
@@ -114,7 +154,14 @@ QString ResultLines::text(qsizetype row) const
     const Line &line = m_lines[size_t(row)];
     if (line.length & WideLine)
         return m_wide[line.start];
-    return fromCp1252(m_bytes.constData() + line.start, line.length);
+    const QByteArrayView bytes = bytesOf(line);
+    return fromCp1252(bytes.data(), bytes.size());
+}
+
+QByteArrayView ResultLines::storedBytes(qsizetype row) const
+{
+    const Line &line = m_lines[size_t(row)];
+    return (line.length & WideLine) ? QByteArrayView() : bytesOf(line);
 }
 
 quint64 ResultLines::sortKeyOf(QByteArrayView bytes)
@@ -131,14 +178,14 @@ quint64 ResultLines::sortKeyOf(QByteArrayView bytes)
 
 QByteArrayView ResultLines::bytesOf(const Line &line) const
 {
-    return QByteArrayView(m_bytes.constData() + line.start, line.length);
+    return QByteArrayView(m_blocks[line.block].constData() + line.start, line.length);
 }
 
 void ResultLines::sortForList()
 {
     const auto textOf = [&](const Line &line) {
         return (line.length & WideLine) ? m_wide[line.start]
-                                        : fromCp1252(m_bytes.constData() + line.start, line.length);
+                                        : fromCp1252(bytesOf(line).data(), bytesOf(line).size());
     };
     if (!m_wide.empty()) {
         // A rare list with a line the code page lacks compares as texts.
@@ -210,27 +257,28 @@ void ResultLines::moveLastTo(qsizetype row)
 
 StoredLine &StoredLine::text(QByteArrayView fixed)
 {
-    m_bytes.append(fixed);
+    m_bytes.append(fixed.data(), size_t(fixed.size()));
     return *this;
 }
 
 StoredLine &StoredLine::fitted(QByteArrayView text, int width)
 {
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
-    m_bytes.append(text.first(kept));
+    m_bytes.append(text.data(), size_t(kept));
     if (kept < width)
-        m_bytes.append(width - kept, ' ');
+        m_bytes.append(size_t(width - kept), ' ');
     return *this;
 }
 
 StoredLine &StoredLine::fittedPair(QByteArrayView first, QByteArrayView second, int width)
 {
-    const qsizetype start = m_bytes.size();
-    m_bytes.append(first).append(' ').append(second);
-    const qsizetype length = m_bytes.size() - start;
-    if (length > width)
-        m_bytes.truncate(start + width);
+    const size_t start = m_bytes.size();
+    m_bytes.append(first.data(), size_t(first.size())).append(1, ' ')
+        .append(second.data(), size_t(second.size()));
+    const size_t length = m_bytes.size() - start;
+    if (length > size_t(width))
+        m_bytes.resize(start + size_t(width));
     else
-        m_bytes.append(width - length, ' ');
+        m_bytes.append(size_t(width) - length, ' ');
     return *this;
 }

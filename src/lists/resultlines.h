@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 // The lines of a result list held compactly: each line as its Windows-1252
-// bytes, one byte a character, one after the other in one block, with the
-// index of the card it was built from. A hundred thousand lines take little
+// bytes, one byte a character, one after the other in a block, with the
+// index of the card it was built from. Lines gathered apart are taken over
+// with their blocks, never copied. A hundred thousand lines take little
 // more than their characters. A line with a character the code page lacks
 // (never one built from a card) is kept as it is, beside the block.
 class ResultLines
@@ -17,12 +19,16 @@ class ResultLines
 public:
     void append(QByteArrayView cp1252Text, qint64 recordIndex);
     void append(const QString &text, qint64 recordIndex);
+    // Adds the lines of `other` after these, in their order.
+    void append(ResultLines &&other);
     void reserve(qsizetype lines, qsizetype bytes);
     void clear();
 
     qsizetype size() const { return qsizetype(m_lines.size()); }
     bool isEmpty() const { return m_lines.empty(); }
     QString text(qsizetype row) const;
+    // The line's bytes as held; empty for a line kept as a QString.
+    QByteArrayView storedBytes(qsizetype row) const;
     qint64 recordIndex(qsizetype row) const { return m_lines[size_t(row)].recordIndex; }
     // The length of the longest line, in characters.
     int longest() const { return m_longest; }
@@ -38,16 +44,18 @@ public:
 private:
     struct Line {
         quint64 sortKey;  // the first characters, in list order, for quick sorting
-        quint32 start;    // in m_bytes, or in m_wide for a wide line
+        quint32 start;    // in its block, or in m_wide for a wide line
         quint32 length;   // bytes; WideLine marks a line kept as a QString
         qint64 recordIndex;
+        quint32 block;    // in m_blocks
     };
     static constexpr quint32 WideLine = 0x80000000u;
 
     static quint64 sortKeyOf(QByteArrayView bytes);
     QByteArrayView bytesOf(const Line &line) const;
 
-    QByteArray m_bytes;
+    // Lines are added to the last block.
+    std::vector<QByteArray> m_blocks;
     std::vector<QString> m_wide;
     std::vector<Line> m_lines;
     int m_longest = 0;
@@ -66,9 +74,11 @@ public:
     StoredLine &fittedPair(QByteArrayView first, QByteArrayView second, int width);
     StoredLine &plain(QByteArrayView field) { return text(field); }
 
-    QByteArrayView bytes() const { return m_bytes; }
+    QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())); }
+    // Empties the line and keeps its room for the next one.
     void clear() { m_bytes.clear(); }
+    void reserve(qsizetype bytes) { m_bytes.reserve(size_t(bytes)); }
 
 private:
-    QByteArray m_bytes;
+    std::string m_bytes;
 };

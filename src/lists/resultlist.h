@@ -62,24 +62,38 @@ private:
 
 // Scans a record file, reading only `ranges` of each card, and adds to
 // `found` the line `appendLine` makes of every card that `keep` accepts, with
-// the card's index; both look at the card's stored bytes. The file is opened
-// and closed here; ArchiveAccessError goes on to the caller, and the lines
-// found before the failure stay in `found`.
+// the card's index; both look at the card's stored bytes, and may be called
+// from several threads at once, as the file is scanned in parts at once. The
+// file is opened and closed here; ArchiveAccessError goes on to the caller,
+// and the lines found before the failure, in file order, stay in `found`.
 template <class Keep, class AppendLine>
 void CollectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &keep,
                   const AppendLine &appendLine, ResultLines &found)
 {
     file.Open();
     RecordRangeReader reader(file, std::move(ranges));
-    StoredLine line;
-    reader.scan([&](qint64 index, const RecordBytes &card) {
-        if (keep(card)) {
-            line.clear();
-            appendLine(line, card);
-            found.append(line.bytes(), index);
-        }
-        return true;
-    });
+    const int parts = reader.partsFor();
+    // The first part adds to `found` itself; the others gather their own.
+    std::vector<ResultLines> foundInPart(size_t(parts - 1));
+    std::vector<StoredLine> lineOfPart(static_cast<size_t>(parts));
+    reader.scanInParts(
+        parts,
+        [&](int part) -> RecordRangeReader::Visit {
+            ResultLines &into = part == 0 ? found : foundInPart[size_t(part - 1)];
+            StoredLine &line = lineOfPart[size_t(part)];
+            return [&](qint64 index, const RecordBytes &card) {
+                if (keep(card)) {
+                    line.clear();
+                    appendLine(line, card);
+                    into.append(line.bytes(), index);
+                }
+                return true;
+            };
+        },
+        [&](int part) {
+            if (part > 0)
+                found.append(std::move(foundInPart[size_t(part - 1)]));
+        });
     file.Close();
 }
 

@@ -2,8 +2,13 @@
 
 #include "records/readring.h"
 
+#include <QThread>
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <latch>
 
 namespace {
 
@@ -13,6 +18,10 @@ constexpr qint64 RunBytes = 1 << 20;
 // Ranges read by themselves are read this many bytes of records at a time.
 constexpr qint64 BatchBytes = 1 << 20;
 constexpr qint64 MostRecordsInBatch = 256;
+// A part of a scan made at once with others has at least this many records:
+// starting a part on another thread costs about as much as reading a few
+// hundred small records.
+constexpr qint64 LeastRecordsInPart = 256;
 
 // What one read of its own is taken to cost, in bytes of a plain read: a
 // batched read through the ring, or a read call. Gaps between ranges smaller
@@ -80,6 +89,25 @@ private:
     bool *m_release = nullptr;
 };
 
+// The threads that read the parts of a scan beside the calling thread. They
+// stay for the next scan, and so do their read buffers and rings.
+QThreadPool &partThreads()
+{
+    static QThreadPool *const pool = [] {
+        auto *made = new QThreadPool; // lives as long as the program
+        made->setMaxThreadCount(RecordRangeReader::MostParts - 1);
+        made->setExpiryTimeout(-1);
+        return made;
+    }();
+    return *pool;
+}
+
+// The first record of part `part` of `parts` of the records from `from` to `to`.
+qint64 partStart(qint64 from, qint64 to, int parts, int part)
+{
+    return from + (to - from) * part / parts;
+}
+
 } // namespace
 
 RecordRangeReader::RecordRangeReader(RecordFile &file, std::vector<ByteRange> ranges,
@@ -105,9 +133,38 @@ RecordRangeReader::RecordRangeReader(RecordFile &file, std::vector<ByteRange> ra
 
 void RecordRangeReader::scan(const Visit &visit, qint64 from, qint64 to)
 {
+    const auto [first, end] = clampedToFile(from, to);
+    scanRecords(visit, first, end);
+}
+
+void RecordRangeReader::read(const std::vector<qint64> &indices, const Visit &visit)
+{
+    checkExist(indices);
+    readRecords(indices, visit);
+}
+
+std::pair<qint64, qint64> RecordRangeReader::clampedToFile(qint64 from, qint64 to) const
+{
     const qint64 count = m_file.Count();
-    from = std::max<qint64>(0, from);
-    to = to < 0 ? count : std::min(to, count);
+    from = std::clamp<qint64>(from, 0, count);
+    to = to < 0 ? count : std::clamp(to, from, count);
+    return {from, to};
+}
+
+void RecordRangeReader::checkExist(const std::vector<qint64> &indices) const
+{
+    const qint64 count = m_file.Count();
+    for (const qint64 index : indices) {
+        if (index < 0 || index >= count)
+            throw ArchiveAccessError(m_file.path(),
+                                     QStringLiteral("Record %1 does not exist").arg(index));
+    }
+}
+
+// Neither this nor readRecords() asks the file anything: the parts of a scan
+// made at once call them from several threads.
+void RecordRangeReader::scanRecords(const Visit &visit, qint64 from, qint64 to)
+{
     if (from >= to)
         return;
     if (m_wholeRecords) {
@@ -130,21 +187,15 @@ void RecordRangeReader::scan(const Visit &visit, qint64 from, qint64 to)
     }
 }
 
-void RecordRangeReader::read(const std::vector<qint64> &indices, const Visit &visit)
+void RecordRangeReader::readRecords(std::span<const qint64> indices, const Visit &visit)
 {
-    const qint64 count = m_file.Count();
-    for (const qint64 index : indices) {
-        if (index < 0 || index >= count)
-            throw ArchiveAccessError(m_file.path(),
-                                     QStringLiteral("Record %1 does not exist").arg(index));
-    }
     if (!m_wholeRecords) {
         const qint64 batch = std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1,
                                                 MostRecordsInBatch);
         bool goOn = true;
         for (size_t first = 0; first < indices.size() && goOn; first += size_t(batch)) {
             const size_t end = std::min(indices.size(), first + size_t(batch));
-            readPieces({indices.begin() + first, indices.begin() + end},
+            readPieces(indices.subspan(first, end - first),
                        [&](qint64 index, const RecordBytes &record) {
                            goOn = visit(index, record);
                            return goOn;
@@ -185,7 +236,7 @@ void RecordRangeReader::readRuns(const Visit &visit, qint64 from, qint64 to)
     }
 }
 
-void RecordRangeReader::readPieces(const std::vector<qint64> &indices, const Visit &visit)
+void RecordRangeReader::readPieces(std::span<const qint64> indices, const Visit &visit)
 {
     const qint64 recordSize = m_file.recordSize();
     ReadBuffer held(indices.size() * size_t(m_bytesPerRecord));
@@ -214,4 +265,66 @@ void RecordRangeReader::fail(int error) const
     const QString reason = error > 0 ? QString::fromLocal8Bit(std::strerror(error))
                                      : QStringLiteral("The read did not complete");
     throw ArchiveAccessError(m_file.path(), reason);
+}
+
+int RecordRangeReader::partsFor(qint64 from, qint64 to) const
+{
+    const auto [first, end] = clampedToFile(from, to);
+    const qint64 worthMaking = std::max<qint64>(1, (end - first) / LeastRecordsInPart);
+    return int(std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), worthMaking), 1,
+                                  MostParts));
+}
+
+void RecordRangeReader::scanInParts(int parts, const std::function<Visit(int part)> &visitOf,
+                                    const std::function<void(int part)> &endOf, qint64 from,
+                                    qint64 to)
+{
+    const auto [first, end] = clampedToFile(from, to);
+    parts = std::clamp(parts, 1, MostParts);
+    inParts(parts, [&](int part) {
+        scanRecords(visitOf(part), partStart(first, end, parts, part),
+                    partStart(first, end, parts, part + 1));
+    }, endOf);
+}
+
+void RecordRangeReader::readInParts(const std::vector<qint64> &indices, int parts,
+                                    const std::function<Visit(int part)> &visitOf,
+                                    const std::function<void(int part)> &endOf)
+{
+    checkExist(indices);
+    parts = std::clamp(parts, 1, MostParts);
+    const qint64 total = qint64(indices.size());
+    inParts(parts, [&](int part) {
+        const qint64 start = partStart(0, total, parts, part);
+        readRecords(std::span(indices).subspan(size_t(start),
+                                               size_t(partStart(0, total, parts, part + 1) - start)),
+                    visitOf(part));
+    }, endOf);
+}
+
+void RecordRangeReader::inParts(int parts, const std::function<void(int part)> &readPart,
+                                const std::function<void(int part)> &endOf)
+{
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
+    const auto readCatching = [&](int part) {
+        try {
+            readPart(part);
+        } catch (...) {
+            failures[size_t(part)] = std::current_exception();
+        }
+    };
+    std::latch othersDone(parts - 1);
+    for (int part = 1; part < parts; ++part) {
+        partThreads().start([&, part] {
+            readCatching(part);
+            othersDone.count_down();
+        });
+    }
+    readCatching(0);
+    othersDone.wait();
+    for (int part = 0; part < parts; ++part) {
+        endOf(part);
+        if (failures[size_t(part)])
+            std::rethrow_exception(failures[size_t(part)]);
+    }
 }

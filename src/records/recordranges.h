@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 // Scans that read only the bytes of the fields they look at, and hand those
@@ -88,6 +90,28 @@ public:
     // (ascending order reads best). Throws ArchiveAccessError.
     void read(const std::vector<qint64> &indices, const Visit &visit);
 
+    // Scans and reads of many records can be made in parts at once, one a
+    // core: a part is a run of records in file order, read and visited on a
+    // thread of its own. A visit must then keep to what its own part owns.
+    //
+    // The parts worth making for the records from `from` to `to`: one for a
+    // few records, else one a core (at most MostParts).
+    int partsFor(qint64 from = 0, qint64 to = -1) const;
+    static constexpr int MostParts = 4;
+    // Scans the records from `from` to `to` in `parts` runs of about equal
+    // length, at once: the records of part p are visited, in file order, by
+    // `visitOf(p)`. When every part has ended, `endOf(p)` is called on the
+    // calling thread for each part in file order, up to the first part whose
+    // reading failed, and that part's failure is thrown: what was visited
+    // before a failure, in file order, is all a caller keeps.
+    void scanInParts(int parts, const std::function<Visit(int part)> &visitOf,
+                     const std::function<void(int part)> &endOf, qint64 from = 0, qint64 to = -1);
+    // The same for the records at the given indices, as read() takes them:
+    // a part is a run of the indices.
+    void readInParts(const std::vector<qint64> &indices, int parts,
+                     const std::function<Visit(int part)> &visitOf,
+                     const std::function<void(int part)> &endOf);
+
     // The ranges as they are read: sorted, and joined where they overlap or
     // the gap between them costs less to read than a read of its own.
     const std::vector<ByteRange> &readRanges() const { return m_ranges; }
@@ -96,8 +120,14 @@ public:
 
 private:
     void readRuns(const Visit &visit, qint64 from, qint64 to);
-    void readPieces(const std::vector<qint64> &indices, const Visit &visit);
+    void readPieces(std::span<const qint64> indices, const Visit &visit);
+    std::pair<qint64, qint64> clampedToFile(qint64 from, qint64 to) const;
+    void checkExist(const std::vector<qint64> &indices) const;
+    void scanRecords(const Visit &visit, qint64 from, qint64 to);
+    void readRecords(std::span<const qint64> indices, const Visit &visit);
     [[noreturn]] void fail(int error) const;
+    void inParts(int parts, const std::function<void(int part)> &readPart,
+                 const std::function<void(int part)> &endOf);
 
     RecordFile &m_file;
     std::vector<ByteRange> m_ranges;

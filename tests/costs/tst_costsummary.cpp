@@ -23,8 +23,8 @@ CostSummarySelection selection(const QString &scope, const QString &start, const
 QStringList namesOf(const CostSummary &summary)
 {
     QStringList names;
-    for (const QString &line : summary.lines)
-        names << line.left(40).trimmed();
+    for (qsizetype row = 0; row < summary.lines.size(); ++row)
+        names << summary.lines.text(row).left(40).trimmed();
     return names;
 }
 
@@ -184,8 +184,8 @@ void TestCostSummary::lineHasFixedColumnsThenTheAmountAsStored()
         + QStringLiteral("  Scad. ") + QStringLiteral("31/12/2017")
         + QStringLiteral("  ") + QString(30, u' ')                            // no responsible
         + QStringLiteral("  Tot. versato: ") + QStringLiteral("1250,75");
-    QCOMPARE(summary.lines.first(), expected);
-    QCOMPARE(summary.lines.first().indexOf(QStringLiteral("1250,75")), 160);
+    QCOMPARE(summary.lines.text(0), expected);
+    QCOMPARE(summary.lines.text(0).indexOf(QStringLiteral("1250,75")), 160);
     QCOMPARE(summary.total, QStringLiteral("1250,75"));
 }
 
@@ -340,7 +340,7 @@ void TestCostSummary::unreadableCardsAreReportedAndTheRestCounted()
     // Cards after an unreadable one still count; a card in the interval is
     // listed even when its amount cannot be read, with its amount as stored.
     QCOMPARE(namesOf(summary), (QStringList{"Primo", "Importo illeggibile", "Importo vuoto", "Ultimo"}));
-    QVERIFY(summary.lines[1].endsWith(QStringLiteral("Tot. versato: abc")));
+    QVERIFY(summary.lines.text(1).endsWith(QStringLiteral("Tot. versato: abc")));
     QCOMPARE(summary.total, QStringLiteral("15,50"));
     QCOMPARE(summary.unreadableCards, (QList<qint64>{2, 3, 4}));
     QCOMPARE(summary.intervalText, QStringLiteral("Dal   01/06/2017   al   30/06/2017"));

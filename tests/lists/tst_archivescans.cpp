@@ -171,6 +171,7 @@ class TestArchiveScans : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -187,21 +188,28 @@ private slots:
 
 private:
     std::unique_ptr<TestFolder> m_folder;
+    QByteArray m_staffBytes;
+    QByteArray m_projectBytes;
     QList<StaffRecord> m_staff;
     QList<ProjectRecord> m_projects;
     QString m_year;
 };
 
+void TestArchiveScans::initTestCase()
+{
+    // Enough cards to be scanned in parts at once on a machine of two cores.
+    m_staffBytes = staffArchive(600, 3);
+    m_staff = decodedCards<StaffRecord>(m_staffBytes);
+    m_projectBytes = projectArchive(520, 5);
+    m_projects = decodedCards<ProjectRecord>(m_projectBytes);
+}
+
 void TestArchiveScans::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    const QByteArray staff = staffArchive(400, 3);
-    m_folder->write(QStringLiteral("Dipendenti.pro"), staff);
-    m_staff = decodedCards<StaffRecord>(staff);
-    const QByteArray projects = projectArchive(60, 5);
+    m_folder->write(QStringLiteral("Dipendenti.pro"), m_staffBytes);
     m_year = m_folder->filePath(QStringLiteral("2026.prg"));
-    m_folder->write(QStringLiteral("2026.prg"), projects);
-    m_projects = decodedCards<ProjectRecord>(projects);
+    m_folder->write(QStringLiteral("2026.prg"), m_projectBytes);
 }
 
 void TestArchiveScans::cleanup()
@@ -337,7 +345,7 @@ void TestArchiveScans::projectExportRowsAreTheDecodedCards()
 {
     using namespace ProjectField;
     std::vector<QStringList> rows;
-    ReadProjectExportRows(m_year, 0, 100, rows);
+    ReadProjectExportRows(m_year, 0, m_projects.size(), rows);
     QCOMPARE(rows.size(), size_t(m_projects.size()));
     for (qsizetype r = 0; r < m_projects.size(); ++r) {
         QStringList expected;
@@ -388,7 +396,10 @@ void TestArchiveScans::costSummaryIsThatOfTheDecodedCards()
     }
     QVERIFY(!lines.isEmpty());
     const CostSummary summary = computeCostSummary(selection, Today);
-    QCOMPARE(summary.lines, lines);
+    QStringList summaryLines;
+    for (qsizetype row = 0; row < summary.lines.size(); ++row)
+        summaryLines << summary.lines.text(row);
+    QCOMPARE(summaryLines, lines);
     QCOMPARE(summary.unreadableCards, unreadable);
     QCOMPARE(summary.total, formatCostTotal(sum));
     QVERIFY(summary.archiveReadable);

@@ -18,6 +18,7 @@ private slots:
     void comparisonFoldsOnlyAToZ();
     void modelKeepsLinesSortedWithTheirCards();
     void compactLinesSortAsTheirTexts();
+    void linesGatheredApartJoinInOrder();
     void storedLinesFollowTheColumnRule();
     void criteriaCountOnlyEntriesWithMoreThanBlanks_data();
     void criteriaCountOnlyEntriesWithMoreThanBlanks();
@@ -147,6 +148,35 @@ void TestResultList::compactLinesSortAsTheirTexts()
     QVERIFY(row >= 0);
     QVERIFY(row == 0 || CompareListText(model.lineAt(row - 1), model.lineAt(row)) <= 0);
     QVERIFY(row + 1 == model.count() || CompareListText(model.lineAt(row), model.lineAt(row + 1)) < 0);
+}
+
+void TestResultList::linesGatheredApartJoinInOrder()
+{
+    // Three runs gathered apart, as the parts of a scan gather them, one of
+    // them empty and one with a line the code page lacks; lines added after
+    // the join go on after them.
+    const QStringList texts = {"Rossi", "\u00c8rcoli", "Verdi", "Cina \u4e2d", "Bianchi",
+                               "Zeta", "Alfa", "Neri"};
+    ResultLines runs[3];
+    for (qsizetype i = 0; i < 6; ++i)
+        runs[i < 2 ? 0 : 2].append(texts[i], 100 + i);
+    ResultLines joined;
+    for (ResultLines &run : runs)
+        joined.append(std::move(run));
+    QVERIFY(runs[2].isEmpty());
+    joined.append(texts[6], 106);
+    joined.append(QByteArrayView("Neri"), 107);
+
+    QCOMPARE(joined.size(), texts.size());
+    for (qsizetype row = 0; row < texts.size(); ++row) {
+        QCOMPARE(joined.text(row), texts[row]);
+        QCOMPARE(joined.recordIndex(row), 100 + row);
+    }
+    QCOMPARE(joined.longest(), 7);
+    joined.sortForList();
+    QCOMPARE(joined.text(0), QStringLiteral("Alfa"));
+    QCOMPARE(joined.recordIndex(0), 106);
+    QCOMPARE(joined.text(texts.size() - 1), QStringLiteral("\u00c8rcoli"));
 }
 
 void TestResultList::storedLinesFollowTheColumnRule()

@@ -78,6 +78,9 @@ private slots:
     void aReadInsideAVisitLeavesTheVisitedBytesAlone();
     void aTrailingPartialRecordIsNeverRead();
     void indicesOutsideTheFileAreAccessErrors();
+    void partsVisitEveryRecordOnceInFileOrder_data();
+    void partsVisitEveryRecordOnceInFileOrder();
+    void aFailedPartEndsTheScanAfterTheEarlierParts();
     void rangesAreJoinedAndTheCheaperWayChosen();
     void ringReadsEqualReadCalls();
     void storedTextsTrimAndCompareAsTheirCharactersDo_data();
@@ -267,6 +270,97 @@ void TestRecordRanges::indicesOutsideTheFileAreAccessErrors()
     QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, reader.read({0, 2}, visitNothing));
     QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, reader.read({-1}, visitNothing));
     reader.read({1, 0}, visitNothing);
+    file.Close();
+}
+
+void TestRecordRanges::partsVisitEveryRecordOnceInFileOrder_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<int>("parts");
+    for (const int parts : {1, 2, 3, 4}) {
+        QTest::addRow("whole records, %d parts", parts) << int(Strategy::WholeRecords) << parts;
+        QTest::addRow("ranges only, %d parts", parts) << int(Strategy::RangesOnly) << parts;
+    }
+}
+
+void TestRecordRanges::partsVisitEveryRecordOnceInFileOrder()
+{
+    QFETCH(int, strategy);
+    QFETCH(int, parts);
+    const QByteArray bytes = staffRecords(1001, 21);
+    m_folder.write(QStringLiteral("Dipendenti.pro"), bytes);
+    RecordFile file(m_folder.filePath(QStringLiteral("Dipendenti.pro")), StaffRecord::Size);
+    file.Open();
+    const std::vector<ByteRange> ranges = {{0, 51}, {2404, 15}};
+    RecordRangeReader reader(file, ranges, Strategy(strategy));
+    const auto sameBytes = [&](qint64 index, const RecordBytes &record) {
+        for (const ByteRange &range : ranges) {
+            if (QByteArray(record.at(range.offset), range.length)
+                != bytes.mid(index * StaffRecord::Size + range.offset, range.length))
+                return false;
+        }
+        return true;
+    };
+    // Each part on its own list; the lists joined in the order the parts end.
+    const auto visitInto = [&](std::vector<std::vector<qint64>> &seen) {
+        return [&](int part) -> RecordRangeReader::Visit {
+            return [&, part](qint64 index, const RecordBytes &record) {
+                seen[size_t(part)].push_back(sameBytes(index, record) ? index : -1);
+                return true;
+            };
+        };
+    };
+    const auto joinInto = [](std::vector<std::vector<qint64>> &seen, std::vector<qint64> &all) {
+        return [&](int part) {
+            all.insert(all.end(), seen[size_t(part)].begin(), seen[size_t(part)].end());
+        };
+    };
+
+    std::vector<std::vector<qint64>> scanned(static_cast<size_t>(parts));
+    std::vector<qint64> allScanned;
+    reader.scanInParts(parts, visitInto(scanned), joinInto(scanned, allScanned), 5, 998);
+    std::vector<qint64> expected;
+    for (qint64 index = 5; index < 998; ++index)
+        expected.push_back(index);
+    QCOMPARE(allScanned, expected);
+    for (const std::vector<qint64> &part : scanned)
+        QVERIFY(!part.empty());
+
+    std::vector<qint64> chosen;
+    for (qint64 index = 0; index < 1001; index += 3)
+        chosen.push_back(index);
+    std::vector<std::vector<qint64>> read(static_cast<size_t>(parts));
+    std::vector<qint64> allRead;
+    reader.readInParts(chosen, parts, visitInto(read), joinInto(read, allRead));
+    QCOMPARE(allRead, chosen);
+    file.Close();
+}
+
+void TestRecordRanges::aFailedPartEndsTheScanAfterTheEarlierParts()
+{
+    m_folder.write(QStringLiteral("Dipendenti.pro"), staffRecords(400, 23));
+    RecordFile file(m_folder.filePath(QStringLiteral("Dipendenti.pro")), StaffRecord::Size);
+    file.Open();
+    RecordRangeReader reader(file, {{0, 51}});
+    // Four parts of 100 records; the third fails at its fifth record.
+    std::vector<int> seenInPart(4);
+    std::vector<int> ended;
+    const auto visitOf = [&](int part) -> RecordRangeReader::Visit {
+        return [&, part](qint64 index, const RecordBytes &) {
+            if (index == 204)
+                throw ArchiveAccessError(file.path(), QStringLiteral("read failed"));
+            ++seenInPart[size_t(part)];
+            return true;
+        };
+    };
+    QVERIFY_THROWS_EXCEPTION(ArchiveAccessError,
+                             reader.scanInParts(4, visitOf, [&](int part) { ended.push_back(part); }));
+    QCOMPARE(ended, (std::vector<int>{0, 1, 2}));
+    QCOMPARE(seenInPart, (std::vector<int>{100, 100, 4, 100}));
+    // The reader serves the next scan as before.
+    int seen = 0;
+    reader.scan([&](qint64, const RecordBytes &) { return ++seen, true; });
+    QCOMPARE(seen, 400);
     file.Close();
 }
 

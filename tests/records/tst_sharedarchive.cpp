@@ -157,32 +157,35 @@ void TestSharedArchive::aReaderNeverMeetsACardHalfSaved()
     const QString path = pathOf(archive);
 
     // Two instances save the second card over and over, each its own two
-    // versions of it, while a third reads it.
+    // versions of it, while a third reads it. On a busy machine one round of
+    // reads can fall between two saves, or start only after the last: the
+    // reader goes on while the savers still save, and the savers start again
+    // when they ended before it saw a change.
     const auto saver = [&](const QString &tag) {
         return std::make_unique<WorkerProcess>(QStringList{
             QStringLiteral("save"), kindOf(archive), path, QStringLiteral("1"),
             QString::number(saves), tag});
     };
-    const auto first = saver(QStringLiteral("A"));
-    const auto second = saver(QStringLiteral("B"));
-    QVERIFY(first->waitFor(QStringLiteral("ready")));
-    QVERIFY(second->waitFor(QStringLiteral("ready")));
-    // On a busy machine one round of reads can fall between two saves: the
-    // reader goes on while the savers still save, until it has seen a change.
     int changesSeen = 0;
-    int rounds = 0;
-    do {
-        WorkerProcess reader({QStringLiteral("read"), kindOf(archive), path, QStringLiteral("1"),
-                              QString::number(reads)});
-        QVERIFY(reader.finish());
-        const QStringList counts = reader.output().split(QLatin1Char(' '));
-        QCOMPARE(counts.size(), 3);
-        QCOMPARE(counts[0], QStringLiteral("0")); // torn cards read
-        QCOMPARE(counts[1], QStringLiteral("0")); // failed reads
-        changesSeen += counts[2].toInt();
-    } while (changesSeen == 0 && ++rounds < 20 && (first->isRunning() || second->isRunning()));
-    QVERIFY(first->finish());
-    QVERIFY(second->finish());
+    for (int attempt = 0; attempt < 5 && changesSeen == 0; ++attempt) {
+        const auto first = saver(QStringLiteral("A"));
+        const auto second = saver(QStringLiteral("B"));
+        QVERIFY(first->waitFor(QStringLiteral("ready")));
+        QVERIFY(second->waitFor(QStringLiteral("ready")));
+        int rounds = 0;
+        do {
+            WorkerProcess reader({QStringLiteral("read"), kindOf(archive), path,
+                                  QStringLiteral("1"), QString::number(reads)});
+            QVERIFY(reader.finish());
+            const QStringList counts = reader.output().split(QLatin1Char(' '));
+            QCOMPARE(counts.size(), 3);
+            QCOMPARE(counts[0], QStringLiteral("0")); // torn cards read
+            QCOMPARE(counts[1], QStringLiteral("0")); // failed reads
+            changesSeen += counts[2].toInt();
+        } while (changesSeen == 0 && ++rounds < 20 && (first->isRunning() || second->isRunning()));
+        QVERIFY(first->finish());
+        QVERIFY(second->finish());
+    }
     QVERIFY2(changesSeen > 0, "the reader never saw the card change: nothing was tested");
 
     const QByteArray after = fileBytes(path);
