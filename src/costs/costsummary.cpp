@@ -268,11 +268,6 @@ struct ChosenCards {
                             textOf(card, DataScade), textOf(card, Responsabile));
         lineStarts.append(line.bytes(), index);
     }
-    void append(ChosenCards &&other)
-    {
-        lineStarts.append(std::move(other.lineStarts));
-        badStart += other.badStart;
-    }
     std::vector<qint64> indices() const
     {
         std::vector<qint64> all(size_t(lineStarts.size()));
@@ -294,7 +289,7 @@ struct CompletedLines {
     void complete(const ChosenCards &chosen, const std::vector<qint64> &indices, qint64 index,
                   const RecordBytes &card)
     {
-        if (lines.isEmpty()) // the first card of the run
+        if (place >= qsizetype(indices.size()) || indices[size_t(place)] != index) // a new run
             place = std::lower_bound(indices.begin(), indices.end(), index) - indices.begin();
         const QByteArrayView paidText = TrimStored(ProjectRecord::storedText(TotCosti, card));
         line.clear();
@@ -305,7 +300,7 @@ struct CompletedLines {
 
 private:
     StoredLine line;
-    qsizetype place = 0; // of the next card among the chosen ones
+    qsizetype place = 0; // of the next card among the chosen ones, in its run
 };
 
 } // namespace
@@ -336,56 +331,71 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     };
     RecordFile archive(selection.archivePath, ProjectRecord::Size);
     // First pass: the cards chosen, and their lines up to the paid total,
-    // in parts of the file at once.
+    // on several threads at once.
     ChosenCards chosen;
     bool readToTheEnd = true;
     try {
         archive.Open();
         RecordRangeReader lines(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
                                                    Responsabile}));
-        const int parts = lines.partsFor();
-        std::vector<ChosenCards> chosenInPart(static_cast<size_t>(parts));
-        lines.scanInParts(
-            parts,
-            [&](int part) -> RecordRangeReader::Visit {
-                ChosenCards &into = chosenInPart[size_t(part)];
+        const int threads = lines.threadsFor(archive.Count());
+        std::vector<ChosenCards> chosenBy(static_cast<size_t>(threads));
+        RunStarts starts;
+        lines.scanInRuns(
+            threads,
+            [&](int thread, qint64 run) -> RecordRangeReader::Visit {
+                ChosenCards &into = chosenBy[size_t(thread)];
+                starts.note(run, thread, into.lineStarts.size());
                 return [&](qint64 index, const RecordBytes &card) {
                     into.consider(filter, index, card);
                     return true;
                 };
             },
-            [&](int part) { chosen.append(std::move(chosenInPart[size_t(part)])); });
+            [&](qint64 run) {
+                const RunStarts::Span span = starts.spanOf(run, [&](int thread) {
+                    return chosenBy[size_t(thread)].lineStarts.size();
+                });
+                chosen.lineStarts.append(chosenBy[size_t(span.thread)].lineStarts, span.first,
+                                         span.end);
+            });
+        for (const ChosenCards &found : chosenBy)
+            chosen.badStart += found.badStart;
     } catch (const ArchiveAccessError &) {
         readToTheEnd = false;
     }
-    // Second pass: the paid totals of the cards chosen, in parts at once;
-    // the total is summed afterwards in file order, so that it never depends
-    // on how the file was parted.
+    // Second pass: the paid totals of the cards chosen, on several threads
+    // at once; the total is summed afterwards in file order, so that it
+    // never depends on which thread read which card.
     double sum = 0;
     QList<qint64> badTotal;
     try {
         const std::vector<qint64> indices = chosen.indices();
         RecordRangeReader totals(archive, rangesOf({TotCosti}));
-        const int parts = totals.partsFor(0, qint64(indices.size()));
-        std::vector<CompletedLines> completedInPart(static_cast<size_t>(parts));
-        totals.readInParts(
-            indices, parts,
-            [&](int part) -> RecordRangeReader::Visit {
-                CompletedLines &into = completedInPart[size_t(part)];
+        const int threads = totals.threadsFor(qint64(indices.size()));
+        std::vector<CompletedLines> completedBy(static_cast<size_t>(threads));
+        RunStarts starts;
+        totals.readInRuns(
+            indices, threads,
+            [&](int thread, qint64 run) -> RecordRangeReader::Visit {
+                CompletedLines &into = completedBy[size_t(thread)];
+                starts.note(run, thread, into.lines.size());
                 return [&](qint64 index, const RecordBytes &card) {
                     into.complete(chosen, indices, index, card);
                     return true;
                 };
             },
-            [&](int part) {
-                CompletedLines &completed = completedInPart[size_t(part)];
-                for (size_t i = 0; i < completed.paid.size(); ++i) {
-                    if (completed.paid[i])
-                        sum += *completed.paid[i];
+            [&](qint64 run) {
+                const RunStarts::Span span = starts.spanOf(run, [&](int thread) {
+                    return completedBy[size_t(thread)].lines.size();
+                });
+                const CompletedLines &completed = completedBy[size_t(span.thread)];
+                for (qsizetype row = span.first; row < span.end; ++row) {
+                    if (const std::optional<double> paid = completed.paid[size_t(row)])
+                        sum += *paid;
                     else
-                        badTotal << completed.lines.recordIndex(qsizetype(i)) + 1;
+                        badTotal << completed.lines.recordIndex(row) + 1;
                 }
-                summary.lines.append(std::move(completed.lines));
+                summary.lines.append(completed.lines, span.first, span.end);
             });
         archive.Close();
     } catch (const ArchiveAccessError &) {

@@ -133,6 +133,33 @@ void ResultLines::append(ResultLines &&other)
     other.clear();
 }
 
+void ResultLines::append(const ResultLines &source, qsizetype first, qsizetype end)
+{
+    // Each block of the source once among these blocks (a shared copy).
+    std::vector<quint32> blockOf(source.m_blocks.size());
+    for (size_t b = 0; b < source.m_blocks.size(); ++b) {
+        const QByteArray &block = source.m_blocks[b];
+        const auto same = std::find_if(m_blocks.begin(), m_blocks.end(), [&](const QByteArray &own) {
+            return own.constData() == block.constData();
+        });
+        blockOf[b] = quint32(same - m_blocks.begin());
+        if (same == m_blocks.end())
+            m_blocks.push_back(block);
+    }
+    makeRoom(m_lines, size_t(std::max<qsizetype>(0, end - first)));
+    for (qsizetype row = first; row < end; ++row) {
+        Line line = source.m_lines[size_t(row)];
+        if (line.length & WideLine) {
+            line.start = quint32(m_wide.size());
+            m_wide.push_back(source.m_wide[source.m_lines[size_t(row)].start]);
+        } else {
+            line.block = blockOf[line.block];
+            m_longest = std::max(m_longest, int(line.length));
+        }
+        m_lines.push_back(line);
+    }
+}
+
 void ResultLines::reserve(qsizetype lines, qsizetype bytes)
 {
     m_lines.reserve(size_t(lines));

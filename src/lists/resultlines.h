@@ -21,6 +21,9 @@ public:
     void append(const QString &text, qint64 recordIndex);
     // Adds the lines of `other` after these, in their order.
     void append(ResultLines &&other);
+    // Adds the lines of `source` from row `first` to `end` (excluded) after
+    // these; the bytes are shared with `source`, not copied.
+    void append(const ResultLines &source, qsizetype first, qsizetype end);
     void reserve(qsizetype lines, qsizetype bytes);
     void clear();
 

@@ -63,7 +63,7 @@ private:
 // Scans a record file, reading only `ranges` of each card, and adds to
 // `found` the line `appendLine` makes of every card that `keep` accepts, with
 // the card's index; both look at the card's stored bytes, and may be called
-// from several threads at once, as the file is scanned in parts at once. The
+// from several threads at once, as the file is read on several threads. The
 // file is opened and closed here; ArchiveAccessError goes on to the caller,
 // and the lines found before the failure, in file order, stay in `found`.
 template <class Keep, class AppendLine>
@@ -72,15 +72,18 @@ void CollectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &k
 {
     file.Open();
     RecordRangeReader reader(file, std::move(ranges));
-    const int parts = reader.partsFor();
-    // The first part adds to `found` itself; the others gather their own.
-    std::vector<ResultLines> foundInPart(size_t(parts - 1));
-    std::vector<StoredLine> lineOfPart(static_cast<size_t>(parts));
-    reader.scanInParts(
-        parts,
-        [&](int part) -> RecordRangeReader::Visit {
-            ResultLines &into = part == 0 ? found : foundInPart[size_t(part - 1)];
-            StoredLine &line = lineOfPart[size_t(part)];
+    const int threads = reader.threadsFor(file.Count());
+    // One thread adds to `found` itself; several gather their own lines,
+    // which are put in file order afterwards.
+    std::vector<ResultLines> linesOf(static_cast<size_t>(threads > 1 ? threads : 0));
+    std::vector<StoredLine> lineOf(static_cast<size_t>(threads));
+    RunStarts starts;
+    reader.scanInRuns(
+        threads,
+        [&](int thread, qint64 run) -> RecordRangeReader::Visit {
+            ResultLines &into = threads > 1 ? linesOf[size_t(thread)] : found;
+            StoredLine &line = lineOf[size_t(thread)];
+            starts.note(run, thread, into.size());
             return [&](qint64 index, const RecordBytes &card) {
                 if (keep(card)) {
                     line.clear();
@@ -90,9 +93,12 @@ void CollectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &k
                 return true;
             };
         },
-        [&](int part) {
-            if (part > 0)
-                found.append(std::move(foundInPart[size_t(part - 1)]));
+        [&](qint64 run) {
+            if (threads == 1)
+                return;
+            const RunStarts::Span span = starts.spanOf(
+                run, [&](int thread) { return linesOf[size_t(thread)].size(); });
+            found.append(linesOf[size_t(span.thread)], span.first, span.end);
         });
     file.Close();
 }

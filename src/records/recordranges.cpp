@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <latch>
@@ -18,10 +19,13 @@ constexpr qint64 RunBytes = 1 << 20;
 // Ranges read by themselves are read this many bytes of records at a time.
 constexpr qint64 BatchBytes = 1 << 20;
 constexpr qint64 MostRecordsInBatch = 256;
-// A part of a scan made at once with others has at least this many records:
-// starting a part on another thread costs about as much as reading a few
-// hundred small records.
-constexpr qint64 LeastRecordsInPart = 256;
+// A thread of a scan on several threads has at least this many records to
+// read: starting it costs about as much as reading a few hundred small
+// records.
+constexpr qint64 LeastRecordsForAThread = 256;
+// A run of a scan on several threads is one read of whole records, or one
+// batch of ranges: small enough for the threads to share the work evenly,
+// large enough to cost nothing to hand out.
 
 // What one read of its own is taken to cost, in bytes of a plain read: a
 // batched read through the ring, or a read call. Gaps between ranges smaller
@@ -89,24 +93,19 @@ private:
     bool *m_release = nullptr;
 };
 
-// The threads that read the parts of a scan beside the calling thread. They
+// The threads that read the runs of a scan beside the calling thread. They
 // stay for the next scan, and so do their read buffers and rings.
-QThreadPool &partThreads()
+QThreadPool &runThreads()
 {
     static QThreadPool *const pool = [] {
         auto *made = new QThreadPool; // lives as long as the program
-        made->setMaxThreadCount(RecordRangeReader::MostParts - 1);
+        made->setMaxThreadCount(RecordRangeReader::MostThreads - 1);
         made->setExpiryTimeout(-1);
         return made;
     }();
     return *pool;
 }
 
-// The first record of part `part` of `parts` of the records from `from` to `to`.
-qint64 partStart(qint64 from, qint64 to, int parts, int part)
-{
-    return from + (to - from) * part / parts;
-}
 
 } // namespace
 
@@ -267,64 +266,84 @@ void RecordRangeReader::fail(int error) const
     throw ArchiveAccessError(m_file.path(), reason);
 }
 
-int RecordRangeReader::partsFor(qint64 from, qint64 to) const
+int RecordRangeReader::threadsFor(qint64 records) const
 {
-    const auto [first, end] = clampedToFile(from, to);
-    const qint64 worthMaking = std::max<qint64>(1, (end - first) / LeastRecordsInPart);
-    return int(std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), worthMaking), 1,
-                                  MostParts));
+    const qint64 worthUsing = std::max<qint64>(1, records / LeastRecordsForAThread);
+    return int(std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), worthUsing), 1,
+                                  MostThreads));
 }
 
-void RecordRangeReader::scanInParts(int parts, const std::function<Visit(int part)> &visitOf,
-                                    const std::function<void(int part)> &endOf, qint64 from,
-                                    qint64 to)
+qint64 RecordRangeReader::recordsInRun() const
+{
+    return m_wholeRecords ? std::max<qint64>(1, RunBytes / m_file.recordSize())
+                          : std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1,
+                                               MostRecordsInBatch);
+}
+
+void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf, const EndOfRun &endOf,
+                                   qint64 from, qint64 to)
 {
     const auto [first, end] = clampedToFile(from, to);
-    parts = std::clamp(parts, 1, MostParts);
-    inParts(parts, [&](int part) {
-        scanRecords(visitOf(part), partStart(first, end, parts, part),
-                    partStart(first, end, parts, part + 1));
+    const qint64 perRun = recordsInRun();
+    inRuns(threads, (end - first + perRun - 1) / perRun, [&](int thread, qint64 run) {
+        const qint64 start = first + run * perRun;
+        scanRecords(visitOf(thread, run), start, std::min(end, start + perRun));
     }, endOf);
 }
 
-void RecordRangeReader::readInParts(const std::vector<qint64> &indices, int parts,
-                                    const std::function<Visit(int part)> &visitOf,
-                                    const std::function<void(int part)> &endOf)
+void RecordRangeReader::readInRuns(const std::vector<qint64> &indices, int threads,
+                                   const VisitOfRun &visitOf, const EndOfRun &endOf)
 {
     checkExist(indices);
-    parts = std::clamp(parts, 1, MostParts);
     const qint64 total = qint64(indices.size());
-    inParts(parts, [&](int part) {
-        const qint64 start = partStart(0, total, parts, part);
+    const qint64 perRun = recordsInRun();
+    inRuns(threads, (total + perRun - 1) / perRun, [&](int thread, qint64 run) {
+        const qint64 start = run * perRun;
         readRecords(std::span(indices).subspan(size_t(start),
-                                               size_t(partStart(0, total, parts, part + 1) - start)),
-                    visitOf(part));
+                                               size_t(std::min(total, start + perRun) - start)),
+                    visitOf(thread, run));
     }, endOf);
 }
 
-void RecordRangeReader::inParts(int parts, const std::function<void(int part)> &readPart,
-                                const std::function<void(int part)> &endOf)
+void RecordRangeReader::inRuns(int threads, qint64 runs,
+                               const std::function<void(int thread, qint64 run)> &readRun,
+                               const EndOfRun &endOf)
 {
-    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
-    const auto readCatching = [&](int part) {
-        try {
-            readPart(part);
-        } catch (...) {
-            failures[size_t(part)] = std::current_exception();
+    threads = int(std::clamp<qint64>(std::min<qint64>(threads, runs), 1, MostThreads));
+    std::atomic<qint64> nextRun = 0;
+    // No run after a failed one is worth reading.
+    std::atomic<qint64> firstFailed = runs;
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(runs));
+    const auto readRuns = [&](int thread) {
+        for (qint64 run = nextRun++; run < runs && run < firstFailed; run = nextRun++) {
+            try {
+                readRun(thread, run);
+            } catch (...) {
+                failures[size_t(run)] = std::current_exception();
+                qint64 failed = firstFailed;
+                while (run < failed && !firstFailed.compare_exchange_weak(failed, run)) {
+                }
+            }
         }
     };
-    std::latch othersDone(parts - 1);
-    for (int part = 1; part < parts; ++part) {
-        partThreads().start([&, part] {
-            readCatching(part);
+    std::latch othersDone(threads - 1);
+    for (int thread = 1; thread < threads; ++thread) {
+        runThreads().start([&, thread] {
+            readRuns(thread);
             othersDone.count_down();
         });
     }
-    readCatching(0);
+    readRuns(0);
     othersDone.wait();
-    for (int part = 0; part < parts; ++part) {
-        endOf(part);
-        if (failures[size_t(part)])
-            std::rethrow_exception(failures[size_t(part)]);
+    for (qint64 run = 0; run < runs; ++run) {
+        endOf(run);
+        if (failures[size_t(run)])
+            std::rethrow_exception(failures[size_t(run)]);
     }
+}
+
+void RunStarts::note(qint64 run, int thread, qsizetype first)
+{
+    const std::lock_guard lock(m_mutex);
+    m_starts[run] = {thread, first};
 }

@@ -6,6 +6,9 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <iterator>
+#include <map>
+#include <mutex>
 #include <span>
 #include <utility>
 #include <vector>
@@ -90,27 +93,32 @@ public:
     // (ascending order reads best). Throws ArchiveAccessError.
     void read(const std::vector<qint64> &indices, const Visit &visit);
 
-    // Scans and reads of many records can be made in parts at once, one a
-    // core: a part is a run of records in file order, read and visited on a
-    // thread of its own. A visit must then keep to what its own part owns.
+    // Scans and reads of many records can be made on several threads at
+    // once, one a core: the records are cut into runs in file order, and each
+    // thread takes the next run no thread has taken yet, so that a thread
+    // slowed by other work on its core takes fewer. A visit must then keep to
+    // what its own thread owns.
     //
-    // The parts worth making for the records from `from` to `to`: one for a
-    // few records, else one a core (at most MostParts).
-    int partsFor(qint64 from = 0, qint64 to = -1) const;
-    static constexpr int MostParts = 4;
-    // Scans the records from `from` to `to` in `parts` runs of about equal
-    // length, at once: the records of part p are visited, in file order, by
-    // `visitOf(p)`. When every part has ended, `endOf(p)` is called on the
-    // calling thread for each part in file order, up to the first part whose
-    // reading failed, and that part's failure is thrown: what was visited
-    // before a failure, in file order, is all a caller keeps.
-    void scanInParts(int parts, const std::function<Visit(int part)> &visitOf,
-                     const std::function<void(int part)> &endOf, qint64 from = 0, qint64 to = -1);
-    // The same for the records at the given indices, as read() takes them:
-    // a part is a run of the indices.
-    void readInParts(const std::vector<qint64> &indices, int parts,
-                     const std::function<Visit(int part)> &visitOf,
-                     const std::function<void(int part)> &endOf);
+    // The threads worth using for `records` records: one for a few, else
+    // one a core (at most MostThreads).
+    int threadsFor(qint64 records) const;
+    static constexpr int MostThreads = 4;
+    // The visit of the records of one run, asked for on the thread (0 to
+    // threads - 1) that reads the run; each thread takes its runs in file
+    // order.
+    using VisitOfRun = std::function<Visit(int thread, qint64 run)>;
+    // Called on the calling thread once every thread has ended, for each run
+    // in file order, up to the first run whose reading failed; that run's
+    // failure is then thrown. What was visited before a failure, in file
+    // order, is all a caller keeps.
+    using EndOfRun = std::function<void(qint64 run)>;
+    // The records from `from` to `to`, in runs on `threads` threads.
+    void scanInRuns(int threads, const VisitOfRun &visitOf, const EndOfRun &endOf, qint64 from = 0,
+                    qint64 to = -1);
+    // The records at the given indices, as read() takes them, in runs of the
+    // indices on `threads` threads.
+    void readInRuns(const std::vector<qint64> &indices, int threads, const VisitOfRun &visitOf,
+                    const EndOfRun &endOf);
 
     // The ranges as they are read: sorted, and joined where they overlap or
     // the gap between them costs less to read than a read of its own.
@@ -122,16 +130,57 @@ private:
     void readRuns(const Visit &visit, qint64 from, qint64 to);
     void readPieces(std::span<const qint64> indices, const Visit &visit);
     std::pair<qint64, qint64> clampedToFile(qint64 from, qint64 to) const;
+    qint64 recordsInRun() const;
     void checkExist(const std::vector<qint64> &indices) const;
     void scanRecords(const Visit &visit, qint64 from, qint64 to);
     void readRecords(std::span<const qint64> indices, const Visit &visit);
     [[noreturn]] void fail(int error) const;
-    void inParts(int parts, const std::function<void(int part)> &readPart,
-                 const std::function<void(int part)> &endOf);
+    void inRuns(int threads, qint64 runs, const std::function<void(int thread, qint64 run)> &readRun,
+                const EndOfRun &endOf);
 
     RecordFile &m_file;
     std::vector<ByteRange> m_ranges;
     std::vector<RecordBytes::Piece> m_pieces;
     int m_bytesPerRecord = 0;
     bool m_wholeRecords = true;
+};
+
+// Where the results of each run of a scan in runs begin among the results
+// of the thread that read it, so that they can be put back in file order.
+class RunStarts
+{
+public:
+    // Notes that `run` starts at result `first` of `thread`; any thread.
+    void note(qint64 run, int thread, qsizetype first);
+
+    struct Span {
+        int thread = 0;
+        qsizetype first = 0;
+        qsizetype end = 0;
+    };
+    // The results of `run`, once every run has ended; `countOf(thread)`
+    // answers how many results the thread made in all.
+    template <class CountOf>
+    Span spanOf(qint64 run, const CountOf &countOf) const
+    {
+        const auto at = m_starts.find(run);
+        if (at == m_starts.end())
+            return {};
+        Span span{at->second.thread, at->second.first, qsizetype(countOf(at->second.thread))};
+        for (auto later = std::next(at); later != m_starts.end(); ++later) {
+            if (later->second.thread == span.thread) {
+                span.end = later->second.first;
+                break;
+            }
+        }
+        return span;
+    }
+
+private:
+    struct Start {
+        int thread;
+        qsizetype first;
+    };
+    std::mutex m_mutex;
+    std::map<qint64, Start> m_starts;
 };

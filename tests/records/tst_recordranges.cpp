@@ -11,6 +11,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+#include <mutex>
 #include <optional>
 
 using Strategy = RecordRangeReader::Strategy;
@@ -78,9 +81,9 @@ private slots:
     void aReadInsideAVisitLeavesTheVisitedBytesAlone();
     void aTrailingPartialRecordIsNeverRead();
     void indicesOutsideTheFileAreAccessErrors();
-    void partsVisitEveryRecordOnceInFileOrder_data();
-    void partsVisitEveryRecordOnceInFileOrder();
-    void aFailedPartEndsTheScanAfterTheEarlierParts();
+    void runsVisitEveryRecordOnceInFileOrder_data();
+    void runsVisitEveryRecordOnceInFileOrder();
+    void aFailedRunEndsTheScanAfterTheEarlierRuns();
     void rangesAreJoinedAndTheCheaperWayChosen();
     void ringReadsEqualReadCalls();
     void storedTextsTrimAndCompareAsTheirCharactersDo_data();
@@ -273,21 +276,22 @@ void TestRecordRanges::indicesOutsideTheFileAreAccessErrors()
     file.Close();
 }
 
-void TestRecordRanges::partsVisitEveryRecordOnceInFileOrder_data()
+void TestRecordRanges::runsVisitEveryRecordOnceInFileOrder_data()
 {
     QTest::addColumn<int>("strategy");
-    QTest::addColumn<int>("parts");
-    for (const int parts : {1, 2, 3, 4}) {
-        QTest::addRow("whole records, %d parts", parts) << int(Strategy::WholeRecords) << parts;
-        QTest::addRow("ranges only, %d parts", parts) << int(Strategy::RangesOnly) << parts;
+    QTest::addColumn<int>("threads");
+    for (const int threads : {1, 2, 3, 4}) {
+        QTest::addRow("whole records, %d threads", threads) << int(Strategy::WholeRecords) << threads;
+        QTest::addRow("ranges only, %d threads", threads) << int(Strategy::RangesOnly) << threads;
     }
 }
 
-void TestRecordRanges::partsVisitEveryRecordOnceInFileOrder()
+void TestRecordRanges::runsVisitEveryRecordOnceInFileOrder()
 {
     QFETCH(int, strategy);
-    QFETCH(int, parts);
-    const QByteArray bytes = staffRecords(1001, 21);
+    QFETCH(int, threads);
+    // Several runs of either kind: a run of whole records is about 1 MiB.
+    const QByteArray bytes = staffRecords(1301, 21);
     m_folder.write(QStringLiteral("Dipendenti.pro"), bytes);
     RecordFile file(m_folder.filePath(QStringLiteral("Dipendenti.pro")), StaffRecord::Size);
     file.Open();
@@ -301,66 +305,94 @@ void TestRecordRanges::partsVisitEveryRecordOnceInFileOrder()
         }
         return true;
     };
-    // Each part on its own list; the lists joined in the order the parts end.
-    const auto visitInto = [&](std::vector<std::vector<qint64>> &seen) {
-        return [&](int part) -> RecordRangeReader::Visit {
-            return [&, part](qint64 index, const RecordBytes &record) {
-                seen[size_t(part)].push_back(sameBytes(index, record) ? index : -1);
+    // What each run saw, and the runs each thread took.
+    struct Seen {
+        std::mutex mutex;
+        std::map<qint64, std::vector<qint64>> byRun;
+        std::map<int, std::vector<qint64>> runsOf;
+    };
+    const auto visitInto = [&](Seen &seen) {
+        return [&](int thread, qint64 run) -> RecordRangeReader::Visit {
+            std::vector<qint64> *records = nullptr;
+            {
+                const std::lock_guard lock(seen.mutex);
+                seen.runsOf[thread].push_back(run);
+                records = &seen.byRun[run];
+            }
+            return [&, records](qint64 index, const RecordBytes &record) {
+                records->push_back(sameBytes(index, record) ? index : -1);
                 return true;
             };
         };
     };
-    const auto joinInto = [](std::vector<std::vector<qint64>> &seen, std::vector<qint64> &all) {
-        return [&](int part) {
-            all.insert(all.end(), seen[size_t(part)].begin(), seen[size_t(part)].end());
+    const auto joinInto = [](Seen &seen, std::vector<qint64> &all, qint64 &ended) {
+        return [&](qint64 run) {
+            QCOMPARE(run, ended++);
+            all.insert(all.end(), seen.byRun[run].begin(), seen.byRun[run].end());
         };
     };
+    const auto takenInOrder = [](const Seen &seen) {
+        for (const auto &[thread, runs] : seen.runsOf) {
+            if (!std::is_sorted(runs.begin(), runs.end()))
+                return false;
+        }
+        return true;
+    };
 
-    std::vector<std::vector<qint64>> scanned(static_cast<size_t>(parts));
+    Seen scanned;
     std::vector<qint64> allScanned;
-    reader.scanInParts(parts, visitInto(scanned), joinInto(scanned, allScanned), 5, 998);
+    qint64 runsEnded = 0;
+    reader.scanInRuns(threads, visitInto(scanned), joinInto(scanned, allScanned, runsEnded), 5, 1298);
     std::vector<qint64> expected;
-    for (qint64 index = 5; index < 998; ++index)
+    for (qint64 index = 5; index < 1298; ++index)
         expected.push_back(index);
     QCOMPARE(allScanned, expected);
-    for (const std::vector<qint64> &part : scanned)
-        QVERIFY(!part.empty());
+    QVERIFY(runsEnded > 1);
+    QCOMPARE(runsEnded, qint64(scanned.byRun.size()));
+    QVERIFY(takenInOrder(scanned));
+    QVERIFY(int(scanned.runsOf.size()) <= threads);
 
     std::vector<qint64> chosen;
-    for (qint64 index = 0; index < 1001; index += 3)
+    for (qint64 index = 0; index < 1301; index += 2)
         chosen.push_back(index);
-    std::vector<std::vector<qint64>> read(static_cast<size_t>(parts));
+    Seen read;
     std::vector<qint64> allRead;
-    reader.readInParts(chosen, parts, visitInto(read), joinInto(read, allRead));
+    runsEnded = 0;
+    reader.readInRuns(chosen, threads, visitInto(read), joinInto(read, allRead, runsEnded));
     QCOMPARE(allRead, chosen);
+    QVERIFY(takenInOrder(read));
     file.Close();
 }
 
-void TestRecordRanges::aFailedPartEndsTheScanAfterTheEarlierParts()
+void TestRecordRanges::aFailedRunEndsTheScanAfterTheEarlierRuns()
 {
-    m_folder.write(QStringLiteral("Dipendenti.pro"), staffRecords(400, 23));
+    m_folder.write(QStringLiteral("Dipendenti.pro"), staffRecords(1100, 23));
     RecordFile file(m_folder.filePath(QStringLiteral("Dipendenti.pro")), StaffRecord::Size);
     file.Open();
-    RecordRangeReader reader(file, {{0, 51}});
-    // Four parts of 100 records; the third fails at its fifth record.
-    std::vector<int> seenInPart(4);
-    std::vector<int> ended;
-    const auto visitOf = [&](int part) -> RecordRangeReader::Visit {
-        return [&, part](qint64 index, const RecordBytes &) {
-            if (index == 204)
+    // Runs of 256 records; the third fails at its 89th record.
+    RecordRangeReader reader(file, {{0, 51}}, Strategy::RangesOnly);
+    std::mutex mutex;
+    std::map<qint64, int> seenInRun;
+    std::vector<qint64> ended;
+    const auto visitOf = [&](int, qint64 run) -> RecordRangeReader::Visit {
+        return [&, run](qint64 index, const RecordBytes &) {
+            if (index == 600)
                 throw ArchiveAccessError(file.path(), QStringLiteral("read failed"));
-            ++seenInPart[size_t(part)];
+            const std::lock_guard lock(mutex);
+            ++seenInRun[run];
             return true;
         };
     };
     QVERIFY_THROWS_EXCEPTION(ArchiveAccessError,
-                             reader.scanInParts(4, visitOf, [&](int part) { ended.push_back(part); }));
-    QCOMPARE(ended, (std::vector<int>{0, 1, 2}));
-    QCOMPARE(seenInPart, (std::vector<int>{100, 100, 4, 100}));
+                             reader.scanInRuns(2, visitOf, [&](qint64 run) { ended.push_back(run); }));
+    QCOMPARE(ended, (std::vector<qint64>{0, 1, 2}));
+    QCOMPARE(seenInRun[0], 256);
+    QCOMPARE(seenInRun[1], 256);
+    QCOMPARE(seenInRun[2], 88);
     // The reader serves the next scan as before.
     int seen = 0;
     reader.scan([&](qint64, const RecordBytes &) { return ++seen, true; });
-    QCOMPARE(seen, 400);
+    QCOMPARE(seen, 1100);
     file.Close();
 }
 
