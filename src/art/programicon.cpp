@@ -1,7 +1,10 @@
 #include "art/programicon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <array>
@@ -144,6 +147,51 @@ void paintProgramIcon(QPainter &painter, const QRectF &target)
     for (const IconShape &shape : programIconShapes())
         painter.fillPath(shape.path, shape.brush);
     painter.restore();
+}
+
+namespace {
+
+class ProgramIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(rect.width(), rect.height());
+        paintProgramIcon(*painter, QRectF(rect.x() + (rect.width() - side) / 2.0,
+                                          rect.y() + (rect.height() - side) / 2.0, side, side));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(programIconImage(side));
+        return drawn;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : {16, 24, 32, 48, 64, 128, 256})
+            sizes << QSize(side, side);
+        return sizes;
+    }
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("tramavia-program-icon"); }
+
+private:
+    QHash<int, QPixmap> m_drawn;
+};
+
+} // namespace
+
+QIcon programIcon()
+{
+    return QIcon(new ProgramIconEngine);
 }
 
 QImage programIconImage(int size)

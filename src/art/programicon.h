@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
@@ -29,5 +30,9 @@ const QList<IconShape> &programIconShapes();
 void paintProgramIcon(QPainter &painter, const QRectF &target);
 // The icon as a square picture of that many pixels, transparent around the tile.
 QImage programIconImage(int size);
+// The icon for windows and the desktop, in the sizes a desktop asks for:
+// each size is drawn only when it is first asked for, so that setting the
+// icon costs the start-up nothing.
+QIcon programIcon();
 // The icon as an SVG document.
 QByteArray programIconSvg();

@@ -127,8 +127,5 @@ void prepareApplication()
     });
     ui::nameControlsForScreenReaders();
 
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
 }

@@ -1,3 +1,4 @@
+#include "art/programicon.h"
 #include "attachments/allegacartella.h"
 #include "checks/carta.h"
 #include "checks/codfisc.h"
@@ -70,6 +71,7 @@ private slots:
     void exitAndWindowCloseEndTheProgram();
     void everyHelpButtonOpensItsOwnPage();
     void cornerPicturesSitInTheirCorners();
+    void windowIconOffersEverySizeAsDrawn();
 
 private:
     void clickPicture(const char *name)
@@ -346,6 +348,22 @@ void TestStartScreen::cornerPicturesSitInTheirCorners()
             continue;
         QVERIFY2(!other->geometry().intersects(info), qPrintable(other->objectName()));
         QVERIFY2(!other->geometry().intersects(help), qPrintable(other->objectName()));
+    }
+}
+
+void TestStartScreen::windowIconOffersEverySizeAsDrawn()
+{
+    // The icon is drawn only when a size is asked for, and then is the
+    // program's own picture of that size.
+    const QIcon icon = QApplication::windowIcon();
+    QList<QSize> sizes;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        sizes << QSize(side, side);
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const int side : {16, 48, 256}) {
+        const QImage drawn = icon.pixmap(QSize(side, side)).toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn, programIconImage(side));
     }
 }
 
