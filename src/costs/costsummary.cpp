@@ -245,9 +245,8 @@ std::vector<ByteRange> rangesOf(std::initializer_list<Id> ids)
     return ranges;
 }
 
-// The cards of the selection found in a run of the file, each with its
-// stored line but its paid total, and the cards whose start date cannot be
-// read.
+// The cards of the selection one thread found, each with its stored line
+// but its paid total, and the cards whose start date cannot be read.
 struct ChosenCards {
     ResultLines lineStarts;
     QList<qint64> badStart; // 1-based
@@ -280,8 +279,9 @@ private:
     StoredLine line;
 };
 
-// The lines of a run of the chosen cards completed with their paid totals,
-// and those totals as read (none where the text is no amount).
+// The lines of the chosen cards one thread read the paid totals of,
+// completed with them, and those totals as read (none where the text is no
+// amount).
 struct CompletedLines {
     ResultLines lines;
     std::vector<std::optional<double>> paid;

@@ -23,9 +23,6 @@ constexpr qint64 MostRecordsInBatch = 256;
 // read: starting it costs about as much as reading a few hundred small
 // records.
 constexpr qint64 LeastRecordsForAThread = 256;
-// A run of a scan on several threads is one read of whole records, or one
-// batch of ranges: small enough for the threads to share the work evenly,
-// large enough to cost nothing to hand out.
 
 // What one read of its own is taken to cost, in bytes of a plain read: a
 // batched read through the ring, or a read call. Gaps between ranges smaller
@@ -106,7 +103,6 @@ QThreadPool &runThreads()
     return *pool;
 }
 
-
 } // namespace
 
 RecordRangeReader::RecordRangeReader(RecordFile &file, std::vector<ByteRange> ranges,
@@ -160,8 +156,8 @@ void RecordRangeReader::checkExist(const std::vector<qint64> &indices) const
     }
 }
 
-// Neither this nor readRecords() asks the file anything: the parts of a scan
-// made at once call them from several threads.
+// Neither this nor readRecords() asks the file anything: the threads of a
+// scan in runs call them at once.
 void RecordRangeReader::scanRecords(const Visit &visit, qint64 from, qint64 to)
 {
     if (from >= to)
@@ -171,8 +167,7 @@ void RecordRangeReader::scanRecords(const Visit &visit, qint64 from, qint64 to)
         return;
     }
     // The indices of one batch at a time, so that memory stays small.
-    const qint64 batch = std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1,
-                                            MostRecordsInBatch);
+    const qint64 batch = recordsInBatch();
     std::vector<qint64> indices;
     bool goOn = true;
     for (qint64 first = from; first < to && goOn; first += batch) {
@@ -189,8 +184,7 @@ void RecordRangeReader::scanRecords(const Visit &visit, qint64 from, qint64 to)
 void RecordRangeReader::readRecords(std::span<const qint64> indices, const Visit &visit)
 {
     if (!m_wholeRecords) {
-        const qint64 batch = std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1,
-                                                MostRecordsInBatch);
+        const qint64 batch = recordsInBatch();
         bool goOn = true;
         for (size_t first = 0; first < indices.size() && goOn; first += size_t(batch)) {
             const size_t end = std::min(indices.size(), first + size_t(batch));
@@ -273,11 +267,17 @@ int RecordRangeReader::threadsFor(qint64 records) const
                                   MostThreads));
 }
 
+qint64 RecordRangeReader::recordsInBatch() const
+{
+    return std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1, MostRecordsInBatch);
+}
+
+// A run of a scan on several threads is one read of whole records, or one
+// batch of ranges: small enough for the threads to share the work evenly,
+// large enough to cost nothing to hand out.
 qint64 RecordRangeReader::recordsInRun() const
 {
-    return m_wholeRecords ? std::max<qint64>(1, RunBytes / m_file.recordSize())
-                          : std::clamp<qint64>(BatchBytes / std::max(1, m_bytesPerRecord), 1,
-                                               MostRecordsInBatch);
+    return m_wholeRecords ? std::max<qint64>(1, RunBytes / m_file.recordSize()) : recordsInBatch();
 }
 
 void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf, const EndOfRun &endOf,

@@ -130,6 +130,7 @@ private:
     void readRuns(const Visit &visit, qint64 from, qint64 to);
     void readPieces(std::span<const qint64> indices, const Visit &visit);
     std::pair<qint64, qint64> clampedToFile(qint64 from, qint64 to) const;
+    qint64 recordsInBatch() const;
     qint64 recordsInRun() const;
     void checkExist(const std::vector<qint64> &indices) const;
     void scanRecords(const Visit &visit, qint64 from, qint64 to);
