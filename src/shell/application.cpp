@@ -17,7 +17,10 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+
+#include <functional>
 
 Screens::Screens() = default;
 
@@ -104,11 +107,47 @@ std::unique_ptr<Screens> createScreens()
     return screens;
 }
 
+namespace {
+
+// Runs an action once the window has been drawn for the first time, just
+// after the drawing.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> action)
+        : QObject(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_action();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
 std::unique_ptr<Screens> startProgram()
 {
     prepareApplication();
     std::unique_ptr<Screens> screens = createScreens();
-    screens->password()->show();
+    TfrmPassword *login = screens->password();
+    // A desktop asks for the icon in every size as soon as it is set: it is
+    // set once the login screen is there, which appears without waiting.
+    new AfterFirstPaint(login, [] { QApplication::setWindowIcon(programIcon()); });
+    login->show();
     return screens;
 }
 
@@ -127,5 +166,4 @@ void prepareApplication()
     });
     ui::nameControlsForScreenReaders();
 
-    QApplication::setWindowIcon(programIcon());
 }

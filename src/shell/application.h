@@ -61,10 +61,11 @@ private:
 std::unique_ptr<Screens> createScreens();
 
 // Software rendering, the Italian translations of Qt's own dialogs, the help
-// screen, the names screen readers say and the window icon: everything the
-// program sets up before its screens exist.
+// screen and the names screen readers say: everything the program sets up
+// before its screens exist.
 void prepareApplication();
 
 // The start of the program after its application object: prepared, the
-// login screen made and shown.
+// login screen made and shown, and the window icon set once the login
+// screen has been drawn.
 std::unique_ptr<Screens> startProgram();

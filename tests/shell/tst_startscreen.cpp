@@ -71,7 +71,7 @@ private slots:
     void exitAndWindowCloseEndTheProgram();
     void everyHelpButtonOpensItsOwnPage();
     void cornerPicturesSitInTheirCorners();
-    void windowIconOffersEverySizeAsDrawn();
+    void windowIconIsSetOnceTheLoginIsDrawn();
 
 private:
     void clickPicture(const char *name)
@@ -98,9 +98,7 @@ void TestStartScreen::init()
     m_folder = std::make_unique<TestFolder>();
     m_platform = std::make_unique<ui::ScriptedPlatform>();
     QVERIFY(writeFirstPasswordStore(passwordStorePath(), QStringLiteral("parolainiziale")));
-    prepareApplication();
-    m_screens = createScreens();
-    m_screens->password()->show();
+    m_screens = startProgram();
 }
 
 void TestStartScreen::cleanup()
@@ -351,10 +349,17 @@ void TestStartScreen::cornerPicturesSitInTheirCorners()
     }
 }
 
-void TestStartScreen::windowIconOffersEverySizeAsDrawn()
+void TestStartScreen::windowIconIsSetOnceTheLoginIsDrawn()
 {
-    // The icon is drawn only when a size is asked for, and then is the
-    // program's own picture of that size.
+    // The icon waits for the login screen to be drawn, then offers every
+    // size, each drawn when asked for as the program's own picture.
+    m_screens.reset();
+    QApplication::setWindowIcon(QIcon());
+    m_screens = startProgram();
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(m_screens->password()));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+
     const QIcon icon = QApplication::windowIcon();
     QList<QSize> sizes;
     for (const int side : {16, 24, 32, 48, 64, 128, 256})
@@ -365,6 +370,7 @@ void TestStartScreen::windowIconOffersEverySizeAsDrawn()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(drawn, programIconImage(side));
     }
+    QCOMPARE(m_screens->password()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 QTEST_MAIN(TestStartScreen)
