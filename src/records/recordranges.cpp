@@ -283,7 +283,11 @@ qint64 RecordRangeReader::recordsInRun() const
 void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf, const EndOfRun &endOf,
                                    qint64 from, qint64 to)
 {
-    const auto [first, end] = clampedToFile(from, to);
+    // Named, not bound: lambdas may not capture structured bindings in every
+    // compiler the program is built with.
+    const std::pair<qint64, qint64> bounds = clampedToFile(from, to);
+    const qint64 first = bounds.first;
+    const qint64 end = bounds.second;
     const qint64 perRun = recordsInRun();
     inRuns(threads, (end - first + perRun - 1) / perRun, [&](int thread, qint64 run) {
         const qint64 start = first + run * perRun;
