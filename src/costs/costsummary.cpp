@@ -267,40 +267,28 @@ struct ChosenCards {
                             textOf(card, DataScade), textOf(card, Responsabile));
         lineStarts.append(line.bytes(), index);
     }
-    std::vector<qint64> indices() const
-    {
-        std::vector<qint64> all(size_t(lineStarts.size()));
-        for (qsizetype place = 0; place < lineStarts.size(); ++place)
-            all[size_t(place)] = lineStarts.recordIndex(place);
-        return all;
-    }
 
 private:
     StoredLine line;
 };
 
-// The lines of the chosen cards one thread read the paid totals of,
-// completed with them, and those totals as read (none where the text is no
-// amount).
+// The lines one thread completed with their paid totals, and those totals
+// as read (none where the text is no amount).
 struct CompletedLines {
     ResultLines lines;
     std::vector<std::optional<double>> paid;
 
-    void complete(const ChosenCards &chosen, const std::vector<qint64> &indices, qint64 index,
-                  const RecordBytes &card)
+    void complete(QByteArrayView lineStart, qint64 index, const RecordBytes &card)
     {
-        if (place >= qsizetype(indices.size()) || indices[size_t(place)] != index) // a new run
-            place = std::lower_bound(indices.begin(), indices.end(), index) - indices.begin();
         const QByteArrayView paidText = TrimStored(ProjectRecord::storedText(TotCosti, card));
         line.clear();
-        line.text(chosen.lineStarts.storedBytes(place++)).plain(paidText);
+        line.text(lineStart).plain(paidText);
         lines.append(line.bytes(), index);
         paid.push_back(ParseAmountNumber(ShortStoredText(paidText).view()));
     }
 
 private:
     StoredLine line;
-    qsizetype place = 0; // of the next card among the chosen ones, in its run
 };
 
 } // namespace
@@ -330,57 +318,73 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
         return summary;
     };
     RecordFile archive(selection.archivePath, ProjectRecord::Size);
-    // First pass: the cards chosen, and their lines up to the paid total,
-    // on several threads at once.
-    ChosenCards chosen;
+    // First pass, on several threads at once: the cards chosen, and their
+    // lines up to the paid total, each thread's in its own list; the runs
+    // of the file, each with where its cards are, in file order.
+    std::vector<ChosenCards> chosenBy;
+    std::vector<RunStarts::Span> chosenInRun;
+    QList<qint64> badStart;
     bool readToTheEnd = true;
     try {
         archive.Open();
         RecordRangeReader lines(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
                                                    Responsabile}));
         const int threads = lines.threadsFor(archive.Count());
-        std::vector<ChosenCards> chosenBy(static_cast<size_t>(threads));
+        chosenBy.resize(size_t(threads));
         RunStarts starts;
-        lines.scanInRuns(
-            threads,
-            [&](int thread, qint64 run) -> RecordRangeReader::Visit {
-                ChosenCards &into = chosenBy[size_t(thread)];
-                starts.note(run, thread, into.lineStarts.size());
-                return [&](qint64 index, const RecordBytes &card) {
-                    into.consider(filter, index, card);
-                    return true;
-                };
-            },
-            [&](qint64 run) {
-                const RunStarts::Span span = starts.spanOf(run, [&](int thread) {
-                    return chosenBy[size_t(thread)].lineStarts.size();
+        try {
+            lines.scanInRuns(
+                threads,
+                [&](int thread, qint64 run) -> RecordRangeReader::Visit {
+                    ChosenCards &into = chosenBy[size_t(thread)];
+                    starts.note(run, thread, into.lineStarts.size());
+                    return [&](qint64 index, const RecordBytes &card) {
+                        into.consider(filter, index, card);
+                        return true;
+                    };
+                },
+                [&](qint64 run) {
+                    chosenInRun.push_back(starts.spanOf(run, [&](int thread) {
+                        return chosenBy[size_t(thread)].lineStarts.size();
+                    }));
                 });
-                chosen.lineStarts.append(chosenBy[size_t(span.thread)].lineStarts, span.first,
-                                         span.end);
-            });
+        } catch (const ArchiveAccessError &) {
+            readToTheEnd = false; // the runs up to the failure still count
+        }
         for (const ChosenCards &found : chosenBy)
-            chosen.badStart += found.badStart;
+            badStart += found.badStart;
     } catch (const ArchiveAccessError &) {
         readToTheEnd = false;
     }
-    // Second pass: the paid totals of the cards chosen, on several threads
-    // at once; the total is summed afterwards in file order, so that it
-    // never depends on which thread read which card.
+    // Second pass, on several threads at once: the paid totals of the cards
+    // chosen, run by run; the lines and the total are put together
+    // afterwards in file order, so that the total never depends on which
+    // thread read which card.
     double sum = 0;
     QList<qint64> badTotal;
     try {
-        const std::vector<qint64> indices = chosen.indices();
+        std::vector<std::vector<qint64>> runs(chosenInRun.size());
+        qint64 chosen = 0;
+        for (size_t run = 0; run < runs.size(); ++run) {
+            const RunStarts::Span &span = chosenInRun[run];
+            for (qsizetype row = span.first; row < span.end; ++row)
+                runs[run].push_back(chosenBy[size_t(span.thread)].lineStarts.recordIndex(row));
+            chosen += span.end - span.first;
+        }
         RecordRangeReader totals(archive, rangesOf({TotCosti}));
-        const int threads = totals.threadsFor(qint64(indices.size()));
+        const int threads = totals.threadsFor(chosen);
         std::vector<CompletedLines> completedBy(static_cast<size_t>(threads));
         RunStarts starts;
         totals.readInRuns(
-            indices, threads,
+            runs, threads,
             [&](int thread, qint64 run) -> RecordRangeReader::Visit {
                 CompletedLines &into = completedBy[size_t(thread)];
                 starts.note(run, thread, into.lines.size());
-                return [&](qint64 index, const RecordBytes &card) {
-                    into.complete(chosen, indices, index, card);
+                const RunStarts::Span &found = chosenInRun[size_t(run)];
+                const ResultLines &lineStarts = chosenBy[size_t(found.thread)].lineStarts;
+                return [&into, &lineStarts, row = found.first](qint64 index,
+                                                               const RecordBytes &card) mutable {
+                    into.complete(lineStarts.storedBytes(row++), index, card);
                     return true;
                 };
             },
@@ -405,7 +409,7 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     if (!readToTheEnd)
         return unreadable();
     // In file order, as one pass finds them.
-    summary.unreadableCards = chosen.badStart + badTotal;
+    summary.unreadableCards = badStart + badTotal;
     std::sort(summary.unreadableCards.begin(), summary.unreadableCards.end());
 
     summary.intervalText = intervalTextOf(selection.startDate, selection.endDate);

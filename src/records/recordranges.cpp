@@ -146,7 +146,7 @@ std::pair<qint64, qint64> RecordRangeReader::clampedToFile(qint64 from, qint64 t
     return {from, to};
 }
 
-void RecordRangeReader::checkExist(const std::vector<qint64> &indices) const
+void RecordRangeReader::checkExist(std::span<const qint64> indices) const
 {
     const qint64 count = m_file.Count();
     for (const qint64 index : indices) {
@@ -295,17 +295,13 @@ void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf, const
     }, endOf);
 }
 
-void RecordRangeReader::readInRuns(const std::vector<qint64> &indices, int threads,
+void RecordRangeReader::readInRuns(const std::vector<std::vector<qint64>> &runs, int threads,
                                    const VisitOfRun &visitOf, const EndOfRun &endOf)
 {
-    checkExist(indices);
-    const qint64 total = qint64(indices.size());
-    const qint64 perRun = recordsInRun();
-    inRuns(threads, (total + perRun - 1) / perRun, [&](int thread, qint64 run) {
-        const qint64 start = run * perRun;
-        readRecords(std::span(indices).subspan(size_t(start),
-                                               size_t(std::min(total, start + perRun) - start)),
-                    visitOf(thread, run));
+    for (const std::vector<qint64> &indices : runs)
+        checkExist(indices);
+    inRuns(threads, qint64(runs.size()), [&](int thread, qint64 run) {
+        readRecords(runs[size_t(run)], visitOf(thread, run));
     }, endOf);
 }
 

@@ -115,10 +115,10 @@ public:
     // The records from `from` to `to`, in runs on `threads` threads.
     void scanInRuns(int threads, const VisitOfRun &visitOf, const EndOfRun &endOf, qint64 from = 0,
                     qint64 to = -1);
-    // The records at the given indices, as read() takes them, in runs of the
-    // indices on `threads` threads.
-    void readInRuns(const std::vector<qint64> &indices, int threads, const VisitOfRun &visitOf,
-                    const EndOfRun &endOf);
+    // The records at the indices of each run, as read() takes them, on
+    // `threads` threads.
+    void readInRuns(const std::vector<std::vector<qint64>> &runs, int threads,
+                    const VisitOfRun &visitOf, const EndOfRun &endOf);
 
     // The ranges as they are read: sorted, and joined where they overlap or
     // the gap between them costs less to read than a read of its own.
@@ -132,7 +132,7 @@ private:
     std::pair<qint64, qint64> clampedToFile(qint64 from, qint64 to) const;
     qint64 recordsInBatch() const;
     qint64 recordsInRun() const;
-    void checkExist(const std::vector<qint64> &indices) const;
+    void checkExist(std::span<const qint64> indices) const;
     void scanRecords(const Visit &visit, qint64 from, qint64 to);
     void readRecords(std::span<const qint64> indices, const Visit &visit);
     [[noreturn]] void fail(int error) const;

@@ -352,14 +352,21 @@ void TestRecordRanges::runsVisitEveryRecordOnceInFileOrder()
     QVERIFY(takenInOrder(scanned));
     QVERIFY(int(scanned.runsOf.size()) <= threads);
 
+    // Runs of chosen indices, one of them empty.
+    std::vector<std::vector<qint64>> runs(7);
     std::vector<qint64> chosen;
-    for (qint64 index = 0; index < 1301; index += 2)
+    for (qint64 index = 0; index < 1301; index += 2) {
+        if (index / 200 == 3)
+            continue;
+        runs[size_t(index / 200)].push_back(index);
         chosen.push_back(index);
+    }
     Seen read;
     std::vector<qint64> allRead;
     runsEnded = 0;
-    reader.readInRuns(chosen, threads, visitInto(read), joinInto(read, allRead, runsEnded));
+    reader.readInRuns(runs, threads, visitInto(read), joinInto(read, allRead, runsEnded));
     QCOMPARE(allRead, chosen);
+    QCOMPARE(runsEnded, qint64(runs.size()));
     QVERIFY(takenInOrder(read));
     file.Close();
 }
