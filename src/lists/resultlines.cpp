@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <iterator>
 
 #include <sys/mman.h>
 
@@ -112,25 +111,6 @@ void ResultLines::append(const QString &text, qint64 recordIndex)
     m_lines.push_back({0, quint32(m_wide.size()), WideLine, recordIndex, 0});
     m_wide.push_back(text);
     m_longest = std::max(m_longest, int(text.size()));
-}
-
-void ResultLines::append(ResultLines &&other)
-{
-    // Lines added afterwards go to the last of the other blocks.
-    const quint32 blocksBefore = quint32(m_blocks.size());
-    const quint32 wideBefore = quint32(m_wide.size());
-    std::move(other.m_blocks.begin(), other.m_blocks.end(), std::back_inserter(m_blocks));
-    std::move(other.m_wide.begin(), other.m_wide.end(), std::back_inserter(m_wide));
-    makeRoom(m_lines, other.m_lines.size());
-    for (Line line : other.m_lines) {
-        if (line.length & WideLine)
-            line.start += wideBefore;
-        else
-            line.block += blocksBefore;
-        m_lines.push_back(line);
-    }
-    m_longest = std::max(m_longest, other.m_longest);
-    other.clear();
 }
 
 void ResultLines::append(const ResultLines &source, qsizetype first, qsizetype end)

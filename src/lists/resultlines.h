@@ -10,8 +10,8 @@
 
 // The lines of a result list held compactly: each line as its Windows-1252
 // bytes, one byte a character, one after the other in a block, with the
-// index of the card it was built from. Lines gathered apart are taken over
-// with their blocks, never copied. A hundred thousand lines take little
+// index of the card it was built from. Lines gathered apart are put
+// together sharing their blocks, never copied. A hundred thousand lines take little
 // more than their characters. A line with a character the code page lacks
 // (never one built from a card) is kept as it is, beside the block.
 class ResultLines
@@ -19,8 +19,6 @@ class ResultLines
 public:
     void append(QByteArrayView cp1252Text, qint64 recordIndex);
     void append(const QString &text, qint64 recordIndex);
-    // Adds the lines of `other` after these, in their order.
-    void append(ResultLines &&other);
     // Adds the lines of `source` from row `first` to `end` (excluded) after
     // these; the bytes are shared with `source`, not copied.
     void append(const ResultLines &source, qsizetype first, qsizetype end);

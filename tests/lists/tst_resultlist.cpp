@@ -152,18 +152,23 @@ void TestResultList::compactLinesSortAsTheirTexts()
 
 void TestResultList::linesGatheredApartJoinInOrder()
 {
-    // Three runs gathered apart, as the parts of a scan gather them, one of
-    // them empty and one with a line the code page lacks; lines added after
-    // the join go on after them.
+    // Two threads' lines, each gathered run by run, put back in file order
+    // run by run as a scan on several threads does: one run empty, one line
+    // the code page lacks; lines added afterwards go on after them.
     const QStringList texts = {"Rossi", "\u00c8rcoli", "Verdi", "Cina \u4e2d", "Bianchi",
                                "Zeta", "Alfa", "Neri"};
-    ResultLines runs[3];
-    for (qsizetype i = 0; i < 6; ++i)
-        runs[i < 2 ? 0 : 2].append(texts[i], 100 + i);
+    ResultLines first;
+    ResultLines second;
+    for (const qsizetype i : {0, 1, 4})
+        first.append(texts[i], 100 + i);
+    for (const qsizetype i : {2, 3, 5})
+        second.append(texts[i], 100 + i);
     ResultLines joined;
-    for (ResultLines &run : runs)
-        joined.append(std::move(run));
-    QVERIFY(runs[2].isEmpty());
+    joined.append(first, 0, 2);
+    joined.append(second, 0, 2);
+    joined.append(second, 2, 2);
+    joined.append(first, 2, 3);
+    joined.append(second, 2, 3);
     joined.append(texts[6], 106);
     joined.append(QByteArrayView("Neri"), 107);
 
@@ -173,6 +178,7 @@ void TestResultList::linesGatheredApartJoinInOrder()
         QCOMPARE(joined.recordIndex(row), 100 + row);
     }
     QCOMPARE(joined.longest(), 7);
+    QCOMPARE(first.text(2), QStringLiteral("Bianchi")); // the sources keep their lines
     joined.sortForList();
     QCOMPARE(joined.text(0), QStringLiteral("Alfa"));
     QCOMPARE(joined.recordIndex(0), 106);
