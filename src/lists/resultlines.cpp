@@ -140,14 +140,6 @@ void ResultLines::append(const ResultLines &source, qsizetype first, qsizetype e
     }
 }
 
-void ResultLines::reserve(qsizetype lines, qsizetype bytes)
-{
-    m_lines.reserve(size_t(lines));
-    if (m_blocks.empty())
-        m_blocks.emplace_back();
-    m_blocks.back().reserve(bytes);
-}
-
 void ResultLines::clear()
 {
     m_blocks = {};

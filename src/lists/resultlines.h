@@ -22,7 +22,6 @@ public:
     // Adds the lines of `source` from row `first` to `end` (excluded) after
     // these; the bytes are shared with `source`, not copied.
     void append(const ResultLines &source, qsizetype first, qsizetype end);
-    void reserve(qsizetype lines, qsizetype bytes);
     void clear();
 
     qsizetype size() const { return qsizetype(m_lines.size()); }
@@ -78,7 +77,6 @@ public:
     QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())); }
     // Empties the line and keeps its room for the next one.
     void clear() { m_bytes.clear(); }
-    void reserve(qsizetype bytes) { m_bytes.reserve(size_t(bytes)); }
 
 private:
     std::string m_bytes;
