@@ -8,6 +8,7 @@
 #include "records/texthelpers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -251,6 +252,8 @@ struct ChosenCards {
     ResultLines lineStarts;
     QList<qint64> badStart; // 1-based
 
+    qsizetype size() const { return lineStarts.size(); }
+
     void consider(const CostFilter &filter, qint64 index, const RecordBytes &card)
     {
         if (!filter.inScope(card))
@@ -277,6 +280,8 @@ private:
 struct CompletedLines {
     ResultLines lines;
     std::vector<std::optional<double>> paid;
+
+    qsizetype size() const { return lines.size(); }
 
     void complete(QByteArrayView lineStart, qint64 index, const RecordBytes &card)
     {
@@ -321,8 +326,8 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     // First pass, on several threads at once: the cards chosen, and their
     // lines up to the paid total, each thread's in its own list; the runs
     // of the file, each with where its cards are, in file order.
-    std::vector<ChosenCards> chosenBy;
-    std::vector<RunStarts::Span> chosenInRun;
+    std::optional<ResultsOfRuns<ChosenCards>> chosen;
+    std::vector<ResultsOfRuns<ChosenCards>::Part> chosenInRun;
     QList<qint64> badStart;
     bool readToTheEnd = true;
     try {
@@ -330,28 +335,22 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
         RecordRangeReader lines(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
                                                    Responsabile}));
         const int threads = lines.threadsFor(archive.Count());
-        chosenBy.resize(size_t(threads));
-        RunStarts starts;
+        chosen.emplace(threads);
         try {
             lines.scanInRuns(
                 threads,
                 [&](int thread, qint64 run) -> RecordRangeReader::Visit {
-                    ChosenCards &into = chosenBy[size_t(thread)];
-                    starts.note(run, thread, into.lineStarts.size());
+                    ChosenCards &into = chosen->startRun(thread, run);
                     return [&](qint64 index, const RecordBytes &card) {
                         into.consider(filter, index, card);
                         return true;
                     };
                 },
-                [&](qint64 run) {
-                    chosenInRun.push_back(starts.spanOf(run, [&](int thread) {
-                        return chosenBy[size_t(thread)].lineStarts.size();
-                    }));
-                });
+                [&](qint64 run) { chosenInRun.push_back(chosen->of(run)); });
         } catch (const ArchiveAccessError &) {
             readToTheEnd = false; // the runs up to the failure still count
         }
-        for (const ChosenCards &found : chosenBy)
+        for (const ChosenCards &found : chosen->byThread())
             badStart += found.badStart;
     } catch (const ArchiveAccessError &) {
         readToTheEnd = false;
@@ -364,42 +363,36 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     QList<qint64> badTotal;
     try {
         std::vector<std::vector<qint64>> runs(chosenInRun.size());
-        qint64 chosen = 0;
+        qint64 cardsChosen = 0;
         for (size_t run = 0; run < runs.size(); ++run) {
-            const RunStarts::Span &span = chosenInRun[run];
-            for (qsizetype row = span.first; row < span.end; ++row)
-                runs[run].push_back(chosenBy[size_t(span.thread)].lineStarts.recordIndex(row));
-            chosen += span.end - span.first;
+            const auto &part = chosenInRun[run];
+            for (qsizetype row = part.first; row < part.end; ++row)
+                runs[run].push_back(part.results.lineStarts.recordIndex(row));
+            cardsChosen += part.end - part.first;
         }
         RecordRangeReader totals(archive, rangesOf({TotCosti}));
-        const int threads = totals.threadsFor(chosen);
-        std::vector<CompletedLines> completedBy(static_cast<size_t>(threads));
-        RunStarts starts;
+        const int threads = totals.threadsFor(cardsChosen);
+        ResultsOfRuns<CompletedLines> completed(threads);
         totals.readInRuns(
             runs, threads,
             [&](int thread, qint64 run) -> RecordRangeReader::Visit {
-                CompletedLines &into = completedBy[size_t(thread)];
-                starts.note(run, thread, into.lines.size());
-                const RunStarts::Span &found = chosenInRun[size_t(run)];
-                const ResultLines &lineStarts = chosenBy[size_t(found.thread)].lineStarts;
-                return [&into, &lineStarts, row = found.first](qint64 index,
-                                                               const RecordBytes &card) mutable {
+                CompletedLines &into = completed.startRun(thread, run);
+                const auto &found = chosenInRun[size_t(run)];
+                return [&into, &lineStarts = found.results.lineStarts,
+                        row = found.first](qint64 index, const RecordBytes &card) mutable {
                     into.complete(lineStarts.storedBytes(row++), index, card);
                     return true;
                 };
             },
             [&](qint64 run) {
-                const RunStarts::Span span = starts.spanOf(run, [&](int thread) {
-                    return completedBy[size_t(thread)].lines.size();
-                });
-                const CompletedLines &completed = completedBy[size_t(span.thread)];
-                for (qsizetype row = span.first; row < span.end; ++row) {
-                    if (const std::optional<double> paid = completed.paid[size_t(row)])
+                const auto part = completed.of(run);
+                for (qsizetype row = part.first; row < part.end; ++row) {
+                    if (const std::optional<double> paid = part.results.paid[size_t(row)])
                         sum += *paid;
                     else
-                        badTotal << completed.lines.recordIndex(row) + 1;
+                        badTotal << part.results.lines.recordIndex(row) + 1;
                 }
-                summary.lines.append(completed.lines, span.first, span.end);
+                summary.lines.append(part.results.lines, part.first, part.end);
             });
         archive.Close();
     } catch (const ArchiveAccessError &) {

@@ -75,15 +75,13 @@ void CollectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &k
     const int threads = reader.threadsFor(file.Count());
     // One thread adds to `found` itself; several gather their own lines,
     // which are put in file order afterwards.
-    std::vector<ResultLines> linesOf(static_cast<size_t>(threads > 1 ? threads : 0));
+    ResultsOfRuns<ResultLines> gathered(threads > 1 ? threads : 0);
     std::vector<StoredLine> lineOf(static_cast<size_t>(threads));
-    RunStarts starts;
     reader.scanInRuns(
         threads,
         [&](int thread, qint64 run) -> RecordRangeReader::Visit {
-            ResultLines &into = threads > 1 ? linesOf[size_t(thread)] : found;
+            ResultLines &into = threads > 1 ? gathered.startRun(thread, run) : found;
             StoredLine &line = lineOf[size_t(thread)];
-            starts.note(run, thread, into.size());
             return [&](qint64 index, const RecordBytes &card) {
                 if (keep(card)) {
                     line.clear();
@@ -96,9 +94,8 @@ void CollectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &k
         [&](qint64 run) {
             if (threads == 1)
                 return;
-            const RunStarts::Span span = starts.spanOf(
-                run, [&](int thread) { return linesOf[size_t(thread)].size(); });
-            found.append(linesOf[size_t(span.thread)], span.first, span.end);
+            const auto part = gathered.of(run);
+            found.append(part.results, part.first, part.end);
         });
     file.Close();
 }

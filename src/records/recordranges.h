@@ -185,3 +185,42 @@ private:
     std::mutex m_mutex;
     std::map<qint64, Start> m_starts;
 };
+
+// The results a scan in runs gathers: each thread adds to a collection of
+// its own (`Results`, which tells its size()), and each run's part of it can
+// be taken again, in file order, once the scan has ended.
+template <class Results>
+class ResultsOfRuns
+{
+public:
+    explicit ResultsOfRuns(int threads) : m_results(static_cast<size_t>(threads)) {}
+
+    // The collection of `thread`, where `run` begins; called on that thread
+    // as it starts the run.
+    Results &startRun(int thread, qint64 run)
+    {
+        Results &results = m_results[size_t(thread)];
+        m_starts.note(run, thread, results.size());
+        return results;
+    }
+
+    // The results of one run: `first` to `end` of `results`.
+    struct Part {
+        const Results &results;
+        qsizetype first;
+        qsizetype end;
+    };
+    // What `run` gathered, once every thread has ended.
+    Part of(qint64 run) const
+    {
+        const RunStarts::Span span = m_starts.spanOf(
+            run, [this](int thread) { return m_results[size_t(thread)].size(); });
+        return {m_results[size_t(span.thread)], span.first, span.end};
+    }
+
+    const std::vector<Results> &byThread() const { return m_results; }
+
+private:
+    std::vector<Results> m_results;
+    RunStarts m_starts;
+};
