@@ -1,5 +1,6 @@
 // Measures the start-up: from starting the program's process to its login
-// screen drawn, against a bare Qt window started and drawn the same way.
+// screen drawn, against a bare Qt window started and drawn the same way, and
+// against a bare window that shows one line of text.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
@@ -32,20 +33,24 @@ double startUpMilliseconds(const QString &mode)
     return double(drawn - start) / 1e6;
 }
 
-// Each iteration starts the program and the bare window once, one after the
-// other, so that both meet the same load.
+// Each iteration starts the program and the two bare windows once, one after
+// the other, so that all three meet the same load.
 void BM_StartUpToLoginScreen(benchmark::State &state)
 {
     double login = 0;
     double bare = 0;
+    double text = 0;
     for (auto _ : state) {
         login += startUpMilliseconds(QStringLiteral("login"));
         bare += startUpMilliseconds(QStringLiteral("bare"));
+        text += startUpMilliseconds(QStringLiteral("text"));
     }
     const double iterations = double(state.iterations());
     state.counters["login_ms"] = login / iterations;
     state.counters["bare_ms"] = bare / iterations;
+    state.counters["text_ms"] = text / iterations;
     state.counters["x_bare_window"] = bare > 0 ? login / bare : 0;
+    state.counters["x_text_window"] = text > 0 ? login / text : 0;
 }
 BENCHMARK(BM_StartUpToLoginScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -2,10 +2,13 @@
 // drawn, printing the monotonic clock at that moment in nanoseconds.
 //   startup_probe login   the program's own start-up: the login screen
 //   startup_probe bare    a bare Qt window, for comparison
+//   startup_probe text    the same bare window showing one line of text,
+//                         which sets up the system's fonts as any text does
 #include "shell/application.h"
 #include "shell/password.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,12 +51,14 @@ private:
 
 int main(int argc, char *argv[])
 {
-    const bool bare = argc > 1 && qstrcmp(argv[1], "bare") == 0;
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("login");
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication application(argc, argv);
     FirstPaintExit exitAfterPaint;
-    if (bare) {
+    if (mode == "bare" || mode == "text") {
         auto *window = new QWidget;
+        if (mode == "text")
+            (new QLabel(QStringLiteral("Tramavia"), window))->move(10, 10);
         window->installEventFilter(&exitAfterPaint);
         window->show();
         return application.exec();
