@@ -54,7 +54,18 @@ public:
         const qsizetype length = digits(&run);
         if (length < 1 || length > 4)
             return std::nullopt;
-        return run.toInt();
+        return valueOf(run);
+    }
+
+    // The value of a run of one to four ASCII digits, as digits() reads
+    // them. Scans read a date on every card, and QStringView::toInt() would
+    // convert the text first.
+    static int valueOf(QStringView digitRun)
+    {
+        int value = 0;
+        for (const QChar digit : digitRun)
+            value = value * 10 + (digit.unicode() - u'0');
+        return value;
     }
 
 private:
@@ -155,17 +166,21 @@ std::optional<QDate> ParseDate(QStringView s, const QDate &today)
         return std::nullopt;
     scan.skipSpaces();
 
-    int year = today.year();
+    // The year of today only where the date lacks one or shortens it: a
+    // scan of every card asks for it once a card otherwise.
+    int year = 0;
     if (scan.take(u'/')) {
         scan.skipSpaces();
         QStringView run;
         const qsizetype length = scan.digits(&run);
         if (length < 1 || length > 4)
             return std::nullopt;
-        year = run.toInt();
+        year = TextScanner::valueOf(run);
         if (length <= 2)
             year = completeShortYear(year, today.year());
         scan.skipSpaces();
+    } else {
+        year = today.year();
     }
     if (!scan.atEnd())
         return std::nullopt;

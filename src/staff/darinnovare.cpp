@@ -42,7 +42,8 @@ std::optional<bool> IsContractDue(const RecordBytes &card, const QDate &today)
     const std::optional<QDate> expiry =
         ParseDate(ShortStoredText(trimmedText(card, Scadenza)).view(), today);
     bool isNumber = false;
-    const int notice = ShortStoredText(trimmedText(card, Preavviso)).view().toInt(&isNumber, 10);
+    // Digits are the same bytes in the code page as in Latin-1.
+    const int notice = trimmedText(card, Preavviso).toInt(&isNumber, 10);
     if (!expiry || !isNumber)
         return std::nullopt;
     const QDate warningDay = expiry->addDays(-notice);
