@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -22,30 +21,16 @@ namespace {
 
 // Once the window's first paint is done, tells the time and leaves at once:
 // what comes after the window is shown is not part of the start-up.
-class FirstPaintExit : public QObject
+void exitAfterFirstPaint(QWidget *window)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                _exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
+    runAfterFirstPaint(window, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        _exit(0);
+    });
+}
 
 } // namespace
 
@@ -54,17 +39,16 @@ int main(int argc, char *argv[])
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("login");
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication application(argc, argv);
-    FirstPaintExit exitAfterPaint;
     if (mode == "bare" || mode == "text") {
         auto *window = new QWidget;
         if (mode == "text")
             (new QLabel(QStringLiteral("Tramavia"), window))->move(10, 10);
-        window->installEventFilter(&exitAfterPaint);
+        exitAfterFirstPaint(window);
         window->show();
         return application.exec();
     }
     QApplication::setApplicationName(QStringLiteral("Tramavia"));
     const std::unique_ptr<Screens> screens = startProgram();
-    screens->password()->installEventFilter(&exitAfterPaint);
+    exitAfterFirstPaint(screens->password());
     return application.exec();
 }

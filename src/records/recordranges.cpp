@@ -134,7 +134,7 @@ void RecordRangeReader::scan(const Visit &visit, qint64 from, qint64 to)
 
 void RecordRangeReader::read(const std::vector<qint64> &indices, const Visit &visit)
 {
-    checkExist(indices);
+    checkExist(indices, m_file.Count());
     readRecords(indices, visit);
 }
 
@@ -146,9 +146,8 @@ std::pair<qint64, qint64> RecordRangeReader::clampedToFile(qint64 from, qint64 t
     return {from, to};
 }
 
-void RecordRangeReader::checkExist(std::span<const qint64> indices) const
+void RecordRangeReader::checkExist(std::span<const qint64> indices, qint64 count) const
 {
-    const qint64 count = m_file.Count();
     for (const qint64 index : indices) {
         if (index < 0 || index >= count)
             throw ArchiveAccessError(m_file.path(),
@@ -298,8 +297,9 @@ void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf, const
 void RecordRangeReader::readInRuns(const std::vector<std::vector<qint64>> &runs, int threads,
                                    const VisitOfRun &visitOf, const EndOfRun &endOf)
 {
+    const qint64 count = m_file.Count();
     for (const std::vector<qint64> &indices : runs)
-        checkExist(indices);
+        checkExist(indices, count);
     inRuns(threads, qint64(runs.size()), [&](int thread, qint64 run) {
         readRecords(runs[size_t(run)], visitOf(thread, run));
     }, endOf);

@@ -132,7 +132,8 @@ private:
     std::pair<qint64, qint64> clampedToFile(qint64 from, qint64 to) const;
     qint64 recordsInBatch() const;
     qint64 recordsInRun() const;
-    void checkExist(std::span<const qint64> indices) const;
+    // Throws unless every index is one of the `count` records of the file.
+    void checkExist(std::span<const qint64> indices, qint64 count) const;
     void scanRecords(const Visit &visit, qint64 from, qint64 to);
     void readRecords(std::span<const qint64> indices, const Visit &visit);
     [[noreturn]] void fail(int error) const;

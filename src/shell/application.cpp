@@ -109,8 +109,6 @@ std::unique_ptr<Screens> createScreens()
 
 namespace {
 
-// Runs an action once the window has been drawn for the first time, just
-// after the drawing.
 class AfterFirstPaint : public QObject
 {
 public:
@@ -139,6 +137,11 @@ private:
 
 } // namespace
 
+void runAfterFirstPaint(QWidget *window, std::function<void()> action)
+{
+    new AfterFirstPaint(window, std::move(action));
+}
+
 std::unique_ptr<Screens> startProgram()
 {
     prepareApplication();
@@ -146,7 +149,7 @@ std::unique_ptr<Screens> startProgram()
     TfrmPassword *login = screens->password();
     // A desktop asks for the icon in every size as soon as it is set: it is
     // set once the login screen is there, which appears without waiting.
-    new AfterFirstPaint(login, [] { QApplication::setWindowIcon(programIcon()); });
+    runAfterFirstPaint(login, [] { QApplication::setWindowIcon(programIcon()); });
     login->show();
     return screens;
 }

@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class QWidget;
 class TfrmPassword;
 class TfrmAvvio;
 class TfrmCambiaPassword;
@@ -69,3 +71,7 @@ void prepareApplication();
 // login screen made and shown, and the window icon set once the login
 // screen has been drawn.
 std::unique_ptr<Screens> startProgram();
+
+// Runs `action` once `window` has been drawn for the first time, just after
+// the drawing, on the window's thread; never if the window goes first.
+void runAfterFirstPaint(QWidget *window, std::function<void()> action);
