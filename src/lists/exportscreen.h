@@ -117,8 +117,10 @@ signals:
     void archiveUnreadable() const;
 
 public:
-    // Rows read at once when a row not in hand is wanted.
-    static constexpr qsizetype RowsPerBlock = 256;
+    // Rows read at once when a row not in hand is wanted: two or three
+    // screens of rows, so that opening the grid reads little more than it
+    // shows, while an export reads many cards a call.
+    static constexpr qsizetype RowsPerBlock = 64;
 
 private:
     // The exported cells of a row, or nullptr when its card cannot be read.
