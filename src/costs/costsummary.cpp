@@ -235,9 +235,6 @@ QByteArrayView textOf(const RecordBytes &card, Id id)
     return ProjectRecord::storedText(id, card);
 }
 
-// The fields a card needs to be chosen, and those of its line, which are
-// read for every card; the paid total lies far away in the card and is read
-// only for the cards chosen.
 std::vector<ByteRange> rangesOf(std::initializer_list<Id> ids)
 {
     std::vector<ByteRange> ranges;
@@ -246,13 +243,26 @@ std::vector<ByteRange> rangesOf(std::initializer_list<Id> ids)
     return ranges;
 }
 
-// The cards of the selection one thread found, each with its stored line
-// but its paid total, and the cards whose start date cannot be read.
-struct ChosenCards {
-    ResultLines lineStarts;
+// What one thread finds in the runs it reads: the complete lines of the
+// cards chosen, with their paid totals as read (none where the text is no
+// amount), and the cards whose start date cannot be read.
+//
+// A run is read in two steps on its thread: the fields a card needs to be
+// chosen, and those of its line, for every card of the run; then the paid
+// total, which lies far away in the card, for the cards chosen only.
+struct CostsFound {
+    ResultLines lines;
+    std::vector<std::optional<double>> paid;
     QList<qint64> badStart; // 1-based
 
-    qsizetype size() const { return lineStarts.size(); }
+    qsizetype size() const { return lines.size(); }
+
+    void startRun()
+    {
+        m_chosen.clear();
+        m_lineStarts.clear();
+        m_startEnds.clear();
+    }
 
     void consider(const CostFilter &filter, qint64 index, const RecordBytes &card)
     {
@@ -265,35 +275,40 @@ struct ChosenCards {
         }
         if (*started < filter.start || *started > filter.end)
             return;
-        line.clear();
-        appendCostLineStart(line, textOf(card, Nome), textOf(card, Stato), textOf(card, DataInizio),
-                            textOf(card, DataScade), textOf(card, Responsabile));
-        lineStarts.append(line.bytes(), index);
+        m_line.clear();
+        appendCostLineStart(m_line, textOf(card, Nome), textOf(card, Stato),
+                            textOf(card, DataInizio), textOf(card, DataScade),
+                            textOf(card, Responsabile));
+        m_chosen.push_back(index);
+        m_lineStarts.append(m_line.bytes());
+        m_startEnds.push_back(m_lineStarts.size());
     }
 
-private:
-    StoredLine line;
-};
-
-// The lines one thread completed with their paid totals, and those totals
-// as read (none where the text is no amount).
-struct CompletedLines {
-    ResultLines lines;
-    std::vector<std::optional<double>> paid;
-
-    qsizetype size() const { return lines.size(); }
-
-    void complete(QByteArrayView lineStart, qint64 index, const RecordBytes &card)
+    // Reads the paid totals of the cards the run chose and completes their
+    // lines, in file order.
+    void finishRun(RecordRangeReader &totals)
     {
-        const QByteArrayView paidText = TrimStored(ProjectRecord::storedText(TotCosti, card));
-        line.clear();
-        line.text(lineStart).plain(paidText);
-        lines.append(line.bytes(), index);
-        paid.push_back(ParseAmountNumber(ShortStoredText(paidText).view()));
+        size_t card = 0;
+        totals.readVisited(m_chosen, [&](qint64 index, const RecordBytes &record) {
+            const qsizetype from = card == 0 ? 0 : m_startEnds[card - 1];
+            const QByteArrayView lineStart(m_lineStarts.constData() + from,
+                                           m_startEnds[card] - from);
+            const QByteArrayView paidText = TrimStored(textOf(record, TotCosti));
+            m_line.clear();
+            m_line.text(lineStart).plain(paidText);
+            lines.append(m_line.bytes(), index);
+            paid.push_back(ParseAmountNumber(ShortStoredText(paidText).view()));
+            ++card;
+            return true;
+        });
     }
 
 private:
-    StoredLine line;
+    // The run being read: the cards chosen and their lines up to the total.
+    std::vector<qint64> m_chosen;
+    QByteArray m_lineStarts;
+    std::vector<qsizetype> m_startEnds;
+    StoredLine m_line;
 };
 
 } // namespace
@@ -322,87 +337,48 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
         summary.total = QStringLiteral("0,00");
         return summary;
     };
+    // On several threads at once, each thread's finds in its own lists; the
+    // lines and the total are put together afterwards in file order, so that
+    // the total never depends on which thread read which card.
     RecordFile archive(selection.archivePath, ProjectRecord::Size);
-    // First pass, on several threads at once: the cards chosen, and their
-    // lines up to the paid total, each thread's in its own list; the runs
-    // of the file, each with where its cards are, in file order.
-    std::optional<ResultsOfRuns<ChosenCards>> chosen;
-    std::vector<ResultsOfRuns<ChosenCards>::Part> chosenInRun;
-    QList<qint64> badStart;
-    bool readToTheEnd = true;
+    double sum = 0;
+    QList<qint64> unreadableCards;
     try {
         archive.Open();
-        RecordRangeReader lines(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
-                                                   Responsabile}));
-        const int threads = lines.threadsFor(archive.Count());
-        chosen.emplace(threads);
-        try {
-            lines.scanInRuns(
-                threads,
-                [&](int thread, qint64 run) -> RecordRangeReader::Visit {
-                    ChosenCards &into = chosen->startRun(thread, run);
-                    return [&](qint64 index, const RecordBytes &card) {
-                        into.consider(filter, index, card);
-                        return true;
-                    };
-                },
-                [&](qint64 run) { chosenInRun.push_back(chosen->of(run)); });
-        } catch (const ArchiveAccessError &) {
-            readToTheEnd = false; // the runs up to the failure still count
-        }
-        for (const ChosenCards &found : chosen->byThread())
-            badStart += found.badStart;
-    } catch (const ArchiveAccessError &) {
-        readToTheEnd = false;
-    }
-    // Second pass, on several threads at once: the paid totals of the cards
-    // chosen, run by run; the lines and the total are put together
-    // afterwards in file order, so that the total never depends on which
-    // thread read which card.
-    double sum = 0;
-    QList<qint64> badTotal;
-    try {
-        std::vector<std::vector<qint64>> runs(chosenInRun.size());
-        qint64 cardsChosen = 0;
-        for (size_t run = 0; run < runs.size(); ++run) {
-            const auto &part = chosenInRun[run];
-            for (qsizetype row = part.first; row < part.end; ++row)
-                runs[run].push_back(part.results.lineStarts.recordIndex(row));
-            cardsChosen += part.end - part.first;
-        }
+        RecordRangeReader choosing(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
+                                                      Responsabile}));
         RecordRangeReader totals(archive, rangesOf({TotCosti}));
-        const int threads = totals.threadsFor(cardsChosen);
-        ResultsOfRuns<CompletedLines> completed(threads);
-        totals.readInRuns(
-            runs, threads,
+        const int threads = choosing.threadsFor(archive.Count());
+        ResultsOfRuns<CostsFound> found(threads);
+        choosing.scanInRuns(
+            threads,
             [&](int thread, qint64 run) -> RecordRangeReader::Visit {
-                CompletedLines &into = completed.startRun(thread, run);
-                const auto &found = chosenInRun[size_t(run)];
-                return [&into, &lineStarts = found.results.lineStarts,
-                        row = found.first](qint64 index, const RecordBytes &card) mutable {
-                    into.complete(lineStarts.storedBytes(row++), index, card);
+                CostsFound &into = found.startRun(thread, run);
+                into.startRun();
+                return [&](qint64 index, const RecordBytes &card) {
+                    into.consider(filter, index, card);
                     return true;
                 };
             },
+            [&](int thread, qint64) { found.ofThread(thread).finishRun(totals); },
             [&](qint64 run) {
-                const auto part = completed.of(run);
+                const auto part = found.of(run);
                 for (qsizetype row = part.first; row < part.end; ++row) {
                     if (const std::optional<double> paid = part.results.paid[size_t(row)])
                         sum += *paid;
                     else
-                        badTotal << part.results.lines.recordIndex(row) + 1;
+                        unreadableCards << part.results.lines.recordIndex(row) + 1;
                 }
                 summary.lines.append(part.results.lines, part.first, part.end);
             });
+        for (const CostsFound &thread : found.byThread())
+            unreadableCards += thread.badStart;
         archive.Close();
     } catch (const ArchiveAccessError &) {
-        readToTheEnd = false;
-    }
-    // Only a line complete with its total is in the summary.
-    if (!readToTheEnd)
         return unreadable();
+    }
     // In file order, as one pass finds them.
-    summary.unreadableCards = badStart + badTotal;
+    summary.unreadableCards = unreadableCards;
     std::sort(summary.unreadableCards.begin(), summary.unreadableCards.end());
 
     summary.intervalText = intervalTextOf(selection.startDate, selection.endDate);

@@ -134,7 +134,7 @@ void RecordRangeReader::scan(const Visit &visit, qint64 from, qint64 to)
 
 void RecordRangeReader::read(const std::vector<qint64> &indices, const Visit &visit)
 {
-    checkExist(indices, m_file.Count());
+    checkExist(indices);
     readRecords(indices, visit);
 }
 
@@ -146,8 +146,9 @@ std::pair<qint64, qint64> RecordRangeReader::clampedToFile(qint64 from, qint64 t
     return {from, to};
 }
 
-void RecordRangeReader::checkExist(std::span<const qint64> indices, qint64 count) const
+void RecordRangeReader::checkExist(std::span<const qint64> indices) const
 {
+    const qint64 count = m_file.Count();
     for (const qint64 index : indices) {
         if (index < 0 || index >= count)
             throw ArchiveAccessError(m_file.path(),
@@ -282,6 +283,13 @@ qint64 RecordRangeReader::recordsInRun() const
 void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf, const EndOfRun &endOf,
                                    qint64 from, qint64 to)
 {
+    scanInRuns(threads, visitOf, FinishRun(), endOf, from, to);
+}
+
+void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf,
+                                   const FinishRun &finishRun, const EndOfRun &endOf, qint64 from,
+                                   qint64 to)
+{
     // Named, not bound: lambdas may not capture structured bindings in every
     // compiler the program is built with.
     const std::pair<qint64, qint64> bounds = clampedToFile(from, to);
@@ -291,17 +299,8 @@ void RecordRangeReader::scanInRuns(int threads, const VisitOfRun &visitOf, const
     inRuns(threads, (end - first + perRun - 1) / perRun, [&](int thread, qint64 run) {
         const qint64 start = first + run * perRun;
         scanRecords(visitOf(thread, run), start, std::min(end, start + perRun));
-    }, endOf);
-}
-
-void RecordRangeReader::readInRuns(const std::vector<std::vector<qint64>> &runs, int threads,
-                                   const VisitOfRun &visitOf, const EndOfRun &endOf)
-{
-    const qint64 count = m_file.Count();
-    for (const std::vector<qint64> &indices : runs)
-        checkExist(indices, count);
-    inRuns(threads, qint64(runs.size()), [&](int thread, qint64 run) {
-        readRecords(runs[size_t(run)], visitOf(thread, run));
+        if (finishRun)
+            finishRun(thread, run);
     }, endOf);
 }
 

@@ -112,13 +112,22 @@ public:
     // failure is then thrown. What was visited before a failure, in file
     // order, is all a caller keeps.
     using EndOfRun = std::function<void(qint64 run)>;
+    // Called on the thread that read a run, once every record of the run has
+    // been visited; what it throws is the run's failure.
+    using FinishRun = std::function<void(int thread, qint64 run)>;
     // The records from `from` to `to`, in runs on `threads` threads.
     void scanInRuns(int threads, const VisitOfRun &visitOf, const EndOfRun &endOf, qint64 from = 0,
                     qint64 to = -1);
-    // The records at the indices of each run, as read() takes them, on
-    // `threads` threads.
-    void readInRuns(const std::vector<std::vector<qint64>> &runs, int threads,
-                    const VisitOfRun &visitOf, const EndOfRun &endOf);
+    void scanInRuns(int threads, const VisitOfRun &visitOf, const FinishRun &finishRun,
+                    const EndOfRun &endOf, qint64 from = 0, qint64 to = -1);
+    // The records at the given indices, in the given order, which a scan of
+    // the same file has just visited. Unlike read() it asks the file nothing,
+    // so that the threads of a scan in runs may call it at once (a record
+    // gone meanwhile fails the read). Throws ArchiveAccessError.
+    void readVisited(std::span<const qint64> indices, const Visit &visit)
+    {
+        readRecords(indices, visit);
+    }
 
     // The ranges as they are read: sorted, and joined where they overlap or
     // the gap between them costs less to read than a read of its own.
@@ -132,8 +141,8 @@ private:
     std::pair<qint64, qint64> clampedToFile(qint64 from, qint64 to) const;
     qint64 recordsInBatch() const;
     qint64 recordsInRun() const;
-    // Throws unless every index is one of the `count` records of the file.
-    void checkExist(std::span<const qint64> indices, qint64 count) const;
+    // Throws unless every index is one of the records of the file.
+    void checkExist(std::span<const qint64> indices) const;
     void scanRecords(const Visit &visit, qint64 from, qint64 to);
     void readRecords(std::span<const qint64> indices, const Visit &visit);
     [[noreturn]] void fail(int error) const;
@@ -220,6 +229,8 @@ public:
     }
 
     const std::vector<Results> &byThread() const { return m_results; }
+    // The collection of `thread`, on that thread.
+    Results &ofThread(int thread) { return m_results[size_t(thread)]; }
 
 private:
     std::vector<Results> m_results;

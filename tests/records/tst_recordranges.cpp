@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -352,22 +353,56 @@ void TestRecordRanges::runsVisitEveryRecordOnceInFileOrder()
     QVERIFY(takenInOrder(scanned));
     QVERIFY(int(scanned.runsOf.size()) <= threads);
 
-    // Runs of chosen indices, one of them empty.
-    std::vector<std::vector<qint64>> runs(7);
-    std::vector<qint64> chosen;
-    for (qint64 index = 0; index < 1301; index += 2) {
-        if (index / 200 == 3)
-            continue;
-        runs[size_t(index / 200)].push_back(index);
-        chosen.push_back(index);
-    }
-    Seen read;
-    std::vector<qint64> allRead;
+    // Each run, once visited, reads other ranges of every third record it
+    // visited, on its own thread, with a second reader of the same file.
+    const std::vector<ByteRange> otherRanges = {{600, 40}};
+    RecordRangeReader again(file, otherRanges, Strategy(strategy));
+    std::mutex mutex;
+    std::map<qint64, int> threadOfRun;
+    std::map<qint64, std::vector<qint64>> chosenInRun;
+    std::map<qint64, std::vector<qint64>> rereadInRun;
+    const auto chooseEveryThird = [&](int thread, qint64 run) -> RecordRangeReader::Visit {
+        std::vector<qint64> *chosen = nullptr;
+        {
+            const std::lock_guard lock(mutex);
+            threadOfRun[run] = thread;
+            chosen = &chosenInRun[run];
+        }
+        return [chosen](qint64 index, const RecordBytes &) {
+            if (index % 3 == 0)
+                chosen->push_back(index);
+            return true;
+        };
+    };
+    std::atomic<bool> finishedElsewhere = false;
+    const auto rereadChosen = [&](int thread, qint64 run) {
+        const std::vector<qint64> *chosen = nullptr;
+        std::vector<qint64> *rereadPtr = nullptr;
+        {
+            const std::lock_guard lock(mutex);
+            if (threadOfRun.at(run) != thread)
+                finishedElsewhere = true;
+            chosen = &chosenInRun.at(run);
+            rereadPtr = &rereadInRun[run];
+        }
+        std::vector<qint64> &reread = *rereadPtr;
+        again.readVisited(*chosen, [&](qint64 index, const RecordBytes &record) {
+            const bool same = QByteArray(record.at(600), 40) == bytes.mid(index * StaffRecord::Size + 600, 40);
+            reread.push_back(same ? index : -1);
+            return true;
+        });
+    };
+    std::vector<qint64> allReread;
     runsEnded = 0;
-    reader.readInRuns(runs, threads, visitInto(read), joinInto(read, allRead, runsEnded));
-    QCOMPARE(allRead, chosen);
-    QCOMPARE(runsEnded, qint64(runs.size()));
-    QVERIFY(takenInOrder(read));
+    reader.scanInRuns(threads, chooseEveryThird, rereadChosen, [&](qint64 run) {
+        QCOMPARE(run, runsEnded++);
+        allReread.insert(allReread.end(), rereadInRun[run].begin(), rereadInRun[run].end());
+    });
+    std::vector<qint64> everyThird;
+    for (qint64 index = 0; index < 1301; index += 3)
+        everyThird.push_back(index);
+    QCOMPARE(allReread, everyThird);
+    QVERIFY(!finishedElsewhere);
     file.Close();
 }
 
