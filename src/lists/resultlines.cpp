@@ -201,7 +201,7 @@ void ResultLines::sortForList()
         quint32 line;
     };
     std::vector<Entry> entries;
-    entries.reserve(m_lines.size());
+    makeRoom(entries, m_lines.size());
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const QByteArrayView bytes = bytesOf(m_lines[i]);
         entries.push_back({m_lines[i].sortKey,
