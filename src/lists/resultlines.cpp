@@ -8,44 +8,20 @@
 #include <array>
 #include <cstring>
 
-#include <sys/mman.h>
-
 namespace {
 
 // Room is taken in large steps of address space, which costs no memory until
 // it is written, so that the lines are never copied to a larger block as they
-// grow; the memory written is asked for in huge pages where the system has
-// them, a hundred thousand lines in a handful of pages.
+// grow.
 constexpr qsizetype BytesRoomStep = qsizetype(64) << 20;
 constexpr size_t LinesRoomStep = size_t(1) << 20;
 
-// Asks for the memory of a block in huge pages, where the system has them:
-// on some machines writing a page for the first time costs more than
-// filling it.
-void adviseHugePages(const void *data, size_t bytes)
-{
-    constexpr quintptr HugePage = quintptr(2) << 20;
-    const quintptr start = (reinterpret_cast<quintptr>(data) + HugePage - 1) & ~(HugePage - 1);
-    const quintptr end = (reinterpret_cast<quintptr>(data) + bytes) & ~(HugePage - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
-}
-
-void makeRoom(QByteArray &bytes, qsizetype more)
-{
-    if (bytes.size() + more <= bytes.capacity())
-        return;
-    bytes.reserve(std::max(bytes.size() + more, std::max(2 * bytes.capacity(), BytesRoomStep)));
-    adviseHugePages(bytes.constData(), size_t(bytes.capacity()));
-}
-
-template <class Item>
-void makeRoom(std::vector<Item> &items, size_t more)
+template <class Items>
+void makeRoom(Items &items, size_t more)
 {
     if (items.size() + more <= items.capacity())
         return;
     items.reserve(std::max(items.size() + more, std::max(2 * items.capacity(), LinesRoomStep)));
-    adviseHugePages(items.data(), items.capacity() * sizeof(Item));
 }
 
 // The place of each byte's character in the list's order: a to z with A to
@@ -88,15 +64,36 @@ int compareInListOrder(QByteArrayView a, QByteArrayView b, qsizetype from)
 
 } // namespace
 
+ResultLines::Block::Block(qsizetype capacity)
+    : m_data(static_cast<char *>(largememory::map(size_t(capacity)))), m_capacity(capacity)
+{
+}
+
+ResultLines::Block::~Block()
+{
+    largememory::unmap(m_data, size_t(m_capacity));
+}
+
+quint32 ResultLines::Block::add(QByteArrayView bytes)
+{
+    const qsizetype start = m_size;
+    std::memcpy(m_data + start, bytes.data(), size_t(bytes.size()));
+    m_size += bytes.size();
+    return quint32(start);
+}
+
+ResultLines::Block &ResultLines::blockFor(qsizetype bytes)
+{
+    if (m_blocks.empty() || m_blocks.back().use_count() > 1 || !m_blocks.back()->hasRoomFor(bytes))
+        m_blocks.push_back(std::make_shared<Block>(std::max(bytes, BytesRoomStep)));
+    return *m_blocks.back();
+}
+
 void ResultLines::append(QByteArrayView cp1252Text, qint64 recordIndex)
 {
-    if (m_blocks.empty())
-        m_blocks.emplace_back();
-    QByteArray &block = m_blocks.back();
-    const Line line{sortKeyOf(cp1252Text), quint32(block.size()), quint32(cp1252Text.size()),
+    Block &block = blockFor(cp1252Text.size());
+    const Line line{sortKeyOf(cp1252Text), block.add(cp1252Text), quint32(cp1252Text.size()),
                     recordIndex, quint32(m_blocks.size() - 1)};
-    makeRoom(block, cp1252Text.size());
-    block.append(cp1252Text);
     makeRoom(m_lines, 1);
     m_lines.push_back(line);
     m_longest = std::max(m_longest, int(cp1252Text.size()));
@@ -118,10 +115,8 @@ void ResultLines::append(const ResultLines &source, qsizetype first, qsizetype e
     // Each block of the source once among these blocks (a shared copy).
     std::vector<quint32> blockOf(source.m_blocks.size());
     for (size_t b = 0; b < source.m_blocks.size(); ++b) {
-        const QByteArray &block = source.m_blocks[b];
-        const auto same = std::find_if(m_blocks.begin(), m_blocks.end(), [&](const QByteArray &own) {
-            return own.constData() == block.constData();
-        });
+        const std::shared_ptr<Block> &block = source.m_blocks[b];
+        const auto same = std::find(m_blocks.begin(), m_blocks.end(), block);
         blockOf[b] = quint32(same - m_blocks.begin());
         if (same == m_blocks.end())
             m_blocks.push_back(block);
@@ -177,7 +172,7 @@ quint64 ResultLines::sortKeyOf(QByteArrayView bytes)
 
 QByteArrayView ResultLines::bytesOf(const Line &line) const
 {
-    return QByteArrayView(m_blocks[line.block].constData() + line.start, line.length);
+    return QByteArrayView(m_blocks[line.block]->data() + line.start, line.length);
 }
 
 void ResultLines::sortForList()
@@ -200,8 +195,8 @@ void ResultLines::sortForList()
         quint64 second;
         quint32 line;
     };
-    std::vector<Entry> entries;
-    makeRoom(entries, m_lines.size());
+    std::vector<Entry, LargeMemoryAllocator<Entry>> entries;
+    entries.reserve(m_lines.size());
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const QByteArrayView bytes = bytesOf(m_lines[i]);
         entries.push_back({m_lines[i].sortKey,

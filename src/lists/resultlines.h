@@ -1,10 +1,13 @@
 #pragma once
 
+#include "lists/largememory.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,10 +57,34 @@ private:
     static quint64 sortKeyOf(QByteArrayView bytes);
     QByteArrayView bytesOf(const Line &line) const;
 
+    // The bytes of lines one after the other, in memory that never moves.
+    // Lists put together share blocks; only a list that holds a block alone
+    // adds lines to it.
+    class Block
+    {
+    public:
+        explicit Block(qsizetype capacity);
+        ~Block();
+        Block(const Block &) = delete;
+        Block &operator=(const Block &) = delete;
+
+        const char *data() const { return m_data; }
+        bool hasRoomFor(qsizetype bytes) const { return m_capacity - m_size >= bytes; }
+        // Answers where the bytes start in the block.
+        quint32 add(QByteArrayView bytes);
+
+    private:
+        char *m_data;
+        qsizetype m_size = 0;
+        qsizetype m_capacity;
+    };
+    // The block the next line goes to, with room for `bytes`.
+    Block &blockFor(qsizetype bytes);
+
     // Lines are added to the last block.
-    std::vector<QByteArray> m_blocks;
+    std::vector<std::shared_ptr<Block>> m_blocks;
     std::vector<QString> m_wide;
-    std::vector<Line> m_lines;
+    std::vector<Line, LargeMemoryAllocator<Line>> m_lines;
     int m_longest = 0;
 };
 

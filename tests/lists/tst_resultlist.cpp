@@ -19,6 +19,7 @@ private slots:
     void modelKeepsLinesSortedWithTheirCards();
     void compactLinesSortAsTheirTexts();
     void linesGatheredApartJoinInOrder();
+    void listsSharingBytesKeepTheirOwnLines();
     void storedLinesFollowTheColumnRule();
     void criteriaCountOnlyEntriesWithMoreThanBlanks_data();
     void criteriaCountOnlyEntriesWithMoreThanBlanks();
@@ -183,6 +184,31 @@ void TestResultList::linesGatheredApartJoinInOrder()
     QCOMPARE(joined.text(0), QStringLiteral("Alfa"));
     QCOMPARE(joined.recordIndex(0), 106);
     QCOMPARE(joined.text(texts.size() - 1), QStringLiteral("\u00c8rcoli"));
+}
+
+void TestResultList::listsSharingBytesKeepTheirOwnLines()
+{
+    // A copy and a join share their source's bytes; lines any of them adds
+    // afterwards leave the others' lines as they were.
+    const auto textsOf = [](const ResultLines &lines) {
+        QStringList texts;
+        for (qsizetype row = 0; row < lines.size(); ++row)
+            texts << lines.text(row);
+        return texts;
+    };
+    ResultLines source;
+    source.append(QByteArrayView("Rossi"), 1);
+    ResultLines copy = source;
+    ResultLines joined;
+    joined.append(source, 0, 1);
+    source.append(QByteArrayView("Verdi"), 2);
+    copy.append(QByteArrayView("Bianchi"), 3);
+    joined.append(QByteArrayView("Neri"), 4);
+    copy.clear();
+    source.append(QByteArrayView("Zeta"), 5);
+    QCOMPARE(textsOf(source), QStringList({"Rossi", "Verdi", "Zeta"}));
+    QCOMPARE(textsOf(joined), QStringList({"Rossi", "Neri"}));
+    QVERIFY(copy.isEmpty());
 }
 
 void TestResultList::storedLinesFollowTheColumnRule()
