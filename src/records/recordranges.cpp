@@ -340,9 +340,3 @@ void RecordRangeReader::inRuns(int threads, qint64 runs,
             std::rethrow_exception(failures[size_t(run)]);
     }
 }
-
-void RunStarts::note(qint64 run, int thread, qsizetype first)
-{
-    const std::lock_guard lock(m_mutex);
-    m_starts[run] = {thread, first};
-}

@@ -156,46 +156,6 @@ private:
     bool m_wholeRecords = true;
 };
 
-// Where the results of each run of a scan in runs begin among the results
-// of the thread that read it, so that they can be put back in file order.
-class RunStarts
-{
-public:
-    // Notes that `run` starts at result `first` of `thread`; any thread.
-    void note(qint64 run, int thread, qsizetype first);
-
-    struct Span {
-        int thread = 0;
-        qsizetype first = 0;
-        qsizetype end = 0;
-    };
-    // The results of `run`, once every run has ended; `countOf(thread)`
-    // answers how many results the thread made in all.
-    template <class CountOf>
-    Span spanOf(qint64 run, const CountOf &countOf) const
-    {
-        const auto at = m_starts.find(run);
-        if (at == m_starts.end())
-            return {};
-        Span span{at->second.thread, at->second.first, qsizetype(countOf(at->second.thread))};
-        for (auto later = std::next(at); later != m_starts.end(); ++later) {
-            if (later->second.thread == span.thread) {
-                span.end = later->second.first;
-                break;
-            }
-        }
-        return span;
-    }
-
-private:
-    struct Start {
-        int thread;
-        qsizetype first;
-    };
-    std::mutex m_mutex;
-    std::map<qint64, Start> m_starts;
-};
-
 // The results a scan in runs gathers: each thread adds to a collection of
 // its own (`Results`, which tells its size()), and each run's part of it can
 // be taken again, in file order, once the scan has ended.
@@ -210,7 +170,8 @@ public:
     Results &startRun(int thread, qint64 run)
     {
         Results &results = m_results[size_t(thread)];
-        m_starts.note(run, thread, results.size());
+        const std::lock_guard lock(m_mutex);
+        m_starts[run] = {thread, qsizetype(results.size())};
         return results;
     }
 
@@ -220,12 +181,20 @@ public:
         qsizetype first;
         qsizetype end;
     };
-    // What `run` gathered, once every thread has ended.
+    // What `run` gathered, once every thread has ended: from where the run
+    // started to where the thread's next run started, or to its end.
     Part of(qint64 run) const
     {
-        const RunStarts::Span span = m_starts.spanOf(
-            run, [this](int thread) { return m_results[size_t(thread)].size(); });
-        return {m_results[size_t(span.thread)], span.first, span.end};
+        const auto at = m_starts.find(run);
+        if (at == m_starts.end())
+            return {m_results.front(), 0, 0};
+        const auto [thread, first] = at->second;
+        const Results &results = m_results[size_t(thread)];
+        for (auto later = std::next(at); later != m_starts.end(); ++later) {
+            if (later->second.thread == thread)
+                return {results, first, later->second.first};
+        }
+        return {results, first, qsizetype(results.size())};
     }
 
     const std::vector<Results> &byThread() const { return m_results; }
@@ -233,6 +202,12 @@ public:
     Results &ofThread(int thread) { return m_results[size_t(thread)]; }
 
 private:
+    struct Start {
+        int thread;
+        qsizetype first;
+    };
     std::vector<Results> m_results;
-    RunStarts m_starts;
+    std::mutex m_mutex;
+    // Where each run begins among the results of the thread that read it.
+    std::map<qint64, Start> m_starts;
 };
