@@ -6,6 +6,7 @@
 //                         which sets up the system's fonts as any text does
 #include "shell/application.h"
 #include "shell/password.h"
+#include "shell/systemfonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +38,10 @@ void exitAfterFirstPaint(QWidget *window)
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("login");
+    // The program's own start begins so (see main.cpp); the bare windows
+    // start as any Qt program does.
+    if (mode == "login")
+        shell::loadSystemFontConfiguration();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication application(argc, argv);
     if (mode == "bare" || mode == "text") {
