@@ -6,7 +6,6 @@
 //                         which sets up the system's fonts as any text does
 #include "shell/application.h"
 #include "shell/password.h"
-#include "shell/systemfonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,11 +37,12 @@ void exitAfterFirstPaint(QWidget *window)
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("login");
-    // The program's own start begins so (see main.cpp); the bare windows
-    // start as any Qt program does.
+    // The program's own start begins as main.cpp's; the bare windows start
+    // as any Qt program does, drawing the same way.
     if (mode == "login")
-        shell::loadSystemFontConfiguration();
-    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        prepareProcess();
+    else
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication application(argc, argv);
     if (mode == "bare" || mode == "text") {
         auto *window = new QWidget;

@@ -8,6 +8,7 @@
 #include "shell/cambiapassword.h"
 #include "shell/guida.h"
 #include "shell/password.h"
+#include "shell/systemfonts.h"
 #include "staff/istruttori.h"
 #include "ui/accessiblenames.h"
 #include "ui/helppage.h"
@@ -152,6 +153,14 @@ std::unique_ptr<Screens> startProgram()
     runAfterFirstPaint(login, [] { QApplication::setWindowIcon(programIcon()); });
     login->show();
     return screens;
+}
+
+void prepareProcess()
+{
+    // Before the application object, so that the fonts are ready when the
+    // login screen is first laid out.
+    shell::loadSystemFontConfiguration();
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
 }
 
 void prepareApplication()

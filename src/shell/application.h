@@ -62,9 +62,14 @@ private:
 // Makes the login screen and wires the hand-overs to the screens made later.
 std::unique_ptr<Screens> createScreens();
 
-// Software rendering, the Italian translations of Qt's own dialogs, the help
-// screen and the names screen readers say: everything the program sets up
-// before its screens exist.
+// What the program does before its application object exists: the system's
+// font configuration read ahead of the first text, and drawing with the
+// system's software renderer rather than the graphics hardware.
+void prepareProcess();
+
+// The Italian translations of Qt's own dialogs, the help screen and the
+// names screen readers say: everything the program sets up after its
+// application object and before its screens exist.
 void prepareApplication();
 
 // The start of the program after its application object: prepared, the
