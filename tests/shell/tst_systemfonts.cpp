@@ -119,11 +119,8 @@ int drawLoginScreen(int argc, char **argv)
     if (qstrcmp(argv[2], "program") == 0 && !shell::loadSystemFontConfiguration())
         return 3;
     QApplication application(argc, argv);
-    prepareApplication();
-    const std::unique_ptr<Screens> screens = createScreens();
-    TfrmPassword *login = screens->password();
-    login->show();
-    return login->grab().toImage().save(QString::fromLocal8Bit(argv[3])) ? 0 : 4;
+    const std::unique_ptr<Screens> screens = startProgram();
+    return screens->password()->grab().toImage().save(QString::fromLocal8Bit(argv[3])) ? 0 : 4;
 }
 
 } // namespace
