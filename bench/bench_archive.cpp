@@ -10,6 +10,8 @@
 #include "projects/progettiscaduti.h"
 #include "projects/trovaprogetti.h"
 #include "records/programfolder.h"
+#include "records/projectrecord.h"
+#include "records/recordfile.h"
 #include "staff/darinnovare.h"
 #include "staff/expistruttori.h"
 #include "staff/trovaistruttori.h"
@@ -20,6 +22,8 @@
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
+
+#include <numeric>
 
 namespace {
 
@@ -171,6 +175,43 @@ void BM_CostSummary(benchmark::State &state)
     });
 }
 BENCHMARK(BM_CostSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the whole year's summary costs at least: the same bytes of every card,
+// read the same way on the same threads (the ranges that choose a card, then
+// its paid total), with nothing chosen, built or added.
+void BM_CostSummaryReadsAlone(benchmark::State &state)
+{
+    measureAgainstPlainRead(state, largeProjectFile(), [] {
+        RecordFile archive(largeProjectFile(), ProjectRecord::Size);
+        archive.Open();
+        RecordRangeReader choosing(archive, costChoosingRanges());
+        RecordRangeReader totals(archive, costTotalRanges());
+        const int threads = choosing.threadsFor(archive.Count());
+        // Each thread's cards of the run it reads, and the paid totals it read.
+        std::vector<std::vector<qint64>> chosen(static_cast<size_t>(threads));
+        std::vector<qint64> totalsRead(static_cast<size_t>(threads));
+        choosing.scanInRuns(
+            threads,
+            [&](int thread, qint64) -> RecordRangeReader::Visit {
+                std::vector<qint64> &cards = chosen[size_t(thread)];
+                cards.clear();
+                return [&cards](qint64 index, const RecordBytes &) {
+                    cards.push_back(index);
+                    return true;
+                };
+            },
+            [&](int thread, qint64) {
+                totals.readVisited(chosen[size_t(thread)], [&, thread](qint64, const RecordBytes &) {
+                    ++totalsRead[size_t(thread)];
+                    return true;
+                });
+            },
+            [](qint64) {});
+        archive.Close();
+        benchmark::DoNotOptimize(std::accumulate(totalsRead.begin(), totalsRead.end(), qint64(0)));
+    });
+}
+BENCHMARK(BM_CostSummaryReadsAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void openProjectYear(TfrmExpReferti &screen)
 {

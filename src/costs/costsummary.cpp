@@ -313,6 +313,16 @@ private:
 
 } // namespace
 
+std::vector<ByteRange> costChoosingRanges()
+{
+    return rangesOf({Nome, Ambito, DataInizio, DataScade, Stato, Responsabile});
+}
+
+std::vector<ByteRange> costTotalRanges()
+{
+    return rangesOf({TotCosti});
+}
+
 CostSummary computeCostSummary(const CostSummarySelection &selection, const QDate &today)
 {
     CostSummary summary;
@@ -345,9 +355,8 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     QList<qint64> unreadableCards;
     try {
         archive.Open();
-        RecordRangeReader choosing(archive, rangesOf({Nome, Ambito, DataInizio, DataScade, Stato,
-                                                      Responsabile}));
-        RecordRangeReader totals(archive, rangesOf({TotCosti}));
+        RecordRangeReader choosing(archive, costChoosingRanges());
+        RecordRangeReader totals(archive, costTotalRanges());
         const int threads = choosing.threadsFor(archive.Count());
         ResultsOfRuns<CostsFound> found(threads);
         choosing.scanInRuns(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/resultlines.h"
+#include "records/recordranges.h"
 #include "ui/platform.h"
 
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The cost summary: which projects of one year's archive started within an
 // interval, optionally only those of one scope, and how much has been paid
@@ -67,6 +69,11 @@ struct CostSummary {
 // the summary. `today` completes start dates written with a short year. It
 // never shows anything; failures are described in the result.
 CostSummary computeCostSummary(const CostSummarySelection &selection, const QDate &today);
+
+// The bytes of each card the computation reads: those that choose a card and
+// make its line, then, for the cards chosen, the paid total.
+std::vector<ByteRange> costChoosingRanges();
+std::vector<ByteRange> costTotalRanges();
 
 // The pieces the computation and the screens share.
 namespace CostSummaryText {
