@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -280,8 +281,8 @@ struct CostsFound {
                             textOf(card, DataInizio), textOf(card, DataScade),
                             textOf(card, Responsabile));
         m_chosen.push_back(index);
-        m_lineStarts.append(m_line.bytes());
-        m_startEnds.push_back(m_lineStarts.size());
+        m_lineStarts.append(m_line.bytes().data(), size_t(m_line.bytes().size()));
+        m_startEnds.push_back(qsizetype(m_lineStarts.size()));
     }
 
     // Reads the paid totals of the cards the run chose and completes their
@@ -291,7 +292,7 @@ struct CostsFound {
         size_t card = 0;
         totals.readVisited(m_chosen, [&](qint64 index, const RecordBytes &record) {
             const qsizetype from = card == 0 ? 0 : m_startEnds[card - 1];
-            const QByteArrayView lineStart(m_lineStarts.constData() + from,
+            const QByteArrayView lineStart(m_lineStarts.data() + from,
                                            m_startEnds[card] - from);
             const QByteArrayView paidText = TrimStored(textOf(record, TotCosti));
             m_line.clear();
@@ -306,7 +307,7 @@ struct CostsFound {
 private:
     // The run being read: the cards chosen and their lines up to the total.
     std::vector<qint64> m_chosen;
-    QByteArray m_lineStarts;
+    std::string m_lineStarts; // keeps its room from one run to the next
     std::vector<qsizetype> m_startEnds;
     StoredLine m_line;
 };
@@ -359,6 +360,10 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
         RecordRangeReader totals(archive, costTotalRanges());
         const int threads = choosing.threadsFor(archive.Count());
         ResultsOfRuns<CostsFound> found(threads);
+        // Room for a thread's share of the paid totals at once: grown step by
+        // step, each step would copy them to memory written for the first time.
+        for (int thread = 0; thread < threads; ++thread)
+            found.ofThread(thread).paid.reserve(size_t(archive.Count() / threads + 1));
         choosing.scanInRuns(
             threads,
             [&](int thread, qint64 run) -> RecordRangeReader::Visit {
