@@ -281,7 +281,8 @@ struct CostsFound {
                             textOf(card, DataInizio), textOf(card, DataScade),
                             textOf(card, Responsabile));
         m_chosen.push_back(index);
-        m_lineStarts.append(m_line.bytes().data(), size_t(m_line.bytes().size()));
+        const QByteArrayView lineStart = m_line.bytes();
+        m_lineStarts.append(lineStart.data(), size_t(lineStart.size()));
         m_startEnds.push_back(qsizetype(m_lineStarts.size()));
     }
 
