@@ -320,7 +320,10 @@ void TfrmMenuRiepilogoPagamenti::openSummary(const CostSummarySelection &selecti
     try {
         TfrmRiepPagamenti summary(this);
         summary.setSelection(selection);
-        ui::runModal(summary);
+        if (summary.computeSummary())
+            ui::runModal(summary);
+        else
+            ui::message(CostSummaryText::ArchiveNotAccessible);
     } catch (const std::exception &) {
         ui::message(CostSummaryText::ArchiveNotAccessible);
     }

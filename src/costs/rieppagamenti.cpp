@@ -159,19 +159,30 @@ void TfrmRiepPagamenti::showEvent(QShowEvent *event)
         formShow();
 }
 
+bool TfrmRiepPagamenti::computeSummary()
+{
+    if (!m_selection)
+        return false;
+    CostSummary summary = computeCostSummary(*m_selection, ui::today());
+    if (!summary.archiveReadable)
+        return false;
+    m_unreadableCards = summary.unreadableCards;
+    showSummary(summary);
+    m_computed = true;
+    return true;
+}
+
 void TfrmRiepPagamenti::formShow()
 {
     if (!m_selection)
         return;
-    CostSummary summary = computeCostSummary(*m_selection, ui::today());
-    showSummary(summary);
-    if (!summary.archiveReadable) {
+    if (!m_computed && !computeSummary()) {
         ui::message(CostSummaryText::ArchiveNotAccessible);
         return;
     }
     m_txtTrova->setFocus();
-    if (!summary.unreadableCards.isEmpty())
-        ui::warning(unreadableCardsMessage(summary.unreadableCards));
+    if (!m_unreadableCards.isEmpty())
+        ui::warning(unreadableCardsMessage(m_unreadableCards));
 }
 
 void TfrmRiepPagamenti::showSummary(CostSummary &summary)

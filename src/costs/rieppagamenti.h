@@ -12,8 +12,10 @@ class QListView;
 // The cost summary of one selection: the scope title, the projects started in
 // the interval (sorted by name), the total paid and the interval, with a find
 // over the lines and a print of the whole summary. Created by the selection
-// screen for each summary, shown modally, discarded when closed; the summary
-// is computed when it is shown.
+// screen for each summary, shown modally, discarded when closed. The opener
+// computes the summary before showing it, so that an archive that cannot be
+// read never looks like a year that cost nothing; shown without that, the
+// screen computes it as it shows.
 class TfrmRiepPagamenti : public QDialog
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
 
     // The selection the screen summarises when it is shown.
     void setSelection(const CostSummarySelection &selection);
+    // Reads the archive and puts the summary on the screen; false, with
+    // nothing put on it, when the archive could not be read.
+    bool computeSummary();
 
 signals:
     // One whole copy has gone to the printer.
@@ -47,6 +52,8 @@ private:
     void selectRow(int row);
 
     std::optional<CostSummarySelection> m_selection;
+    bool m_computed = false;
+    QList<qint64> m_unreadableCards;
     ResultListModel m_lines;
     QListView *m_lstRecords = nullptr;
     QLabel *m_titTipologia = nullptr;

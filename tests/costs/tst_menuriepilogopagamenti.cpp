@@ -93,7 +93,7 @@ private slots:
     void failingCheckShowsItsBoxAndFocusesItsEntry_data();
     void failingCheckShowsItsBoxAndFocusesItsEntry();
     void summaryOpensOverTheScreenWithTheSelection();
-    void unreachableArchiveIsReportedInTheSummary();
+    void anUnreachableArchiveShowsNoSummary();
     void closingReturnsToTheStartScreen();
     void esciReturnsToTheStartScreen();
     void screenIsMaximisedAndShowsEveryTextWhole();
@@ -288,25 +288,21 @@ void TestMenuRiepilogoPagamenti::summaryOpensOverTheScreenWithTheSelection()
     QVERIFY(s.screen.isVisible());
 }
 
-void TestMenuRiepilogoPagamenti::unreachableArchiveIsReportedInTheSummary()
+void TestMenuRiepilogoPagamenti::anUnreachableArchiveShowsNoSummary()
 {
+    // After the access message no summary reading "0,00" may follow: an
+    // archive that cannot be read is no year that cost nothing.
     SelectionScreen s;
     QVERIFY(QDir(s.folder.path()).mkdir(QStringLiteral("2017.prg")));
     s.pick("01", "Gennaio", "31", "Dicembre");
-    QString total, interval;
-    s.platform.modalHandlers.enqueue([&](QDialog &view) {
-        total = labelText(view, "lblTotCosti");
-        interval = labelText(view, "lblIntervallo");
-        view.close();
-    });
     s.clickVisualizza();
 
     QCOMPARE(s.platform.boxTexts(),
              QStringList{"Attenzione: il file di archivio non risulta accessibile."});
     QCOMPARE(int(s.platform.lastBox().kind), int(ui::BoxKind::Plain));
-    QCOMPARE(total, QStringLiteral("0,00"));
-    QCOMPARE(interval, QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
+    QVERIFY(s.platform.modalScreens.isEmpty());
     QVERIFY(!s.label("lblAttendere")->isVisible());
+    QVERIFY(s.screen.isVisible());
 }
 
 void TestMenuRiepilogoPagamenti::closingReturnsToTheStartScreen()
