@@ -8,6 +8,7 @@
 #include "shell/cambiapassword.h"
 #include "shell/guida.h"
 #include "shell/password.h"
+#include "shell/qtitalian.h"
 #include "shell/systemfonts.h"
 #include "staff/istruttori.h"
 #include "ui/accessiblenames.h"
@@ -16,10 +17,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <functional>
 
@@ -165,13 +164,7 @@ void prepareProcess()
 
 void prepareApplication()
 {
-    static bool translated = false;
-    auto *translator = translated ? nullptr : new QTranslator(qApp);
-    if (translator && translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-        translated = true;
-    }
+    installItalianQtTranslations(qApp);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     ui::setHelpPageHandler([](const QString &title, const QString &body) {
         showHelpScreen(title, body);
