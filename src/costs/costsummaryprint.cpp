@@ -1,6 +1,7 @@
 #include "costs/costsummaryprint.h"
 
 #include "records/texthelpers.h"
+#include "ui/report/report.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -137,24 +138,13 @@ bool printCostSummaryCopies(QPrinter &printer, CostSummaryPrintData data, int co
                             const std::function<QDateTime()> &clock,
                             const std::function<void()> &copyDone)
 {
-    printer.setCopyCount(1);
-    const bool oneDocument = !printer.outputFileName().isEmpty();
-    QPainter painter;
-    for (int copy = 0; copy < copies; ++copy) {
-        if (copy == 0 || !oneDocument) {
-            if (!painter.begin(&printer))
-                return false;
-        } else if (!printer.newPage()) {
-            return false;
-        }
-        data.printedAt = clock();
-        drawCostSummaryCopy(painter, printer, data);
-        if (!oneDocument && !painter.end())
-            return false;
-        if (copyDone)
-            copyDone();
-    }
-    return !painter.isActive() || painter.end();
+    // Each copy on a printer is a document of its own, stamped when it prints.
+    return report::printCopies(printer, copies, report::CopyJobs::JobPerCopy,
+                               [&](QPainter &painter) {
+                                   data.printedAt = clock();
+                                   drawCostSummaryCopy(painter, printer, data);
+                               },
+                               copyDone);
 }
 
 int copiesFromEntry(const QString &entry)

@@ -67,11 +67,13 @@ FileDialogResult ScriptedPlatform::openFileDialog(const QString &title, const QS
 
 bool ScriptedPlatform::printDialog(QPrinter &printer)
 {
-    const QString pdfPath = printAnswers.isEmpty() ? QString() : printAnswers.dequeue();
-    if (pdfPath.isEmpty())
+    const PrintAnswer answer = printAnswers.isEmpty() ? PrintAnswer() : printAnswers.dequeue();
+    if (answer.pdfPath.isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
+    printer.setOutputFileName(answer.pdfPath);
+    if (answer.copies > 0)
+        printer.setCopyCount(answer.copies);
     return true;
 }
 

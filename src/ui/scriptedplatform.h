@@ -37,9 +37,18 @@ public:
     QQueue<bool> questionAnswers;
     QQueue<std::optional<QString>> inputAnswers;
     QQueue<FileDialogResult> fileAnswers;
-    // Each entry confirms a print dialog; a non-empty path prints to that PDF
-    // file, an empty one cancels.
-    QQueue<QString> printAnswers;
+    // Each entry answers a print dialog: a non-empty path confirms it,
+    // printing to that PDF file with the copies given (0: the number the
+    // dialog was opened with); an empty path cancels.
+    struct PrintAnswer {
+        PrintAnswer(const QString &path = QString(), int copyCount = 0)
+            : pdfPath(path), copies(copyCount)
+        {
+        }
+        QString pdfPath;
+        int copies = 0;
+    };
+    QQueue<PrintAnswer> printAnswers;
     // Runs against a modal screen while it is open (find its controls, click,
     // let it close itself).
     QQueue<std::function<void(QDialog &)>> modalHandlers;

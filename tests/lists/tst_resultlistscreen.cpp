@@ -62,6 +62,7 @@ private slots:
     void doubleClickAsksForTheLineUnderTheMouse();
     void closeButtonAsksToClose();
     void printButtonPrintsTheTitleAndTheLinesInListOrder();
+    void everyCopyAskedIsPrintedInPageOrder();
 };
 
 void TestResultListScreen::sharedControlsCarryTheirTexts()
@@ -231,6 +232,30 @@ void TestResultListScreen::printButtonPrintsTheTitleAndTheLinesInListOrder()
     const qsizetype verdi = text.indexOf("Verdi Carlo");
     QVERIFY(bianchi >= 0);
     QVERIFY(bianchi < grossi && grossi < rossi && rossi < verdi);
+}
+
+void TestResultListScreen::everyCopyAskedIsPrintedInPageOrder()
+{
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    ui::ScriptedPlatform platform;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("lista.pdf");
+    platform.printAnswers.enqueue({pdf, 2});
+    Panel panel;
+    std::vector<ResultLine> lines;
+    for (int number = 1; number <= 100; ++number)
+        lines.push_back({QStringLiteral("Riga %1").arg(number, 3, 10, QLatin1Char('0')), number});
+    panel.screen.setLines(std::move(lines));
+    QTest::mouseClick(panel.btnStampa, Qt::LeftButton);
+
+    // Two pages a copy, each copy whole before the next.
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 4);
+    for (int page : {0, 2}) {
+        QVERIFY(pages[page].contains("Riga 001"));
+        QVERIFY(pages[page + 1].contains("Riga 100"));
+    }
 }
 
 QTEST_MAIN(TestResultListScreen)

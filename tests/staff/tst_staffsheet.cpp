@@ -122,6 +122,8 @@ private slots:
     void annullaClosesWithoutPrinting_data();
     void annullaClosesWithoutPrinting();
     void previewShowsTheSheetOfTheCardOnScreen();
+    void everyCopyAskedIsPrinted_data();
+    void everyCopyAskedIsPrinted();
 
 private:
     QLineEdit *edit(Id id) const
@@ -534,6 +536,51 @@ void TestStaffSheet::previewShowsTheSheetOfTheCardOnScreen()
              (QStringList{QStringLiteral("TfrmAnteprimaIstruttore"), QStringLiteral("ReportPreview")}));
     QVERIFY(m_platform->boxes.isEmpty());
     QVERIFY(!QFile::exists(staffFilePath()));
+}
+
+void TestStaffSheet::everyCopyAskedIsPrinted_data()
+{
+    QTest::addColumn<bool>("fromPreview");
+    QTest::addColumn<int>("copies");
+
+    QTest::newRow("Stampa, one copy") << false << 1;
+    QTest::newRow("Stampa, two copies") << false << 2;
+    QTest::newRow("preview's print, three copies") << true << 3;
+}
+
+// A PDF file makes no copies of its own: the program puts each copy in it.
+void TestStaffSheet::everyCopyAskedIsPrinted()
+{
+    QFETCH(bool, fromPreview);
+    QFETCH(int, copies);
+    if (!have("pdftotext"))
+        QSKIP("pdftotext is not installed");
+    const QString pdf = m_folder->filePath(QStringLiteral("copie.pdf"));
+    typeInto(Cognome, QStringLiteral("Rossi"));
+    m_platform->modalHandlers.enqueue([](QDialog &screen) {
+        QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    });
+    if (fromPreview) {
+        // What the preview's print button does once its print dialog is
+        // confirmed: the preview's printer, set by the dialog, is painted.
+        m_platform->modalHandlers.enqueue([&](QDialog &screen) {
+            auto *preview = qobject_cast<ReportPreview *>(&screen);
+            QVERIFY(preview);
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(pdf);
+            preview->printer()->setCopyCount(copies);
+            preview->findChild<QPrintPreviewWidget *>()->print();
+        });
+        click(QStringLiteral("cmdAnteprima"));
+    } else {
+        m_platform->printAnswers.enqueue({pdf, copies});
+        click(QStringLiteral("cmdStampa"));
+    }
+
+    const QString text = pdfText(pdf);
+    QCOMPARE(text.count(QLatin1Char('\f')), copies);
+    QCOMPARE(text.count(QStringLiteral("SCHEDA INFORMATIVA LAVORATORE")), copies);
+    QCOMPARE(text.count(QStringLiteral("Rossi")), copies);
 }
 
 QTEST_MAIN(TestStaffSheet)

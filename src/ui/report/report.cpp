@@ -186,6 +186,30 @@ void setUpPrinter(QPrinter &printer, const PageSetup &page)
     printer.setPageLayout(page.layout());
 }
 
+bool printCopies(QPrinter &printer, int copies, CopyJobs jobs,
+                 const std::function<void(QPainter &)> &paintCopy,
+                 const std::function<void()> &copyDone)
+{
+    copies = qMax(1, copies);
+    printer.setCopyCount(1);
+    const bool jobPerCopy = jobs == CopyJobs::JobPerCopy && printer.outputFileName().isEmpty();
+    QPainter painter;
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy == 0 || jobPerCopy) {
+            if (!painter.begin(&printer))
+                return false;
+        } else if (!printer.newPage()) {
+            return false;
+        }
+        paintCopy(painter);
+        if (jobPerCopy && !painter.end())
+            return false;
+        if (copyDone)
+            copyDone();
+    }
+    return !painter.isActive() || painter.end();
+}
+
 void paintReport(const PreparedReport &report, QPrinter &printer)
 {
     const int pageCount = int(report.pages.size());
@@ -195,18 +219,16 @@ void paintReport(const PreparedReport &report, QPrinter &printer)
         first = qMax(1, printer.fromPage());
         last = qMin(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
     }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
     // With full page off, the painter's origin is the corner of the margins.
     const double dotsPerMm = printer.resolution() / 25.4;
-    for (int number = first; number <= last; ++number) {
-        if (number > first)
-            printer.newPage();
-        for (const Item &item : report.pages[number - 1].items)
-            paintItem(painter, item, dotsPerMm);
-    }
-    painter.end();
+    printCopies(printer, printer.copyCount(), CopyJobs::OneJob, [&](QPainter &painter) {
+        for (int number = first; number <= last; ++number) {
+            if (number > first)
+                printer.newPage();
+            for (const Item &item : report.pages[number - 1].items)
+                paintItem(painter, item, dotsPerMm);
+        }
+    });
 }
 
 } // namespace report

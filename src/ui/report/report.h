@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPainter;
 class QPrinter;
 
 // A small report layer: reports are laid out in millimetres as code (bands of
@@ -113,10 +116,25 @@ private:
     QList<Entry> m_entries;
 };
 
+// How copies go to a printer: all in one job, or each copy a job of its own.
+enum class CopyJobs { OneJob, JobPerCopy };
+
+// The one way the program prints copies: it paints each of them itself,
+// because a PDF file and many printers make no copies of their own (the
+// printer's own count is set to one). In a file the copies follow one
+// another in one document; on a printer they go in one job or a job each.
+// `paintCopy` paints one copy on the active painter; `copyDone` hears of each
+// copy that has gone whole. False when the printer refused to start, to turn
+// a page or to finish.
+bool printCopies(QPrinter &printer, int copies, CopyJobs jobs,
+                 const std::function<void(QPainter &painter)> &paintCopy,
+                 const std::function<void()> &copyDone = {});
+
 // Sets the printer to the report's paper, orientation and margins.
 void setUpPrinter(QPrinter &printer, const PageSetup &page);
 // Paints the prepared pages on a printer that is ready (after its dialog, or
-// inside a print preview), keeping to the page range chosen in the dialog.
+// inside a print preview), keeping to the page range chosen in the dialog,
+// as many times as the copies chosen there.
 void paintReport(const PreparedReport &report, QPrinter &printer);
 
 // Prints through the system print dialog: the printer is set to the report's
