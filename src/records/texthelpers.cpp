@@ -339,3 +339,24 @@ QString NormalizeAmount(const QString &text)
         result = Trim(result) + u'0';
     return result;
 }
+
+QString AmountFromPaste(const QString &pasted)
+{
+    QString text;
+    for (const QChar c : pasted) {
+        // Blanks of every kind: office suites write thousands with a
+        // non-breaking or a narrow one.
+        if (c != u'\u20ac' && !c.isSpace())
+            text += c;
+    }
+    const qsizetype point = text.indexOf(u'.');
+    const qsizetype decimals = text.size() - point - 1;
+    const bool decimalPoint = point >= 0 && !text.contains(u',') && text.count(u'.') == 1
+        && (decimals == 1 || decimals == 2) && isAsciiDigit(text.back())
+        && isAsciiDigit(text[point + 1]);
+    if (decimalPoint)
+        text[point] = u',';
+    else
+        text.remove(u'.');
+    return text;
+}

@@ -3,7 +3,12 @@
 #include "records/texthelpers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -42,6 +47,19 @@ bool typesCharacter(const QKeyEvent *event)
         return false;
     const QString text = event->text();
     return !text.isEmpty() && text.front().isPrint();
+}
+
+// The keypad's decimal key: a point on most layouts, a comma on some, and
+// Delete with Num Lock off (which stays Delete).
+bool isKeypadDecimal(const QKeyEvent *event)
+{
+    return (event->modifiers() & Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+}
+
+bool isAmountCharacter(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
 }
 
 // Whether one more typed character would make the text longer than `limit`;
@@ -304,6 +322,84 @@ bool FieldEditing::filterKey(QWidget *, Behaviour &behaviour, QKeyEvent *event)
     return true; // discarded, key and character both
 }
 
+void FieldEditing::typeIntoAmount(QLineEdit *edit, const Behaviour &behaviour, const QString &text)
+{
+    QString typed;
+    for (const QChar c : text) {
+        if (isAmountCharacter(c))
+            typed += c;
+    }
+    const int limit = behaviour.typingLimit > 0 ? behaviour.typingLimit : edit->maxLength();
+    const qsizetype room = limit - (edit->text().size() - edit->selectedText().size());
+    typed.truncate(std::max<qsizetype>(0, room));
+    // Like a refused key, a paste that leaves nothing keeps the selection.
+    if (!typed.isEmpty())
+        edit->insert(typed);
+}
+
+void FieldEditing::showAmountMenu(QLineEdit *edit, const QPoint &globalPosition)
+{
+    QMenu *menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const Behaviour behaviour = m_behaviours.value(edit);
+    // The menu's own Paste, found by its (translated) text.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *action : menu->actions()) {
+        if (!action->text().startsWith(pasteText))
+            continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, edit, [edit, behaviour] {
+            typeIntoAmount(edit, behaviour, AmountFromPaste(QGuiApplication::clipboard()->text()));
+        });
+    }
+    menu->popup(globalPosition);
+}
+
+bool FieldEditing::handleAmountEntry(QLineEdit *edit, const Behaviour &behaviour, QEvent *event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isKeypadDecimal(key)) {
+            typeIntoAmount(edit, behaviour, QStringLiteral(","));
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste)) {
+            typeIntoAmount(edit, behaviour, AmountFromPaste(clipboard->text()));
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where the system keeps one.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+            return false;
+        edit->setCursorPosition(edit->cursorPositionAt(mouse->position().toPoint()));
+        typeIntoAmount(edit, behaviour, AmountFromPaste(clipboard->text(QClipboard::Selection)));
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!drop->mimeData()->hasText())
+            return false;
+        edit->deselect();
+        edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
+        typeIntoAmount(edit, behaviour, AmountFromPaste(drop->mimeData()->text()));
+        drop->acceptProposedAction();
+        edit->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    case QEvent::ContextMenu:
+        showAmountMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool FieldEditing::eventFilter(QObject *watched, QEvent *event)
 {
     auto found = m_behaviours.find(watched);
@@ -311,6 +407,10 @@ bool FieldEditing::eventFilter(QObject *watched, QEvent *event)
         return false;
     QWidget *field = static_cast<QWidget *>(watched);
     Behaviour &behaviour = found.value();
+    if (behaviour.keyFilter == Behaviour::Amount) {
+        if (auto *edit = qobject_cast<QLineEdit *>(field); edit && handleAmountEntry(edit, behaviour, event))
+            return true;
+    }
 
     switch (event->type()) {
     case QEvent::FocusIn:

@@ -66,6 +66,10 @@ public:
     // Only 0-9 (and "," for amounts), Backspace, Delete, Left and Right pass;
     // pasted text is not filtered.
     void digitsOnly(QWidget *field);
+    // The amount filter. The keypad's decimal key types the decimal comma,
+    // whatever the keyboard layout sends for it, and a paste (keys, menu,
+    // middle button, a drop) is read as people write amounts
+    // (AmountFromPaste) and then filtered and limited as typing is.
     void amountKeys(QWidget *field);
     // After every key release the text becomes UpperCase(Trim(text)) or Trim(text).
     void upperTrimOnRelease(QWidget *field);
@@ -103,6 +107,12 @@ private:
     };
     Behaviour &behaviourOf(QWidget *field);
     bool filterKey(QWidget *field, Behaviour &behaviour, class QKeyEvent *event);
+    // An amount field's own answer to the event, true when it took it: the
+    // keypad's decimal key and every way of pasting.
+    bool handleAmountEntry(QLineEdit *edit, const Behaviour &behaviour, QEvent *event);
+    // Puts the text into the field as if it were typed at the cursor.
+    static void typeIntoAmount(QLineEdit *edit, const Behaviour &behaviour, const QString &text);
+    void showAmountMenu(QLineEdit *edit, const QPoint &globalPosition);
     // The one highlight on view is the field's that has the focus.
     void followFocus(QWidget *now);
 

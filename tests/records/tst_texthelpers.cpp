@@ -29,6 +29,8 @@ private slots:
     void parseAmountNumberReadsOnlyAmountTexts();
     void normalizeAmountGivesTheFieldText_data();
     void normalizeAmountGivesTheFieldText();
+    void aPastedAmountIsReadAsPeopleWriteIt_data();
+    void aPastedAmountIsReadAsPeopleWriteIt();
 };
 
 void TestTextHelpers::trimRemovesCodesUpTo32_data()
@@ -354,6 +356,35 @@ void TestTextHelpers::normalizeAmountGivesTheFieldText()
     QFETCH(QString, text);
     QFETCH(QString, normalized);
     QCOMPARE(NormalizeAmount(text), normalized);
+}
+
+void TestTextHelpers::aPastedAmountIsReadAsPeopleWriteIt_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("Italian with thousands") << "1.250,50" << "1250,50";
+    QTest::newRow("thousands only") << "1.250" << "1250";
+    QTest::newRow("millions") << "1.250.000" << "1250000";
+    QTest::newRow("decimal point, two digits") << "1250.50" << "1250,50";
+    QTest::newRow("decimal point, one digit") << "12.5" << "12,5";
+    QTest::newRow("euro sign and blank") << "\u20ac 1.250,50" << "1250,50";
+    QTest::newRow("euro sign after") << "1.250,50\u20ac" << "1250,50";
+    QTest::newRow("non-breaking blank as thousands") << "1\u00a0250,50" << "1250,50";
+    QTest::newRow("blanks around, from a spreadsheet cell") << "  1250,50\t\n" << "1250,50";
+    QTest::newRow("three commas stay for the field to refuse") << "1,2,3" << "1,2,3";
+    QTest::newRow("point and comma: the point is thousands") << "1.5,5" << "15,5";
+    QTest::newRow("two points are thousands") << "1.2.3" << "123";
+    QTest::newRow("point at the end") << "125." << "125";
+    QTest::newRow("letters left for the field to refuse") << "abc" << "abc";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestTextHelpers::aPastedAmountIsReadAsPeopleWriteIt()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, read);
+    QCOMPARE(AmountFromPaste(pasted), read);
 }
 
 QTEST_GUILESS_MAIN(TestTextHelpers)

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
@@ -88,6 +90,11 @@ private slots:
     void digitFieldsDropEveryOtherKey();
     void amountFieldsAlsoTakeTheComma();
     void pastedTextIsNotFiltered();
+    void theKeypadDecimalKeyTypesTheComma_data();
+    void theKeypadDecimalKeyTypesTheComma();
+    void everyWayOfPastingReadsTheAmountAsWritten_data();
+    void everyWayOfPastingReadsTheAmountAsWritten();
+    void aPastedAmountStopsAtTheTypingLimit();
     void textIsShapedOnKeyRelease();
     void emptyNoticeBecomesZeroOnLeaving();
     void amountIsNormalisedOnlyWhenLeft_data();
@@ -179,6 +186,106 @@ void TestFieldEditing::pastedTextIsNotFiltered()
     QApplication::clipboard()->setText(QStringLiteral("12AB"));
     QTest::keyClick(m_card->iva, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_card->iva->text(), QStringLiteral("12AB"));
+}
+
+void TestFieldEditing::theKeypadDecimalKeyTypesTheComma_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("sent"); // the character the layout gives the key
+
+    QTest::newRow("a layout whose keypad sends a point") << int(Qt::Key_Period) << ".";
+    QTest::newRow("a layout whose keypad sends a comma") << int(Qt::Key_Comma) << ",";
+}
+
+void TestFieldEditing::theKeypadDecimalKeyTypesTheComma()
+{
+    QFETCH(int, key);
+    QFETCH(QString, sent);
+    focus(m_card->totale);
+    m_card->totale->clear();
+    QTest::keyClicks(m_card->totale, QStringLiteral("1250"), Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, m_card->totale, Qt::Key(key), sent, Qt::KeypadModifier);
+    QTest::keyClicks(m_card->totale, QStringLiteral("50"), Qt::KeypadModifier);
+    QCOMPARE(m_card->totale->text(), QStringLiteral("1250,50"));
+    // The point of the main keyboard stays refused, and with Num Lock off
+    // the same keypad key is Delete.
+    QTest::keyClick(m_card->totale, Qt::Key_Period);
+    m_card->totale->setCursorPosition(0);
+    QTest::keyClick(m_card->totale, Qt::Key_Delete, Qt::KeypadModifier);
+    QCOMPARE(m_card->totale->text(), QStringLiteral("250,50"));
+}
+
+void TestFieldEditing::everyWayOfPastingReadsTheAmountAsWritten_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"Ctrl+V", "Shift+Insert", "context menu", "drop", "middle button"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+void TestFieldEditing::everyWayOfPastingReadsTheAmountAsWritten()
+{
+    QFETCH(QString, way);
+    QLineEdit *totale = m_card->totale;
+    const QString pasted = QStringLiteral("\u20ac 1.250,50");
+    QClipboard *clipboard = QApplication::clipboard();
+    if (way == QLatin1String("middle button") && !clipboard->supportsSelection())
+        QSKIP("this system keeps no selection to paste");
+    clipboard->setText(pasted);
+    if (clipboard->supportsSelection())
+        clipboard->setText(pasted, QClipboard::Selection);
+    focus(totale);
+    totale->setText(QStringLiteral("0,00"));
+    totale->selectAll();
+
+    const QPoint inside = totale->rect().center();
+    if (way == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(totale, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(totale, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("context menu")) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, inside, totale->mapToGlobal(inside));
+        QApplication::sendEvent(totale, &request);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    } else if (way == QLatin1String("drop")) {
+        totale->clear();
+        QMimeData data;
+        data.setText(pasted);
+        QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(totale, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(totale, &drop);
+        QVERIFY(drop.isAccepted());
+    } else {
+        totale->clear();
+        QTest::mouseClick(totale, Qt::MiddleButton, Qt::NoModifier, inside);
+    }
+    QCOMPARE(totale->text(), QStringLiteral("1250,50"));
+    focus(m_card->cognome);
+    QCOMPARE(totale->text(), QStringLiteral("1250,50"));
+}
+
+void TestFieldEditing::aPastedAmountStopsAtTheTypingLimit()
+{
+    // As typing would: what the field's 15 characters cannot take is left
+    // out, and a paste that leaves nothing keeps the selection.
+    QLineEdit *totale = m_card->totale;
+    focus(totale);
+    totale->setText(QStringLiteral("1234567890"));
+    QApplication::clipboard()->setText(QStringLiteral("1.234.567"));
+    QTest::keyClick(totale, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(totale->text(), QStringLiteral("123456789012345"));
+    totale->setText(QStringLiteral("12,50"));
+    totale->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(totale, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(totale->text(), QStringLiteral("12,50"));
+    QCOMPARE(totale->selectedText(), QStringLiteral("12,50"));
 }
 
 void TestFieldEditing::textIsShapedOnKeyRelease()
