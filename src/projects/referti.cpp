@@ -8,6 +8,7 @@
 #include "projects/expreferti.h"
 #include "projects/progettiscaduti.h"
 #include "projects/trovaprogetti.h"
+#include "records/cardsave.h"
 #include "records/texthelpers.h"
 #include "staff/trovaistruttori.h"
 #include "ui/fieldediting.h"
@@ -497,6 +498,7 @@ void TfrmReferti::clearCard()
     putRecord(newCardRecord());
     showSection(CardSection::Descrizione);
     m_position->clear();
+    m_shownCard.reset();
     field(Nome)->setFocus();
 }
 
@@ -555,25 +557,34 @@ void TfrmReferti::cmdSalvaClick()
         return;
     }
 
-    const QString position = Trim(m_position->text());
-    qint64 appendedAt = 0;
-    try {
-        ProjectFile file(filePath());
-        file.Open(ProjectFile::Access::Write);
-        if (!position.isEmpty())
-            file.WriteAt(position.toLongLong() - 1, record);
-        else
-            appendedAt = file.Append(record);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        ui::message(ArchiveTexts::AccessDenied);
-        return;
+    const qint64 position = cardPosition(m_position->text());
+    CardSave<ProjectRecord> save;
+    for (;;) {
+        try {
+            ProjectFile file(filePath());
+            save = saveCard(file, position, record, m_shownCard);
+        } catch (const ArchiveAccessError &error) {
+            if (error.inUse())
+                ui::warning(archiveInUseMessage());
+            else
+                ui::message(ArchiveTexts::AccessDenied);
+            return;
+        }
+        if (save.outcome != CardSave<ProjectRecord>::ChangedMeanwhile)
+            break;
+        if (!ui::question(cardChangedMeanwhileQuestion())) {
+            showPickedCard(save.inFile, save.position - 1);
+            return;
+        }
+        // Saved over the card the user was told about, and no other.
+        m_shownCard = save.inFile;
     }
 
-    if (!position.isEmpty()) {
+    m_shownCard = asStored(record);
+    if (save.outcome == CardSave<ProjectRecord>::Updated) {
         ui::information(ArchiveTexts::Updated);
     } else {
-        m_position->setText(QString::number(appendedAt));
+        m_position->setText(QString::number(save.position));
         ui::information(ArchiveTexts::Inserted);
     }
 }
@@ -589,6 +600,7 @@ void TfrmReferti::cmdDuplicaClick()
             setFieldText(card.id, QString());
     }
     m_position->clear();
+    m_shownCard.reset();
     showSection(CardSection::Descrizione);
     field(Nome)->setFocus();
     ui::information(ArchiveTexts::Duplicated);
@@ -611,8 +623,11 @@ void TfrmReferti::move(CardMove cardMove)
         if (outcome.kind == MoveOutcome::Show)
             showCard(file, outcome.index);
         file.Close();
-    } catch (const ArchiveAccessError &) {
-        ui::error(ArchiveTexts::AccessDenied);
+    } catch (const ArchiveAccessError &error) {
+        if (error.inUse())
+            ui::warning(archiveInUseMessage());
+        else
+            ui::error(ArchiveTexts::AccessDenied);
         return;
     }
     if (outcome.kind == MoveOutcome::EmptyArchive) {
@@ -627,6 +642,7 @@ void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)
     // The card as the list screen read it when it checked it against its line.
     putRecord(record);
     m_position->setText(QString::number(index + 1));
+    m_shownCard = record;
 }
 
 // --- The screens the card opens ------------------------------------------------------

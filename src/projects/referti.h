@@ -92,6 +92,9 @@ private:
     QCheckBox *m_terminato = nullptr;
     QLabel *m_file = nullptr;
     QLabel *m_position = nullptr;
+    // The stored card as it was shown, which a save over it expects to find
+    // in the file; none for a new card.
+    std::optional<ProjectRecord> m_shownCard;
     QStackedWidget *m_sections = nullptr;
     QHash<int, QWidget *> m_panels;
     QHash<int, ui::ClickablePicture *> m_tabsA;

@@ -49,15 +49,27 @@ short lockType(FileLock::Mode mode)
     return F_UNLCK;
 }
 
-// The whole file, however long it grows. Waiting, the call returns EINTR
-// when a signal arrives.
-int setLock(int fd, short type, bool wait = false)
+// The data lock covers every byte a file of the program can have; the turn
+// is the one byte after them. Unlocking covers both (a length of 0 runs to
+// the end of all offsets).
+constexpr off_t TurnOffset = off_t(1) << 62;
+
+struct Span {
+    off_t start;
+    off_t length;
+};
+constexpr Span DataSpan{0, TurnOffset};
+constexpr Span TurnSpan{TurnOffset, 1};
+constexpr Span EverySpan{0, 0};
+
+// Waiting, the call returns EINTR when a signal arrives.
+int setLock(int fd, short type, Span span, bool wait = false)
 {
     struct flock region {};
     region.l_type = type;
     region.l_whence = SEEK_SET;
-    region.l_start = 0;
-    region.l_len = 0;
+    region.l_start = span.start;
+    region.l_len = span.length;
     region.l_pid = 0; // required by open-file-description locks
     for (;;) {
         if (fcntl(fd, lockCommand(wait), &region) == 0)
@@ -157,15 +169,48 @@ void FileLock::attach(int fd)
     m_fd = fd;
 }
 
-int FileLock::tryLock(Mode mode, bool wait)
+int FileLock::tryLock(Region region, short type, bool wait)
 {
-    const int error = setLock(m_fd, lockType(mode), wait);
+    const int error = setLock(m_fd, type, region == Region::Turn ? TurnSpan : DataSpan, wait);
+    // A system that cannot lock so far out (EINVAL, EOVERFLOW) keeps no
+    // turns: writers there simply exclude each other.
+    if (region == Region::Turn && (error == EINVAL || error == EOVERFLOW))
+        return 0;
     return noLocksHere(error) ? 0 : error;
+}
+
+bool FileLock::lockBy(Region region, short type, std::chrono::steady_clock::time_point deadline)
+{
+    // Most of the time nobody else holds the file.
+    int error = tryLock(region, type, false);
+    if (heldByAnother(error)) {
+        const WakeUpTimer timer;
+        while (heldByAnother(error) || error == EINTR) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                m_failureReason =
+                    QStringLiteral("Another instance of the program keeps the file locked");
+                m_failedForAnother = true;
+                return false;
+            }
+            if (timer.armed()) {
+                error = tryLock(region, type, true);
+            } else {
+                std::this_thread::sleep_for(PauseBetweenAttempts);
+                error = tryLock(region, type, false);
+            }
+        }
+    }
+    if (error != 0) {
+        m_failureReason = qt_error_string(error);
+        return false;
+    }
+    return true;
 }
 
 bool FileLock::acquire(Mode mode)
 {
     m_failureReason.clear();
+    m_failedForAnother = false;
     if (mode == Mode::Unlocked) {
         release();
         return true;
@@ -174,37 +219,24 @@ bool FileLock::acquire(Mode mode)
         m_failureReason = QStringLiteral("No file to lock");
         return false;
     }
-    // Most of the time nobody else holds the file.
-    int error = tryLock(mode, false);
-    if (heldByAnother(error)) {
-        const auto deadline = std::chrono::steady_clock::now() + patience();
-        const WakeUpTimer timer;
-        while (heldByAnother(error) || error == EINTR) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                m_failureReason =
-                    QStringLiteral("Another instance of the program keeps the file locked");
-                return false;
-            }
-            if (timer.armed()) {
-                error = tryLock(mode, true);
-            } else {
-                std::this_thread::sleep_for(PauseBetweenAttempts);
-                error = tryLock(mode, false);
-            }
-        }
-    }
-    if (error != 0) {
-        m_failureReason = qt_error_string(error);
+    const auto deadline = std::chrono::steady_clock::now() + patience();
+    // A reader turning writer within its action keeps its place: queueing
+    // behind a writer that waits for this reader to finish would stop both.
+    const bool queues = mode == Mode::Exclusive && m_mode == Mode::Unlocked;
+    if (queues && !lockBy(Region::Turn, F_WRLCK, deadline))
         return false;
-    }
-    m_mode = mode;
-    return true;
+    const bool taken = lockBy(Region::Data, lockType(mode), deadline);
+    if (queues)
+        setLock(m_fd, F_UNLCK, TurnSpan);
+    if (taken)
+        m_mode = mode;
+    return taken;
 }
 
 void FileLock::release()
 {
     if (m_mode == Mode::Unlocked || m_fd < 0)
         return;
-    setLock(m_fd, F_UNLCK);
+    setLock(m_fd, F_UNLCK, EverySpan);
     m_mode = Mode::Unlocked;
 }

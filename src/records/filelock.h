@@ -15,6 +15,12 @@
 // belong to the open file rather than to the process, so two files opened in
 // one process exclude each other as two programs do.
 //
+// Writers take their turns in order of arrival: a writer that has to wait
+// holds the file's turn (a lock on one byte far beyond any data) while it
+// waits, so the writer it waits for cannot take the file straight back for
+// its next save; a copy of the program saving card after card never shuts
+// another one out.
+//
 // The lock does not own the descriptor: the owner releases the lock (or lets
 // the destructor do it) before it closes the file.
 class FileLock
@@ -38,6 +44,8 @@ public:
     void release();
     Mode mode() const { return m_mode; }
     QString failureReason() const { return m_failureReason; }
+    // The last failure was another instance keeping the file past patience().
+    bool failedForAnother() const { return m_failedForAnother; }
 
     // How long an action waits for another instance before giving up.
     static std::chrono::milliseconds patience();
@@ -45,11 +53,15 @@ public:
     static void setPatience(std::chrono::milliseconds wait);
 
 private:
+    enum class Region { Data, Turn };
     // One attempt, waiting in the system or not: 0 when the lock is taken,
     // else the system's error code.
-    int tryLock(Mode mode, bool wait);
+    int tryLock(Region region, short type, bool wait);
+    // Takes the region, waiting for other instances until the deadline.
+    bool lockBy(Region region, short type, std::chrono::steady_clock::time_point deadline);
 
     int m_fd = -1;
     Mode m_mode = Mode::Unlocked;
     QString m_failureReason;
+    bool m_failedForAnother = false;
 };

@@ -24,10 +24,17 @@ QString archiveAccessMessage()
                           "installazione del programma.");
 }
 
-ArchiveAccessError::ArchiveAccessError(const QString &path, const QString &systemError)
+QString archiveInUseMessage()
+{
+    return QStringLiteral("Attenzione: l'archivio \u00e8 in uso da parte di un altro utente.\r\n\r\n"
+                          "Attendere qualche istante e riprovare.");
+}
+
+ArchiveAccessError::ArchiveAccessError(const QString &path, const QString &systemError, bool inUse)
     : std::runtime_error(QStringLiteral("%1: %2").arg(path, systemError).toStdString()),
       m_path(path),
-      m_systemError(systemError)
+      m_systemError(systemError),
+      m_inUse(inUse)
 {
 }
 
@@ -72,7 +79,7 @@ void RecordFile::Open(Access access)
 void RecordFile::lock(FileLock::Mode mode)
 {
     if (!m_lock.acquire(mode))
-        throw ArchiveAccessError(m_path, m_lock.failureReason());
+        throw ArchiveAccessError(m_path, m_lock.failureReason(), m_lock.failedForAnother());
 }
 
 void RecordFile::recoverInterruptedWrite()

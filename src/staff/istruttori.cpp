@@ -5,6 +5,7 @@
 #include "checks/codfisc.h"
 #include "checks/iban.h"
 #include "checks/partitaiva.h"
+#include "records/cardsave.h"
 #include "records/texthelpers.h"
 #include "staff/anteprimaistruttore.h"
 #include "staff/darinnovare.h"
@@ -501,6 +502,7 @@ void TfrmIstruttori::resetStaffCard()
         combo->setEditText(QString());
     }
     m_lblPosizione->clear();
+    m_shownCard.reset();
     control(Cognome)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -517,6 +519,7 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
     for (int id = 0; id < StaffRecord::FieldCount; ++id)
         setFieldText(Id(id), record.value(Id(id)));
     m_lblPosizione->setText(QString::number(position));
+    m_shownCard = record;
 }
 
 void TfrmIstruttori::saveStaffCard()
@@ -533,30 +536,44 @@ void TfrmIstruttori::saveStaffCard()
         return;
     }
 
-    const QString shown = Trim(m_lblPosizione->text());
-    qint64 appendedAt = 0;
-    try {
-        StaffFile file;
-        file.Open(StaffFile::Access::Write);
-        const StaffRecord record = collectStaffCard();
-        if (!shown.isEmpty())
-            file.WriteAt(shown.toLongLong() - 1, record);
-        else
-            appendedAt = file.Append(record);
-        file.Close();
-    } catch (const ArchiveAccessError &) {
-        ui::error(staffArchiveAccessMessage());
-        return;
+    const StaffRecord record = collectStaffCard();
+    const qint64 position = cardPosition(m_lblPosizione->text());
+    CardSave<StaffRecord> save;
+    for (;;) {
+        try {
+            StaffFile file;
+            save = saveCard(file, position, record, m_shownCard);
+        } catch (const ArchiveAccessError &error) {
+            reportAccessFailure(error);
+            return;
+        }
+        if (save.outcome != CardSave<StaffRecord>::ChangedMeanwhile)
+            break;
+        if (!ui::question(cardChangedMeanwhileQuestion())) {
+            loadStaffCard(save.inFile, save.position);
+            return;
+        }
+        // Saved over the card the user was told about, and no other.
+        m_shownCard = save.inFile;
     }
 
-    if (!shown.isEmpty()) {
+    m_shownCard = asStored(record);
+    if (save.outcome == CardSave<StaffRecord>::Updated) {
         ui::information(staffCardUpdatedMessage());
     } else {
         // From now on the card on screen is the stored one: saving again
         // overwrites it.
-        m_lblPosizione->setText(QString::number(appendedAt));
+        m_lblPosizione->setText(QString::number(save.position));
         ui::information(staffCardInsertedMessage());
     }
+}
+
+void TfrmIstruttori::reportAccessFailure(const ArchiveAccessError &error)
+{
+    if (error.inUse())
+        ui::warning(archiveInUseMessage());
+    else
+        ui::error(staffArchiveAccessMessage());
 }
 
 void TfrmIstruttori::moveTo(StaffMove move)
@@ -572,8 +589,8 @@ void TfrmIstruttori::moveTo(StaffMove move)
         if (plan.action == StaffMovePlan::ShowCard)
             record = file.ReadAt(plan.index);
         file.Close();
-    } catch (const ArchiveAccessError &) {
-        ui::error(staffArchiveAccessMessage());
+    } catch (const ArchiveAccessError &error) {
+        reportAccessFailure(error);
         return;
     }
 

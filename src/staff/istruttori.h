@@ -6,6 +6,9 @@
 #include "staff/staffcard.h"
 
 #include <array>
+#include <optional>
+
+class ArchiveAccessError;
 
 class QLabel;
 class QLineEdit;
@@ -32,7 +35,8 @@ public:
     // cut to its field.
     StaffRecord collectStaffCard() const;
     // SaveStaffCard: validates, then overwrites the card shown or appends a
-    // new one.
+    // new one. When another person saved the card shown meanwhile, the user
+    // chooses between saving over it and seeing theirs.
     void saveStaffCard();
     // LoadStaffCard: shows a stored card and its 1-based position.
     void loadStaffCard(const StaffRecord &record, qint64 position);
@@ -79,12 +83,16 @@ private:
     QString fieldText(StaffField::Id id) const;
     void setFieldText(StaffField::Id id, const QString &text);
     void moveTo(StaffMove move);
+    void reportAccessFailure(const ArchiveAccessError &error);
 
     QWidget *m_background = nullptr;
     QWidget *m_panel = nullptr;
     ui::HintBar *m_hintBar = nullptr;
     ui::FieldEditing *m_editing = nullptr;
     QLabel *m_lblPosizione = nullptr;
+    // The stored card as it was shown, which a save over it expects to find
+    // in the file; none for a new card.
+    std::optional<StaffRecord> m_shownCard;
     // Every field of the record, in record order: the 45 edit fields and the
     // six hidden attachment labels.
     std::array<QWidget *, StaffRecord::FieldCount> m_controls{};

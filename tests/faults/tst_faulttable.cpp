@@ -366,6 +366,7 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing()
     QFETCH(Fault, fault);
     QFETCH(Action, action);
     QFETCH(QList<ui::BoxKind>, kinds);
+    QFETCH(QString, message);
 
     storeCards(archive, 3);
     m_folder->write(exportName(archive), earlierExport.toUtf8());
@@ -412,7 +413,7 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing()
 
     QList<Box> expected;
     for (ui::BoxKind kind : kinds)
-        expected.append({kind, accessMessage});
+        expected.append({kind, message});
     QCOMPARE(boxesOf(*m_platform), expected);
     QCOMPARE(shownCard(), shownBefore);
     if (fault == Fault::DirectoryInPlace) {
@@ -427,16 +428,21 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
     QTest::addColumn<Archive>("archive");
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<ui::BoxKind>>("kinds"); // each box shows the access message
+    QTest::addColumn<QList<ui::BoxKind>>("kinds");
+    QTest::addColumn<QString>("message"); // what each box shows
 
     using K = ui::BoxKind;
     const QList<K> error{K::Error};
     const QList<K> twoErrors{K::Error, K::Error};
     // The project card's save and both searches show a plain box.
     const QList<K> plain{K::Plain};
+    // A card screen tells a user whose archive another person keeps busy to
+    // try again, rather than to check the folder's rights.
+    const QList<K> inUse{K::Warning};
     const auto row = [](const char *name, Archive archive, Fault fault, Action action,
                         const QList<K> &kinds) {
-        QTest::newRow(name) << archive << fault << action << kinds;
+        QTest::newRow(name) << archive << fault << action << kinds
+                            << (kinds == QList<K>{K::Warning} ? archiveInUseMessage() : accessMessage);
     };
     const Archive staff = Archive::Staff;
     row("staff: read-only folder: save a card", staff, Fault::ReadOnlyFolder, Action::SaveShownCard, error);
@@ -451,10 +457,10 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
     row("staff: directory in place: export", staff, Fault::DirectoryInPlace, Action::Export, twoErrors);
     row("staff: full disk: save a new card", staff, Fault::FullDisk, Action::SaveNewCard, error);
     row("staff: write cut inside the card: save", staff, Fault::WriteCutInsideRecord, Action::SaveShownCard, error);
-    row("staff: another instance writing: save", staff, Fault::LockedByAnotherInstance, Action::SaveShownCard, error);
-    row("staff: another instance writing: browse", staff, Fault::LockedByAnotherInstance, Action::Browse, error);
+    row("staff: another instance writing: save", staff, Fault::LockedByAnotherInstance, Action::SaveShownCard, inUse);
+    row("staff: another instance writing: browse", staff, Fault::LockedByAnotherInstance, Action::Browse, inUse);
     row("staff: another instance writing: contracts due", staff, Fault::LockedByAnotherInstance, Action::DueList, error);
-    row("staff: another instance reading: save", staff, Fault::ReadByAnotherInstance, Action::SaveShownCard, error);
+    row("staff: another instance reading: save", staff, Fault::ReadByAnotherInstance, Action::SaveShownCard, inUse);
 
     const Archive project = Archive::Project;
     row("project: read-only folder: save a card", project, Fault::ReadOnlyFolder, Action::SaveShownCard, plain);
@@ -466,7 +472,9 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
     row("project: directory in place: expired projects", project, Fault::DirectoryInPlace, Action::DueList, error);
     row("project: full disk: save a new card", project, Fault::FullDisk, Action::SaveNewCard, plain);
     row("project: write cut inside the card: save", project, Fault::WriteCutInsideRecord, Action::SaveShownCard, plain);
-    row("project: another instance writing: save", project, Fault::LockedByAnotherInstance, Action::SaveShownCard, plain);
+    row("project: another instance writing: save", project, Fault::LockedByAnotherInstance, Action::SaveShownCard, inUse);
+    row("project: another instance writing: browse", project, Fault::LockedByAnotherInstance, Action::Browse, inUse);
+    row("project: another instance reading: save a new card", project, Fault::ReadByAnotherInstance, Action::SaveNewCard, inUse);
     row("project: another instance writing: search", project, Fault::LockedByAnotherInstance, Action::Search, plain);
     row("project: another instance writing: expired projects", project, Fault::LockedByAnotherInstance, Action::DueList, error);
 }

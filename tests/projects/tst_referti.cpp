@@ -2,6 +2,7 @@
 #include "projects/projectcard.h"
 #include "projects/referti.h"
 #include "projects/trovaprogetti.h"
+#include "records/cardsave.h"
 #include "records/programfolder.h"
 #include "recordfixtures.h"
 #include "screendriver.h"
@@ -11,7 +12,9 @@
 #include "ui/fieldediting.h"
 #include "ui/scriptedplatform.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -95,6 +98,9 @@ private slots:
     void datePickerWritesOnlyItsOwnField();
     void dateFieldKeys();
     void amountAndParticipantFields();
+    void anAmountFromTheKeypadOrPastedIsSavedAsWritten();
+    void aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently_data();
+    void aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently();
     void unopenableFileShowsTheAccessMessage();
     void pickFromAListBringsTheCardOfTheYear_data();
     void pickFromAListBringsTheCardOfTheYear();
@@ -569,6 +575,93 @@ void TestReferti::amountAndParticipantFields()
     QTest::keyClick(participants, Qt::Key_Delete);
     memo(QStringLiteral("txtMembri"))->setFocus();
     QCOMPARE(participants->text(), QStringLiteral("0"));
+}
+
+void TestReferti::anAmountFromTheKeypadOrPastedIsSavedAsWritten()
+{
+    m_card->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+    fillRequired();
+    QLineEdit *cost = edit(QStringLiteral("txtCostoPrev"));
+    cost->setFocus();
+    cost->selectAll();
+    QTest::keyClicks(cost, QStringLiteral("1500"), Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, cost, Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier);
+    QTest::keyClicks(cost, QStringLiteral("75"), Qt::KeypadModifier);
+
+    click(QStringLiteral("btnCosti_A"));
+    QLineEdit *paid = edit(QStringLiteral("txtTotCosti"));
+    paid->setFocus();
+    paid->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("\u20ac 1.250,50"));
+    QTest::keyClick(paid, Qt::Key_V, Qt::ControlModifier);
+    memo(QStringLiteral("txtCosti"))->setFocus();
+    QCOMPARE(cost->text(), QStringLiteral("1500,75"));
+    QCOMPARE(paid->text(), QStringLiteral("1250,50"));
+
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::Inserted);
+    QCOMPARE(storedText(yearBytes(), 0, CostoPrev), QByteArray("1500,75"));
+    QCOMPARE(storedText(yearBytes(), 0, TotCosti), QByteArray("1250,50"));
+}
+
+void TestReferti::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently_data()
+{
+    QTest::addColumn<bool>("saveOwnVersion"); // the answer to the question
+
+    QTest::newRow("the other person's card is taken") << false;
+    QTest::newRow("one's own version is saved over it") << true;
+}
+
+// Two people have card 2 of the year open on two screens: A changes the
+// state and saves, then B, still showing the card as it was, the amount paid.
+void TestReferti::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
+{
+    QFETCH(bool, saveOwnVersion);
+    writeCards(3);
+    TfrmReferti other;
+    other.setArchive(ProjectFilePath(QStringLiteral("2017")), archiveTitle(QStringLiteral("2017")));
+    other.show();
+    {
+        ProjectFile file(m_folder->filePath(yearFile));
+        file.Open();
+        other.showCard(file, 1);
+    }
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(position(), QStringLiteral("2"));
+
+    other.findChild<QLineEdit *>(QStringLiteral("txtStato"))->setText(QStringLiteral("Sospeso da A"));
+    QTest::mouseClick(other.findChild<QWidget *>(QStringLiteral("cmdSalva")), Qt::LeftButton);
+    QCOMPARE(m_platform->boxTexts(), QStringList{ArchiveTexts::Updated});
+    m_platform->clear();
+
+    edit(QStringLiteral("txtTotCosti"))->setText(QStringLiteral("999,00"));
+    m_platform->questionAnswers.enqueue(saveOwnVersion);
+    click(QStringLiteral("cmdSalva"));
+
+    QCOMPARE(m_platform->boxes.size(), saveOwnVersion ? 2 : 1);
+    QCOMPARE(m_platform->boxes[0].buttons, QStringLiteral("Yes|No"));
+    QCOMPARE(m_platform->boxes[0].text, cardChangedMeanwhileQuestion());
+    const QByteArray bytes = yearBytes();
+    if (saveOwnVersion) {
+        QCOMPARE(m_platform->boxes[1].text, ArchiveTexts::Updated);
+        QCOMPARE(storedText(bytes, 1, TotCosti), QByteArray("999,00"));
+        QCOMPARE(storedText(bytes, 1, Stato), QByteArray());
+    } else {
+        QCOMPARE(storedText(bytes, 1, Stato), QByteArray("Sospeso da A"));
+        QCOMPARE(storedText(bytes, 1, TotCosti), QByteArray("250,50"));
+        QCOMPARE(edit(QStringLiteral("txtStato"))->text(), QStringLiteral("Sospeso da A"));
+        QCOMPARE(edit(QStringLiteral("txtTotCosti"))->text(), QStringLiteral("250,50"));
+    }
+    QCOMPARE(position(), QStringLiteral("2"));
+    QCOMPARE(bytes.size(), 3 * RecordSize);
+
+    // Once settled, the next save asks nothing.
+    m_platform->clear();
+    edit(QStringLiteral("txtStato"))->setText(QStringLiteral("Chiuso"));
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(), QStringList{ArchiveTexts::Updated});
 }
 
 void TestReferti::unopenableFileShowsTheAccessMessage()

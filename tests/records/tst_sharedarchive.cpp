@@ -91,6 +91,8 @@ class TestSharedArchive : public QObject
 private slots:
     void twoInstancesAppendingAtOnceKeepEveryCard_data();
     void twoInstancesAppendingAtOnceKeepEveryCard();
+    void twoInstancesSavingAsFastAsTheyCanTakeTurns_data();
+    void twoInstancesSavingAsFastAsTheyCanTakeTurns();
     void aReaderNeverMeetsACardHalfSaved_data();
     void aReaderNeverMeetsACardHalfSaved();
     void aSaveKilledHalfWayIsUndoneAtTheNextOpening_data();
@@ -132,6 +134,41 @@ void TestSharedArchive::twoInstancesAppendingAtOnceKeepEveryCard()
     }
     QCOMPARE(lastNumber.value(QStringLiteral("A")), count);
     QCOMPARE(lastNumber.value(QStringLiteral("B")), count);
+}
+
+void TestSharedArchive::twoInstancesSavingAsFastAsTheyCanTakeTurns_data()
+{
+    QTest::addColumn<Archive>("archive");
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("staff file: saves over one card") << Archive::Staff << "save";
+    QTest::newRow("staff file: new cards") << Archive::Staff << "append";
+    QTest::newRow("project year file: saves over one card") << Archive::Project << "save";
+}
+
+// Each instance saves again the moment its save is done, and waits for the
+// other's lock a quarter of a second at the most: a save that has to wait
+// gets the file as soon as the save it waits for is over, before that
+// instance's next save. Not one save is refused.
+void TestSharedArchive::twoInstancesSavingAsFastAsTheyCanTakeTurns()
+{
+    QFETCH(Archive, archive);
+    QFETCH(QString, action);
+
+    TestFolder folder;
+    storeMarkedCards(archive, QStringLiteral("Z"), 1);
+    const QString path = pathOf(archive);
+    const auto worker = [&](const QString &tag) {
+        QStringList arguments{action, kindOf(archive), path};
+        if (action == QLatin1String("save"))
+            arguments << QStringLiteral("0");
+        return arguments << QStringLiteral("1000") << tag << QStringLiteral("patience=250");
+    };
+    WorkerProcess first(worker(QStringLiteral("A")));
+    WorkerProcess second(worker(QStringLiteral("B")));
+    QVERIFY2(first.finish(), qPrintable(first.output()));
+    QVERIFY2(second.finish(), qPrintable(second.output()));
+    QVERIFY(!QFile::exists(journalOf(archive)));
 }
 
 void TestSharedArchive::aReaderNeverMeetsACardHalfSaved_data()

@@ -1,3 +1,5 @@
+#include "records/cardsave.h"
+#include "records/filelock.h"
 #include "records/staffrecord.h"
 #include "recordfixtures.h"
 #include "screendriver.h"
@@ -7,6 +9,7 @@
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 #include "ui/screens.h"
+#include "workerprocess.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +24,7 @@
 #include <memory>
 
 using namespace StaffField;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(ui::BoxKind)
 
@@ -70,6 +74,11 @@ private slots:
     void movesFollowTheTableOfEnds();
     void newCardDropsUnsavedEditsAndAppends();
     void pastedTextIsStoredWithoutDamage();
+    void anAmountFromTheKeypadOrPastedIsSavedAsWritten_data();
+    void anAmountFromTheKeypadOrPastedIsSavedAsWritten();
+    void aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently_data();
+    void aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently();
+    void aSaveWhileAnotherCopyKeepsTheArchiveSaysItIsInUse();
     void archiveThatCannotBeOpenedChangesNothing_data();
     void archiveThatCannotBeOpenedChangesNothing();
     void typingFollowsTheFieldConventions();
@@ -477,6 +486,132 @@ void TestStaffCard::pastedTextIsStoredWithoutDamage()
     edit(Note)->setFocus();
     QCOMPARE(text(Totale), QStringLiteral("0,00"));
     QCOMPARE(m_platform->boxes.size(), 1);
+}
+
+void TestStaffCard::anAmountFromTheKeypadOrPastedIsSavedAsWritten_data()
+{
+    QTest::addColumn<QString>("way"); // "keypad": the entry typed there; "paste"
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("keypad, its decimal key sending a point") << "keypad" << "1250.50" << "1250,50";
+    QTest::newRow("keypad, its decimal key sending a comma") << "keypad" << "1250,50" << "1250,50";
+    QTest::newRow("pasted 1.250,50") << "paste" << "1.250,50" << "1250,50";
+    QTest::newRow("pasted 1250.50") << "paste" << "1250.50" << "1250,50";
+    QTest::newRow("pasted with the euro sign") << "paste" << "\u20ac 1.250,50" << "1250,50";
+    QTest::newRow("pasted thousands only") << "paste" << "1.250" << "1250,00";
+    QTest::newRow("pasted 12.5") << "paste" << "12.5" << "12,50";
+}
+
+// On the card itself, under the Italian locale: the amount is typed or
+// pasted, the field left with Tab, the card saved.
+void TestStaffCard::anAmountFromTheKeypadOrPastedIsSavedAsWritten()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, entry);
+    QFETCH(QString, saved);
+
+    fillValidCard();
+    QLineEdit *totale = edit(Totale);
+    totale->setFocus();
+    totale->selectAll();
+    if (way == QLatin1String("keypad")) {
+        for (const QChar c : entry) {
+            const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                                            : c == u'.' ? Qt::Key_Period : Qt::Key_Comma;
+            QTest::sendKeyEvent(QTest::Click, totale, key, QString(c), Qt::KeypadModifier);
+        }
+    } else {
+        QApplication::clipboard()->setText(entry);
+        QTest::keyClick(totale, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::keyClick(totale, Qt::Key_Tab);
+    QCOMPARE(text(Totale), saved);
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(), QStringList{insertedMessage});
+    QCOMPARE(storedCard(0).value(Totale), saved);
+}
+
+void TestStaffCard::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently_data()
+{
+    QTest::addColumn<bool>("saveOwnVersion"); // the answer to the question
+
+    QTest::newRow("the other person's card is taken") << false;
+    QTest::newRow("one's own version is saved over it") << true;
+}
+
+// Two people have card 2 open on two screens over one folder. A adds a note
+// and saves; B, whose screen still shows the card as it was, changes the fax
+// and saves.
+void TestStaffCard::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
+{
+    QFETCH(bool, saveOwnVersion);
+    storeCards(3);
+    TfrmIstruttori other;
+    other.loadStaffCard(storedCard(1), 2);
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(position(), QStringLiteral("2"));
+
+    other.findChild<QLineEdit *>(StaffRecord::controlName(Note))->setText(QStringLiteral("Nota di A"));
+    QTest::mouseClick(other.findChild<QWidget *>(QStringLiteral("cmdSalva")), Qt::LeftButton);
+    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
+    m_platform->clear();
+
+    edit(Fax)->setText(QStringLiteral("02 123456"));
+    m_platform->questionAnswers.enqueue(saveOwnVersion);
+    click(QStringLiteral("cmdSalva"));
+
+    QCOMPARE(m_platform->boxes.size(), saveOwnVersion ? 2 : 1);
+    QCOMPARE(m_platform->boxes[0].buttons, QStringLiteral("Yes|No"));
+    QCOMPARE(m_platform->boxes[0].text, cardChangedMeanwhileQuestion());
+    const StaffRecord stored = storedCard(1);
+    if (saveOwnVersion) {
+        QCOMPARE(m_platform->boxes[1].text, updatedMessage);
+        QCOMPARE(stored.value(Fax), QStringLiteral("02 123456"));
+        QCOMPARE(stored.value(Note), numberedCard(2).value(Note));
+    } else {
+        // B's screen shows A's card; nothing of B's reached the file.
+        QCOMPARE(stored.value(Note), QStringLiteral("Nota di A"));
+        QCOMPARE(stored.value(Fax), numberedCard(2).value(Fax));
+        QCOMPARE(text(Note), QStringLiteral("Nota di A"));
+        QCOMPARE(text(Fax), numberedCard(2).value(Fax));
+    }
+    QCOMPARE(position(), QStringLiteral("2"));
+    QCOMPARE(storedCard(0), numberedCard(1));
+    QCOMPARE(storedCard(2), numberedCard(3));
+
+    // Once settled, the card on screen is the stored one: the next save asks
+    // nothing.
+    m_platform->clear();
+    edit(Cognome)->setText(QStringLiteral("Ancora"));
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
+    QCOMPARE(storedCard(1).value(Cognome), QStringLiteral("Ancora"));
+}
+
+void TestStaffCard::aSaveWhileAnotherCopyKeepsTheArchiveSaysItIsInUse()
+{
+    storeCards(2);
+    click(QStringLiteral("cmdPrimo"));
+    edit(Note)->setText(QStringLiteral("Modificata"));
+    const QByteArray before = m_folder->read(QStringLiteral("Dipendenti.pro"));
+    FileLock::setPatience(300ms);
+    {
+        WorkerProcess holder({QStringLiteral("hold"), staffFilePath(), QStringLiteral("shared")});
+        QVERIFY(holder.waitFor(QStringLiteral("held")));
+        click(QStringLiteral("cmdSalva"));
+    }
+    FileLock::setPatience(0ms);
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(int(m_platform->lastBox().kind), int(ui::BoxKind::Warning));
+    QCOMPARE(m_platform->lastBox().text, archiveInUseMessage());
+    QCOMPARE(m_folder->read(QStringLiteral("Dipendenti.pro")), before);
+
+    // A moment later the same save goes through.
+    m_platform->clear();
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
 }
 
 void TestStaffCard::archiveThatCannotBeOpenedChangesNothing_data()

@@ -23,7 +23,8 @@
 //       done, current-wrong, confirmation-differs or failure.
 //
 // Each start prints "ready" first, so that a test can start several workers
-// and let them go at one moment.
+// and let them go at one moment. A last argument patience=MS makes each action
+// wait that long for another instance's lock, in place of the program's own.
 #include "records/filelock.h"
 #include "records/programfolder.h"
 #include "records/projectrecord.h"
@@ -212,7 +213,10 @@ int runOnRecords(const QStringList &args, Record (*card)(const QString &, int))
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList args = application.arguments().mid(1);
+    QStringList args = application.arguments().mid(1);
+    if (!args.isEmpty() && args.last().startsWith(QLatin1String("patience="))) {
+        FileLock::setPatience(std::chrono::milliseconds(args.takeLast().mid(9).toInt()));
+    }
     say(QStringLiteral("ready"));
     if (args.size() >= 3 && args[0] == QLatin1String("hold"))
         return hold(args[1], args[2]);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "records/recordfile.h"
+
+#include <optional>
+
+// Saving the card on a screen into its archive, for both card screens.
+//
+// Several people may have the same card open from a shared folder. A screen
+// remembers the card as it showed it; a save over a stored card first checks,
+// under the file's write lock, that the file still holds that card. When
+// another person saved it meanwhile nothing is written, and the screen learns
+// which card the file holds now, to let its user choose.
+template <class Record>
+struct CardSave {
+    enum Outcome {
+        Inserted,         // appended as a new card
+        Updated,          // written over the card at `position`
+        ChangedMeanwhile, // not written: the file holds `inFile` there
+    };
+    Outcome outcome = Updated;
+    qint64 position = 0; // 1-based
+    Record inFile;
+};
+
+// Saves `card` at the 1-based `position`, or appends it when the position is
+// 0; a position outside the file is an access error. `shown` is the stored card as the screen showed it; without one, the
+// card is written whatever the file holds. Failures throw ArchiveAccessError.
+template <class Record>
+CardSave<Record> saveCard(TypedRecordFile<Record> &file, qint64 position, const Record &card,
+                          const std::optional<Record> &shown)
+{
+    CardSave<Record> save;
+    file.Open(RecordFile::Access::Write);
+    if (position == 0) {
+        save.outcome = CardSave<Record>::Inserted;
+        save.position = file.Append(card);
+    } else {
+        save.position = position;
+        if (shown) {
+            Record inFile = file.ReadAt(position - 1);
+            if (inFile != *shown) {
+                file.Close();
+                save.outcome = CardSave<Record>::ChangedMeanwhile;
+                save.inFile = std::move(inFile);
+                return save;
+            }
+        }
+        file.WriteAt(position - 1, card);
+        save.outcome = CardSave<Record>::Updated;
+    }
+    file.Close();
+    return save;
+}
+
+// The card as the file gives it back once it is saved: what a screen
+// remembers as shown after its own save.
+template <class Record>
+Record asStored(const Record &card)
+{
+    return Record::decode(card.encode());
+}
+
+// The position a screen's position label names: 0 for a new card (an empty
+// label), -1 for a text that is no position (a save there fails).
+qint64 cardPosition(const QString &label);
+
+// Said when another person saved the card on screen after it was shown. Yes
+// saves the user's own card over theirs; No shows theirs, the user's edits
+// dropped.
+QString cardChangedMeanwhileQuestion();
