@@ -363,6 +363,7 @@ void TestRecordFile::aWriteThatFailsLeavesTheFileAsItWas_data()
     QTest::newRow("overwrite refused at its first byte") << 8 << 80;
     QTest::newRow("overwrite with no room for the journal") << 8 << 60;
     QTest::newRow("append cut inside the record") << -1 << 103;
+    QTest::newRow("append that grew the file before failing") << -1 << 108;
     QTest::newRow("append on a full disk") << -1 << 100;
     QTest::newRow("append with no room for the journal") << -1 << 40;
 }

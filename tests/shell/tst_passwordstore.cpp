@@ -49,6 +49,7 @@ private slots:
     void iniEditsTouchOnlyTheirLine();
     void twoChangesAtOnceLeaveOneValidVerifier();
     void aStoreLockedTooLongByAnotherInstanceFailsAndStays();
+    void whileAChangeDecidesNoOtherOpenCanLockTheStore();
 };
 
 void TestPasswordStore::canonicalFormFoldsLettersAndBlanks_data()
@@ -324,6 +325,34 @@ void TestPasswordStore::aStoreLockedTooLongByAnotherInstanceFailsAndStays()
     QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"),
                                   QStringLiteral("nuova")),
              ChangeResult::Done);
+}
+
+// From the read of the old value to the replacement of the file, the change
+// keeps the store to itself: no other open of it, even to read, gets a lock.
+void TestPasswordStore::whileAChangeDecidesNoOtherOpenCanLockTheStore()
+{
+    TestFolder folder;
+    folder.write(storeName, storeWith(QStringLiteral("vecchia")));
+    const QString path = folder.filePath(storeName);
+    const QString verifier = makePasswordVerifier(QStringLiteral("nuova"));
+    FileLock::setPatience(100ms);
+    bool readRefused = false;
+    bool sharedLockRefused = false;
+    const bool written = IniFile(path).update(
+        QStringLiteral("Accesso"), QStringLiteral("Valore"), [&](const QString &) {
+            readRefused = !IniFile(path).read(QStringLiteral("Accesso"), QStringLiteral("Valore"));
+            QFile other(path);
+            if (other.open(QIODevice::ReadOnly)) {
+                FileLock lock(other.handle());
+                sharedLockRefused = !lock.acquire(FileLock::Mode::Shared) && lock.failedForAnother();
+            }
+            return std::optional<QString>(verifier);
+        });
+    FileLock::setPatience(0ms);
+    QVERIFY(written);
+    QVERIFY(readRefused);
+    QVERIFY(sharedLockRefused);
+    QCOMPARE(checkAccessPassword(QStringLiteral("nuova")), LoginResult::Right);
 }
 
 QTEST_GUILESS_MAIN(TestPasswordStore)
