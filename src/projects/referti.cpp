@@ -559,25 +559,20 @@ void TfrmReferti::cmdSalvaClick()
 
     const qint64 position = cardPosition(m_position->text());
     CardSave<ProjectRecord> save;
-    for (;;) {
-        try {
-            ProjectFile file(filePath());
-            save = saveCard(file, position, record, m_shownCard);
-        } catch (const ArchiveAccessError &error) {
-            if (error.inUse())
-                ui::warning(archiveInUseMessage());
-            else
-                ui::message(ArchiveTexts::AccessDenied);
-            return;
-        }
-        if (save.outcome != CardSave<ProjectRecord>::ChangedMeanwhile)
-            break;
-        if (!ui::question(cardChangedMeanwhileQuestion())) {
-            showPickedCard(save.inFile, save.position - 1);
-            return;
-        }
-        // Saved over the card the user was told about, and no other.
-        m_shownCard = save.inFile;
+    try {
+        save = saveCardOrAsk(
+            [this] { return ProjectFile(filePath()); }, position, record, m_shownCard,
+            [] { return ui::question(cardChangedMeanwhileQuestion()); });
+    } catch (const ArchiveAccessError &error) {
+        if (error.inUse())
+            ui::warning(archiveInUseMessage());
+        else
+            ui::message(ArchiveTexts::AccessDenied);
+        return;
+    }
+    if (save.outcome == CardSave<ProjectRecord>::ChangedMeanwhile) {
+        showPickedCard(save.inFile, save.position - 1);
+        return;
     }
 
     m_shownCard = asStored(record);

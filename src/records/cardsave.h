@@ -53,6 +53,24 @@ CardSave<Record> saveCard(TypedRecordFile<Record> &file, qint64 position, const 
     return save;
 }
 
+// A save as the user meets it: when another person saved the card meanwhile,
+// `saveOverTheirs` asks the user; yes saves over the card they saved (and
+// asks again should a third save have come in the meantime), no answers
+// ChangedMeanwhile with their card. `openFile` makes the file object of each
+// attempt.
+template <class Record, class OpenFile, class Ask>
+CardSave<Record> saveCardOrAsk(OpenFile openFile, qint64 position, const Record &card,
+                               std::optional<Record> shown, Ask saveOverTheirs)
+{
+    for (;;) {
+        auto file = openFile();
+        CardSave<Record> save = saveCard(file, position, card, shown);
+        if (save.outcome != CardSave<Record>::ChangedMeanwhile || !saveOverTheirs())
+            return save;
+        shown = save.inFile;
+    }
+}
+
 // The card as the file gives it back once it is saved: what a screen
 // remembers as shown after its own save.
 template <class Record>

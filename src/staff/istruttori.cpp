@@ -539,22 +539,17 @@ void TfrmIstruttori::saveStaffCard()
     const StaffRecord record = collectStaffCard();
     const qint64 position = cardPosition(m_lblPosizione->text());
     CardSave<StaffRecord> save;
-    for (;;) {
-        try {
-            StaffFile file;
-            save = saveCard(file, position, record, m_shownCard);
-        } catch (const ArchiveAccessError &error) {
-            reportAccessFailure(error);
-            return;
-        }
-        if (save.outcome != CardSave<StaffRecord>::ChangedMeanwhile)
-            break;
-        if (!ui::question(cardChangedMeanwhileQuestion())) {
-            loadStaffCard(save.inFile, save.position);
-            return;
-        }
-        // Saved over the card the user was told about, and no other.
-        m_shownCard = save.inFile;
+    try {
+        save = saveCardOrAsk(
+            [] { return StaffFile(); }, position, record, m_shownCard,
+            [] { return ui::question(cardChangedMeanwhileQuestion()); });
+    } catch (const ArchiveAccessError &error) {
+        reportAccessFailure(error);
+        return;
+    }
+    if (save.outcome == CardSave<StaffRecord>::ChangedMeanwhile) {
+        loadStaffCard(save.inFile, save.position);
+        return;
     }
 
     m_shownCard = asStored(record);
