@@ -1,6 +1,7 @@
 #include "attachments/allegacartella.h"
 
 #include "records/texthelpers.h"
+#include "ui/picture.h"
 #include "ui/platform.h"
 
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,13 +94,10 @@ void TfrmAllegaCartella::buildSlot(int index, QGridLayout *grid, int row)
     slot.btnSfoglia->setObjectName(QStringLiteral("btnSfoglia") + nn);
     slot.btnSfoglia->setAutoDefault(false);
 
-    slot.imgCancella = new QToolButton(this);
-    slot.imgCancella->setObjectName(QStringLiteral("imgCancella") + nn);
+    slot.imgCancella = new ui::PictureButton(QStringLiteral("imgCancella") + nn, this);
     slot.imgCancella->setAccessibleName(QStringLiteral("Togli il ") + ordinal + QStringLiteral(" file allegato"));
-    slot.imgCancella->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-    slot.imgCancella->setAutoRaise(true);
-    slot.imgCancella->setFocusPolicy(Qt::NoFocus);
-    slot.imgCancella->setCursor(Qt::PointingHandCursor);
+    slot.imgCancella->setPixmap(style()->standardIcon(QStyle::SP_LineEditClearButton).pixmap(QSize(16, 16)));
+    slot.imgCancella->setFixedSize(24, 24);
 
     slot.btnApri = new QPushButton(QStringLiteral("Apri"), this);
     slot.btnApri->setObjectName(QStringLiteral("btnApri") + nn);
@@ -124,7 +121,7 @@ void TfrmAllegaCartella::buildSlot(int index, QGridLayout *grid, int row)
 
     connect(slot.txtFile, &QLineEdit::textChanged, this, [this, index] { updateApri(index); });
     connect(slot.btnSfoglia, &QPushButton::clicked, this, [this, index] { btnSfogliaClick(index); });
-    connect(slot.imgCancella, &QToolButton::clicked, this, [this, index] { imgCancellaClick(index); });
+    connect(slot.imgCancella, &ui::PictureButton::clicked, this, [this, index] { imgCancellaClick(index); });
     connect(slot.btnApri, &QPushButton::clicked, this, [this, index] { btnApriClick(index); });
 }
 

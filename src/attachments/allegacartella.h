@@ -10,7 +10,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
+namespace ui {
+class PictureButton;
+}
 class QWidget;
 
 // The attachment screen of both cards: choose, clear and open up to three
@@ -40,7 +42,7 @@ private:
         QLineEdit *txtFile;
         QLineEdit *txtDesc;
         QPushButton *btnSfoglia;
-        QToolButton *imgCancella;
+        ui::PictureButton *imgCancella;
         QPushButton *btnApri;
     };
 

@@ -2,6 +2,7 @@
 
 #include "costs/rieppagamenti.h"
 #include "records/texthelpers.h"
+#include "ui/accessiblenames.h"
 #include "ui/fieldediting.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -54,6 +56,25 @@ bool isEnterKey(int key)
 bool isFocusKey(int key)
 {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+// Keys that open a pick list or move through its items, which all stay in
+// the list: Down and Up, Alt+Down, F4, Space, the page keys, Home and End.
+bool isListKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_F4:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -204,7 +225,15 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
 
     connect(m_btnVisualizza, &QPushButton::clicked, this,
             &TfrmMenuRiepilogoPagamenti::btnVisualizzaClick);
+    // The two day lists and the two month lists sit under the same captions.
+    ui::setScreenReaderNames(this, {{QStringLiteral("txtGiornoInizio"), QStringLiteral("Giorno inizio")},
+                                    {QStringLiteral("txtMeseInizio"), QStringLiteral("Mese inizio")},
+                                    {QStringLiteral("txtGiornoFine"), QStringLiteral("Giorno fine")},
+                                    {QStringLiteral("txtMeseFine"), QStringLiteral("Mese fine")}});
     connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
+    // Esc leaves as Esci does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnEsci,
+            &QPushButton::click);
 }
 
 QComboBox *TfrmMenuRiepilogoPagamenti::pickList(const char *name, const QStringList &items)
@@ -274,8 +303,9 @@ bool TfrmMenuRiepilogoPagamenti::eventFilter(QObject *watched, QEvent *event)
             m_enterChain[place + 1]->setFocus(Qt::TabFocusReason);
             return true;
         }
-        // The day and month lists take no keys at all.
-        if (qobject_cast<QComboBox *>(watched) && !isFocusKey(key))
+        // The day and month lists are not typed into: a value is only
+        // picked from the list, with the mouse or the list keys.
+        if (qobject_cast<QComboBox *>(watched) && !isFocusKey(key) && !isListKey(key))
             return true;
     }
     if (watched == m_txtAnno

@@ -76,7 +76,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     m_titTipologia = namedLabel("titTipologia", CostSummaryText::AllScopes, panel);
     m_titTipologia->setFont(verdana(14, true));
     m_titTipologia->setStyleSheet(QStringLiteral("color: #B22222;"));
-    auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), panel);
+    auto *help = new ui::PictureButton(QStringLiteral("imgGuida"), panel);
     help->setAccessibleName(QStringLiteral("Guida"));
     help->setPixmap(ui::badgePicture(36, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
 
@@ -144,7 +144,8 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     connect(btnTrova, &QPushButton::clicked, this, &TfrmRiepPagamenti::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepPagamenti::btnStampaClick);
     connect(btnEsci, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &ui::ClickablePicture::clicked, this, &TfrmRiepPagamenti::imgGuidaClick);
+    connect(help, &ui::PictureButton::clicked, this, &TfrmRiepPagamenti::imgGuidaClick);
+    ui::pressOnKeys(this, help, {QKeySequence(Qt::Key_F1)});
 }
 
 void TfrmRiepPagamenti::setSelection(const CostSummarySelection &selection)

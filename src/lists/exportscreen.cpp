@@ -241,28 +241,36 @@ void ExportScreen::buildScreen()
     panel->setObjectName(QStringLiteral("panComandi"));
     auto makeButton = [&](const char *name, const QPixmap &picture, const QString &hint,
                           void (ExportScreen::*click)()) {
-        auto *button = new ui::ClickablePicture(QLatin1String(name), panel);
+        auto *button = new ui::PictureButton(QLatin1String(name), panel);
         button->setPixmap(picture);
         button->setFixedSize(48, 48);
         m_editing->hint(button, hint);
-        connect(button, &ui::ClickablePicture::clicked, this, click);
+        connect(button, &ui::PictureButton::clicked, this, click);
         return button;
     };
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(8, 4, 8, 4);
     row->addWidget(makeButton("cmdEsporta", spreadsheetPicture(44), ExportHint,
                               &ExportScreen::cmdEsportaClick));
-    row->addWidget(makeButton("cmdGuida", ui::badgePicture(40, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")),
-                              HelpHint, &ExportScreen::cmdGuidaClick));
+    ui::PictureButton *help =
+        makeButton("cmdGuida", ui::badgePicture(40, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")), HelpHint,
+                   &ExportScreen::cmdGuidaClick);
+    row->addWidget(help);
     row->addStretch();
-    row->addWidget(makeButton("cmdEsci", style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(36),
-                              ExitHint, &ExportScreen::cmdEsciClick));
+    ui::PictureButton *leave = makeButton(
+        "cmdEsci", style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(36), ExitHint,
+        &ExportScreen::cmdEsciClick);
+    row->addWidget(leave);
+    ui::pressOnKeys(this, help, {QKeySequence(Qt::Key_F1)});
+    ui::pressOnKeys(this, leave, {QKeySequence(Qt::Key_Escape)});
 
     m_grdRecords = new ExportGridView(this);
     m_grdRecords->setObjectName(QStringLiteral("grdRecords"));
     m_grdRecords->setAccessibleName(QStringLiteral("Schede da esportare"));
     m_grdRecords->setModel(&m_grid);
     m_grdRecords->setAlternatingRowColors(true);
+    // Tab leaves the grid for the next control; the arrows move in it.
+    m_grdRecords->setTabKeyNavigation(false);
     m_grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdRecords->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

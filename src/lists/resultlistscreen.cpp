@@ -99,6 +99,7 @@ ResultListScreen::ResultListScreen(const QString &reportTitle, CountLine countLi
 
     m_lstRecords = createResultListView(m_model, this);
     m_lstRecords->viewport()->installEventFilter(this);
+    m_lstRecords->installEventFilter(this);
     layout->addWidget(m_lstRecords, 1);
 
     QLabel *pickHint = namedLabel("lblRigo03",
@@ -219,6 +220,15 @@ bool ResultListScreen::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        emit pickRequested(selectedRow());
+        return true;
+    }
+    // From the keyboard, Enter picks the line the user is on, as a double
+    // click does.
+    if (watched == m_lstRecords && isEnterKey(event)) {
+        const QModelIndex current = m_lstRecords->currentIndex();
+        if (selectedRow() < 0 && current.isValid())
+            selectRow(current.row());
         emit pickRequested(selectedRow());
         return true;
     }

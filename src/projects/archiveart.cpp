@@ -43,21 +43,3 @@ QPixmap sectionTabPixmap(const QString &caption, bool selected)
     painter.drawText(QRect(0, 2, width, height - 2), Qt::AlignCenter, caption);
     return pixmap;
 }
-
-QPixmap toolPicture(const QIcon &icon, const QString &caption)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
-    const int width = qMax(56, QFontMetrics(font).horizontalAdvance(caption) + 8);
-    const int height = 54;
-
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    icon.paint(&painter, QRect((width - 32) / 2, 2, 32, 32));
-    painter.setFont(font);
-    painter.setPen(QColor(0x2F, 0x4F, 0x6F));
-    painter.drawText(QRect(0, 36, width, 16), Qt::AlignCenter, caption);
-    return pixmap;
-}

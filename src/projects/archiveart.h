@@ -9,6 +9,3 @@
 // A section tab: `selected` is the _B image (the section on view), otherwise
 // the _A image (clickable).
 QPixmap sectionTabPixmap(const QString &caption, bool selected);
-
-// A tool bar picture: the icon with its caption under it.
-QPixmap toolPicture(const QIcon &icon, const QString &caption);

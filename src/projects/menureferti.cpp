@@ -76,10 +76,10 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     info->setWordWrap(true);
     info->setStyleSheet(QStringLiteral("color: #203A55;"));
 
-    auto *help = new ui::ClickablePicture(QStringLiteral("imgGuida"), panel);
+    auto *help = new ui::PictureButton(QStringLiteral("imgGuida"), panel);
     help->setAccessibleName(QStringLiteral("Guida"));
     help->setPixmap(ui::badgePicture(40, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
-    auto *leave = new ui::ClickablePicture(QStringLiteral("imgEsci"), panel);
+    auto *leave = new ui::PictureButton(QStringLiteral("imgEsci"), panel);
     leave->setAccessibleName(QStringLiteral("Esci"));
     leave->setPixmap(ui::badgePicture(40, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")));
 
@@ -113,8 +113,10 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     m_year->installEventFilter(this); // installed last, so it sees Enter first
 
     connect(m_open, &QPushButton::clicked, this, &TfrmMenuReferti::btnApriPreventiviClick);
-    connect(help, &ui::ClickablePicture::clicked, this, &TfrmMenuReferti::imgGuidaClick);
-    connect(leave, &ui::ClickablePicture::clicked, this, &QWidget::close);
+    connect(help, &ui::PictureButton::clicked, this, &TfrmMenuReferti::imgGuidaClick);
+    connect(leave, &ui::PictureButton::clicked, this, &QWidget::close);
+    ui::pressOnKeys(this, help, {QKeySequence(Qt::Key_F1)});
+    ui::pressOnKeys(this, leave, {QKeySequence(Qt::Key_Escape)});
 }
 
 void TfrmMenuReferti::setCardScreen(TfrmReferti *cardScreen)

@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextDocument>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace ProjectField;
@@ -116,18 +117,43 @@ void TfrmReferti::buildScreen()
 
     setUpFieldEditing();
     m_editing->clearsHint(background);
+    ui::pressCardToolsOnKeys(this);
+    bindSectionKeys();
 }
 
-ui::ClickablePicture *TfrmReferti::makeTool(const QString &name, const QIcon &icon,
+void TfrmReferti::bindSectionKeys()
+{
+    // As in every tabbed window: Ctrl+Tab and Ctrl+PgDown bring the next
+    // section forward, Ctrl+Shift+Tab and Ctrl+PgUp the one before.
+    const auto bind = [this](const QKeySequence &key, int step) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] {
+            const int count = int(AllSections.size());
+            showSection(AllSections[(m_sections->currentIndex() + step + count) % count]);
+        });
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    for (ui::PictureButton *tab : std::as_const(m_tabsA))
+        tab->setToolTip(tab->accessibleName() + QStringLiteral(" (")
+                        + QKeySequence(Qt::CTRL | Qt::Key_Tab).toString(QKeySequence::NativeText)
+                        + QStringLiteral(", ")
+                        + QKeySequence(Qt::CTRL | Qt::Key_PageDown).toString(QKeySequence::NativeText)
+                        + QLatin1Char(')'));
+}
+
+ui::PictureButton *TfrmReferti::makeTool(const QString &name, const QIcon &icon,
                                             const QString &text, const QString &hint,
                                             void (TfrmReferti::*click)())
 {
-    auto *tool = new ui::ClickablePicture(name);
-    tool->setPixmap(toolPicture(icon, text));
+    auto *tool = new ui::PictureButton(name);
+    tool->setPixmap(ui::toolPicture(icon, text));
     tool->setAccessibleName(text);
     m_editing->hint(tool, hint);
     if (click)
-        connect(tool, &ui::ClickablePicture::clicked, this, click);
+        connect(tool, &ui::PictureButton::clicked, this, click);
     return tool;
 }
 
@@ -273,10 +299,10 @@ QWidget *TfrmReferti::buildSections()
         const QString name = sectionName(section);
         const int key = static_cast<int>(section);
 
-        auto *tabA = new ui::ClickablePicture(QStringLiteral("btn") + name + QStringLiteral("_A"), area);
+        auto *tabA = new ui::PictureButton(QStringLiteral("btn") + name + QStringLiteral("_A"), area);
         tabA->setPixmap(sectionTabPixmap(sectionCaption(section), false));
         tabA->setAccessibleName(sectionCaption(section));
-        connect(tabA, &ui::ClickablePicture::clicked, this, [this, section] { showSection(section); });
+        connect(tabA, &ui::PictureButton::clicked, this, [this, section] { showSection(section); });
         auto *tabB = new QLabel(area);
         tabB->setObjectName(QStringLiteral("btn") + name + QStringLiteral("_B"));
         tabB->setPixmap(sectionTabPixmap(sectionCaption(section), true));
@@ -323,10 +349,10 @@ QWidget *TfrmReferti::buildSectionPanel(CardSection section)
                 auto *pair = new QHBoxLayout(cell);
                 pair->setContentsMargins(0, 0, 0, 0);
                 pair->addWidget(widget, 1);
-                auto *import = new ui::ClickablePicture(QStringLiteral("impResponsabile"), cell);
+                auto *import = new ui::PictureButton(QStringLiteral("impResponsabile"), cell);
                 import->setPixmap(ui::badgePicture(26, backgroundTop, QStringLiteral("\u2193")));
                 m_editing->hint(import, QStringLiteral("Importa i dati dall'archivio anagrafico dei lavoratori."));
-                connect(import, &ui::ClickablePicture::clicked, this, &TfrmReferti::impResponsabileClick);
+                connect(import, &ui::PictureButton::clicked, this, &TfrmReferti::impResponsabileClick);
                 pair->addWidget(import);
             }
             grid->addWidget(caption(card.caption, panel), row, halfColumn);

@@ -11,7 +11,7 @@ class QIcon;
 class QLabel;
 class QStackedWidget;
 namespace ui {
-class ClickablePicture;
+class PictureButton;
 class FieldEditing;
 class HintBar;
 }
@@ -68,7 +68,7 @@ private:
     QWidget *buildSections();
     QWidget *buildSectionPanel(CardSection section);
     QWidget *makeField(const CardField &field, QWidget *parent);
-    ui::ClickablePicture *makeTool(const QString &name, const QIcon &icon, const QString &caption,
+    ui::PictureButton *makeTool(const QString &name, const QIcon &icon, const QString &caption,
                                    const QString &hint, void (TfrmReferti::*click)());
     void setUpFieldEditing();
 
@@ -76,6 +76,7 @@ private:
     void clearCard();
     ProjectRecord cardToRecord() const;
     void putRecord(const ProjectRecord &record);
+    void bindSectionKeys();
     QWidget *field(ProjectField::Id id) const { return m_fields.value(id); }
     QString fieldText(ProjectField::Id id) const;
     void setFieldText(ProjectField::Id id, const QString &text);
@@ -97,7 +98,7 @@ private:
     std::optional<ProjectRecord> m_shownCard;
     QStackedWidget *m_sections = nullptr;
     QHash<int, QWidget *> m_panels;
-    QHash<int, ui::ClickablePicture *> m_tabsA;
+    QHash<int, ui::PictureButton *> m_tabsA;
     QHash<int, QLabel *> m_tabsB;
     ui::HintBar *m_hintBar = nullptr;
     ui::FieldEditing *m_editing = nullptr;

@@ -11,16 +11,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QLabel>
 
 namespace {
 
 const QColor startTop(0x5D, 0x85, 0xA6);
 
-ui::ClickablePicture *picture(QWidget *panel, const QString &name, const QPixmap &pixmap,
+ui::PictureButton *picture(QWidget *panel, const QString &name, const QPixmap &pixmap,
                               const QRect &place)
 {
-    auto *image = new ui::ClickablePicture(name, panel);
+    auto *image = new ui::PictureButton(name, panel);
     image->setPixmap(pixmap);
     image->setGeometry(place);
     return image;
@@ -69,20 +70,20 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 
     connect(picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, QColor(0x30, 0x30, 0xDD), QStringLiteral("i")),
                     QRect(24, 24, 44, 44)),
-            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgInfoClick);
+            &ui::PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")),
                     QRect(920, 24, 44, 44)),
-            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgGuidaClick);
+            &ui::PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(picture(panel, QStringLiteral("imgSito"),
                     ui::tilePicture(QSize(560, 40), startTop, QString::fromUtf8(settings::webAddress)),
                     QRect(218, 620, 560, 40)),
-            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgSitoClick);
+            &ui::PictureButton::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(picture(panel, QStringLiteral("imgCopyright"), ui::badgePicture(44, Qt::darkGray, QStringLiteral("©")),
                     QRect(24, 618, 44, 44)),
-            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgCopyrightClick);
+            &ui::PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(picture(panel, QStringLiteral("imgEsci"), ui::badgePicture(44, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")),
                     QRect(926, 618, 44, 44)),
-            &ui::ClickablePicture::clicked, this, &TfrmAvvio::imgEsciClick);
+            &ui::PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
 
     ui::setScreenReaderNames(this, {
         {QStringLiteral("imgAnagrafica"), QStringLiteral("Anagrafica Lavoratori")},
@@ -100,13 +101,33 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
         {QStringLiteral("imgCopyright"), QStringLiteral("Riconoscimenti")},
         {QStringLiteral("imgEsci"), QStringLiteral("Esci")},
     });
+
+    // Tab goes as the eye reads: row by row, left to right.
+    const QStringList readingOrder{
+        QStringLiteral("imgInfo"), QStringLiteral("imgGuida"), QStringLiteral("imgAnagrafica"),
+        QStringLiteral("imgArchivio"), QStringLiteral("imgRiepilogo"), QStringLiteral("btnAnagrafica"),
+        QStringLiteral("btnArchivio"), QStringLiteral("btnRiepilogo"), QStringLiteral("infAnagrafica"),
+        QStringLiteral("infArchivio"), QStringLiteral("infRiepilogo"), QStringLiteral("imgCopyright"),
+        QStringLiteral("imgSito"), QStringLiteral("imgEsci")};
+    for (qsizetype i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(findChild<QWidget *>(readingOrder[i - 1]), findChild<QWidget *>(readingOrder[i]));
+    ui::pressOnKeys(this, findChild<ui::PictureButton *>(QStringLiteral("imgGuida")),
+                    {QKeySequence(Qt::Key_F1)});
+}
+
+void TfrmAvvio::showEvent(QShowEvent *event)
+{
+    ui::GradientBackground::showEvent(event);
+    // After the login the keyboard starts on the first application.
+    if (!event->spontaneous())
+        findChild<QWidget *>(QStringLiteral("imgAnagrafica"))->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAvvio::buildTile(QWidget *panel, const QString &suffix, const QString &caption,
                           const QColor &colour, int left, void (TfrmAvvio::*open)())
 {
-    const auto connectClick = [this, open](ui::ClickablePicture *image) {
-        connect(image, &ui::ClickablePicture::clicked, this, open);
+    const auto connectClick = [this, open](ui::PictureButton *image) {
+        connect(image, &ui::PictureButton::clicked, this, open);
     };
     connectClick(picture(panel, QStringLiteral("img") + suffix,
                          ui::tilePicture(QSize(250, 250), colour, caption), QRect(left, 170, 250, 250)));

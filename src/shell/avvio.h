@@ -28,6 +28,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildTile(class QWidget *panel, const QString &suffix, const QString &caption,

@@ -35,7 +35,7 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     layout->addWidget(m_body, 1);
 
     auto *bottom = new QHBoxLayout;
-    auto *pdf = new ui::ClickablePicture(QStringLiteral("imgPDF"), this);
+    auto *pdf = new ui::PictureButton(QStringLiteral("imgPDF"), this);
     pdf->setPixmap(ui::badgePicture(32, QColor(0xB2, 0x22, 0x22), QStringLiteral("PDF")));
     auto *link = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
     link->pairWith(pdf);

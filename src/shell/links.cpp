@@ -25,11 +25,11 @@ void LinkLabel::setPressed(bool pressed)
     setStyleSheet(pressed ? QStringLiteral("color: orange;") : QStringLiteral("color: darkblue;"));
 }
 
-void LinkLabel::pairWith(ui::ClickablePicture *picture)
+void LinkLabel::pairWith(ui::PictureButton *picture)
 {
     picture->setAccessibleName(text());
-    connect(picture, &ui::ClickablePicture::pressedChanged, this, &LinkLabel::setPressed);
-    connect(picture, &ui::ClickablePicture::clicked, this, [this] {
+    connect(picture, &ui::PictureButton::pressedChanged, this, &LinkLabel::setPressed);
+    connect(picture, &ui::PictureButton::clicked, this, [this] {
         setPressed(false);
         emit clicked();
     });
@@ -62,7 +62,7 @@ LinkLabel *buildLinkScreen(QDialog *screen, const QPixmap &picture, const QStrin
     layout->addWidget(image, 0, Qt::AlignHCenter);
 
     auto *row = new QHBoxLayout;
-    auto *linkImage = new ui::ClickablePicture(linkPictureName, screen);
+    auto *linkImage = new ui::PictureButton(linkPictureName, screen);
     linkImage->setPixmap(linkPicture);
     auto *link = new LinkLabel(QStringLiteral("lnkWeb"), linkText, screen);
     link->pairWith(linkImage);

@@ -16,7 +16,7 @@ public:
     LinkLabel(const QString &name, const QString &text, QWidget *parent = nullptr);
     void setPressed(bool pressed);
     // The picture beside the link acts like the link, and is called by its text.
-    void pairWith(ui::ClickablePicture *picture);
+    void pairWith(ui::PictureButton *picture);
 
 signals:
     void clicked();

@@ -12,6 +12,7 @@
 #include "staff/expistruttori.h"
 #include "staff/stampaistruttore.h"
 #include "staff/trovaistruttori.h"
+#include "ui/accessiblenames.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -194,18 +194,10 @@ QFrame *filledBox(const QString &name, const QColor &colour, QWidget *parent)
     return box;
 }
 
-// A picture button: the hand cursor, and it never takes the focus, so the
-// field the user is in is not left (an amount typed is saved as typed).
-QToolButton *pictureButton(const QString &name, const QIcon &icon, QWidget *parent)
+ui::PictureButton *pictureButton(const QString &name, const QPixmap &picture, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoRaise(true);
-    // The hint of the button stays: the box under it does not see the move.
-    button->setAttribute(Qt::WA_NoMousePropagation);
+    auto *button = new ui::PictureButton(name, parent);
+    button->setPixmap(picture);
     return button;
 }
 
@@ -293,6 +285,10 @@ void TfrmIstruttori::buildScreen()
     for (QWidget *area : {static_cast<QWidget *>(this), m_background, m_panel,
                           static_cast<QWidget *>(left), static_cast<QWidget *>(right)})
         m_editing->clearsHint(area);
+    ui::pressCardToolsOnKeys(this);
+    // Both province fields are captioned "Prov.".
+    ui::setScreenReaderNames(this, {{QStringLiteral("txtProvNasc"), QStringLiteral("Prov. di nascita")},
+                                    {QStringLiteral("txtProvRes"), QStringLiteral("Prov. di residenza")}});
 }
 
 QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
@@ -344,8 +340,6 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
-    QFont captionFont(QStringLiteral("Verdana"));
-    captionFont.setPixelSize(10);
     int boxNumber = 0;
     for (const QList<Tool> &tools : boxes) {
         QFrame *box = filledBox(QStringLiteral("shpBarra%1").arg(++boxNumber), Qt::white, toolbar);
@@ -354,14 +348,13 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
         boxRow->setContentsMargins(4, 2, 4, 2);
         boxRow->setSpacing(2);
         for (const Tool &tool : tools) {
-            QToolButton *button = pictureButton(QString::fromLatin1(tool.name), tool.picture, box);
-            button->setText(QString::fromUtf8(tool.caption));
-            button->setFont(captionFont);
-            button->setIconSize(QSize(28, 28));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            const QString caption = QString::fromUtf8(tool.caption);
+            ui::PictureButton *button = pictureButton(QString::fromLatin1(tool.name),
+                                                      ui::toolPicture(tool.picture, caption), box);
+            button->setAccessibleName(caption);
             button->setFixedSize(60, 54);
             m_editing->hint(button, QString::fromUtf8(tool.hint));
-            connect(button, &QToolButton::clicked, this, tool.click);
+            connect(button, &ui::PictureButton::clicked, this, tool.click);
             boxRow->addWidget(button);
             if (qstrcmp(tool.name, "cmdIndietro") == 0) {
                 m_lblPosizione = new QLabel(box);
@@ -435,9 +428,9 @@ void TfrmIstruttori::buildFieldButtons()
     };
     for (const FieldButton &wanted : buttons) {
         auto *field = static_cast<QLineEdit *>(control(wanted.beside));
-        QToolButton *button = pictureButton(QString::fromLatin1(wanted.name),
-                                            style()->standardIcon(wanted.picture), field->parentWidget());
-        button->setIconSize(QSize(16, 16));
+        ui::PictureButton *button = pictureButton(
+            QString::fromLatin1(wanted.name),
+            style()->standardIcon(wanted.picture).pixmap(QSize(16, 16)), field->parentWidget());
         // At the right end of the field, over it; the text stops before it.
         const QRect place = field->geometry();
         button->setGeometry(place.right() + 1 - fieldButtonSize, place.top(), fieldButtonSize,
@@ -445,7 +438,7 @@ void TfrmIstruttori::buildFieldButtons()
         button->raise();
         field->setTextMargins(0, 0, fieldButtonSize, 0);
         m_editing->hint(button, QString::fromUtf8(wanted.hint));
-        connect(button, &QToolButton::clicked, this, wanted.click);
+        connect(button, &ui::PictureButton::clicked, this, wanted.click);
     }
 }
 

@@ -12,7 +12,6 @@ class ArchiveAccessError;
 
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
 namespace ui {
 class FieldEditing;

@@ -3,6 +3,8 @@
 #include "ui/picture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -109,7 +111,7 @@ QLabel *layoutLabel(const QWidget *control)
 // whatever stands before it.
 QLabel *labelOf(const QWidget *control)
 {
-    if (qobject_cast<const QAbstractButton *>(control) || qobject_cast<const ClickablePicture *>(control))
+    if (qobject_cast<const QAbstractButton *>(control) || qobject_cast<const PictureButton *>(control))
         return nullptr;
     for (QLabel *label : {conventionLabel(control), buddyLabel(control), layoutLabel(control)}) {
         if (label && !labelText(label).isEmpty())
@@ -125,6 +127,16 @@ bool hasCaption(const QWidget *control)
     return button && !button->text().trimmed().isEmpty();
 }
 
+// The text part of an editable combo and its pick list are named with it.
+void nameComboParts(QWidget *control, const QString &name)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(name);
+        combo->view()->setAccessibleName(name);
+    }
+}
+
 void giveName(QWidget *control)
 {
     if (!control->accessibleName().isEmpty() || hasCaption(control))
@@ -138,11 +150,73 @@ void giveName(QWidget *control)
     QLabel *label = labelOf(control);
     if (label && !label->buddy() && !label->text().contains(QLatin1Char('&')))
         label->setBuddy(control);
-    // The text part of an editable combo and its pick list are named with it.
-    if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (combo->lineEdit())
-            combo->lineEdit()->setAccessibleName(name);
-        combo->view()->setAccessibleName(name);
+    nameComboParts(control, name);
+}
+
+// A panel that groups controls (a QFrame) reads as a pane. Qt would expose it
+// as a "frame", which screen readers take for a window of its own: finding it
+// inactive, they drop every focus change inside it unspoken.
+QAccessibleInterface *neutralPanel(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QFrame") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    return nullptr;
+}
+
+// --- Passwords ----------------------------------------------------------------------
+
+QAccessible::UpdateHandler earlierHandler = nullptr;
+
+void deliver(QAccessibleEvent *event)
+{
+    if (earlierHandler) {
+        earlierHandler(event);
+        return;
+    }
+    // On to the system's bridge, as if no handler were installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+QString masked(const QString &text)
+{
+    return QString(text.size(), QChar(0x25CF)); // ●, as the field shows it
+}
+
+// Qt tells the characters typed into a password field, and the whole password
+// when the field is emptied, in its text events; readers would speak them.
+// The events of such a field carry as many dots instead.
+void withoutPasswords(QAccessibleEvent *event)
+{
+    auto *edit = qobject_cast<QLineEdit *>(event->object());
+    if (!edit || edit->echoMode() == QLineEdit::Normal) {
+        deliver(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *typed = static_cast<QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent dots(edit, typed->changePosition(), masked(typed->textInserted()));
+        deliver(&dots);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent dots(edit, removed->changePosition(), masked(removed->textRemoved()));
+        deliver(&dots);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent dots(edit, updated->changePosition(), masked(updated->textRemoved()),
+                                        masked(updated->textInserted()));
+        deliver(&dots);
+        return;
+    }
+    default:
+        deliver(event);
+        return;
     }
 }
 
@@ -175,7 +249,7 @@ bool needsScreenReaderName(const QWidget *control)
     return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control)
         || qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QTextEdit *>(control)
         || qobject_cast<const QAbstractSpinBox *>(control) || qobject_cast<const QAbstractItemView *>(control)
-        || qobject_cast<const QAbstractButton *>(control) || qobject_cast<const ClickablePicture *>(control);
+        || qobject_cast<const QAbstractButton *>(control) || qobject_cast<const PictureButton *>(control);
 }
 
 QString screenReaderName(const QWidget *control)
@@ -192,9 +266,10 @@ QString screenReaderName(const QWidget *control)
 void setScreenReaderNames(QWidget *screen, const QList<std::pair<QString, QString>> &names)
 {
     for (const auto &[control, name] : names) {
-        if (auto *widget = screen->findChild<QWidget *>(control))
+        if (auto *widget = screen->findChild<QWidget *>(control)) {
             widget->setAccessibleName(name);
-        else
+            nameComboParts(widget, name);
+        } else
             qWarning("%s has no control %s to name", qPrintable(screen->objectName()), qPrintable(control));
     }
 }
@@ -206,6 +281,17 @@ void nameControlsForScreenReaders()
         return;
     names = new ScreenReaderNames(qApp);
     qApp->installEventFilter(names);
+    QAccessible::installFactory(neutralPanel);
+    keepPasswordsFromScreenReaders();
+}
+
+void keepPasswordsFromScreenReaders()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    earlierHandler = QAccessible::installUpdateHandler(withoutPasswords);
 }
 
 } // namespace ui

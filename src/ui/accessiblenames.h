@@ -23,8 +23,14 @@ namespace ui {
 
 // Names every control of the application as it is first polished (shown), so
 // every screen, including the ones created later, is named without work of
-// its own. Installed once, at start-up.
+// its own; panels read as panes and passwords stay unspoken. Installed once,
+// at start-up.
 void nameControlsForScreenReaders();
+
+// Password fields never tell a screen reader their characters: the text
+// events of a field that hides what is typed carry dots instead. Installed by
+// nameControlsForScreenReaders(); on its own for the tests.
+void keepPasswordsFromScreenReaders();
 
 // Names the screen's controls that no label or hint names (a picture with no
 // caption, a list): pairs of control name and what a reader says for it.

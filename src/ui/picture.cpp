@@ -1,9 +1,12 @@
 #include "ui/picture.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 
 namespace ui {
 
@@ -12,46 +15,56 @@ namespace {
 class PictureButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit PictureButtonAccessible(ClickablePicture *picture)
+    explicit PictureButtonAccessible(PictureButton *picture)
         : QAccessibleWidget(picture, QAccessible::Button)
     {
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &action) override
     {
+        // Queued: a modal screen the press opens must not run its loop
+        // inside the reader's call.
         if (action == pressAction())
-            static_cast<ClickablePicture *>(widget())->click();
+            QMetaObject::invokeMethod(static_cast<PictureButton *>(widget()), &PictureButton::click,
+                                      Qt::QueuedConnection);
     }
 };
 
 QAccessibleInterface *pictureButtonAccessible(const QString &, QObject *object)
 {
-    if (auto *picture = qobject_cast<ClickablePicture *>(object))
+    if (auto *picture = qobject_cast<PictureButton *>(object))
         return new PictureButtonAccessible(picture);
     return nullptr;
 }
 
+bool pressesOnKey(const QKeyEvent *event)
+{
+    return !event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
 } // namespace
 
-ClickablePicture::ClickablePicture(const QString &objectName, QWidget *parent)
+PictureButton::PictureButton(const QString &objectName, QWidget *parent)
     : QLabel(parent)
 {
     static const bool accessible = (QAccessible::installFactory(pictureButtonAccessible), true);
     Q_UNUSED(accessible);
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAlignment(Qt::AlignCenter);
+    // The hint of the button stays: the area under it does not see the move.
+    setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void ClickablePicture::mousePressEvent(QMouseEvent *event)
+void PictureButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit pressedChanged(true);
     QLabel::mousePressEvent(event);
 }
 
-void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         emit pressedChanged(false);
@@ -61,9 +74,114 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void ClickablePicture::click()
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if (pressesOnKey(event)) {
+        click();
+    } else if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        m_spaceDown = true;
+        emit pressedChanged(true);
+    } else {
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *event)
+{
+    // Space presses on release, as it does on every button.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && m_spaceDown) {
+        m_spaceDown = false;
+        emit pressedChanged(false);
+        click();
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QPen frame(palette().color(QPalette::Highlight), 2);
+    frame.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void PictureButton::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *event)
+{
+    m_spaceDown = false;
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void PictureButton::click()
 {
     emit clicked();
+}
+
+void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequence> &keys)
+{
+    QStringList names;
+    for (const QKeySequence &key : keys) {
+        auto *shortcut = new QShortcut(key, screen);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+        names << key.toString(QKeySequence::NativeText);
+    }
+    const QString hint = button->accessibleDescription().isEmpty() ? button->accessibleName()
+                                                                    : button->accessibleDescription();
+    button->setToolTip(hint + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+                       + QLatin1Char(')'));
+}
+
+void pressCardToolsOnKeys(QWidget *screen)
+{
+    const QList<std::pair<const char *, QList<QKeySequence>>> tools = {
+        {"cmdSalva", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"cmdNuovo", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {"cmdTrova", {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+        {"cmdStampa", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {"cmdPrimo", {QKeySequence(Qt::ALT | Qt::Key_Home)}},
+        {"cmdIndietro", {QKeySequence(Qt::ALT | Qt::Key_Left)}},
+        {"cmdAvanti", {QKeySequence(Qt::ALT | Qt::Key_Right)}},
+        {"cmdUltimo", {QKeySequence(Qt::ALT | Qt::Key_End)}},
+        {"cmdGuida", {QKeySequence(Qt::Key_F1)}},
+        {"cmdEsci", {QKeySequence(Qt::Key_Escape)}},
+    };
+    for (const auto &[name, keys] : tools) {
+        if (auto *button = screen->findChild<PictureButton *>(QLatin1String(name)))
+            pressOnKeys(screen, button, keys);
+    }
+}
+
+QPixmap toolPicture(const QIcon &icon, const QString &caption)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(11);
+    const int width = qMax(56, QFontMetrics(font).horizontalAdvance(caption) + 8);
+    const int height = 54;
+
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    icon.paint(&painter, QRect((width - 32) / 2, 2, 32, 32));
+    painter.setFont(font);
+    painter.setPen(QColor(0x2F, 0x4F, 0x6F));
+    painter.drawText(QRect(0, 36, width, 16), Qt::AlignCenter, caption);
+    return pixmap;
 }
 
 QPixmap tilePicture(const QSize &size, const QColor &colour, const QString &caption)

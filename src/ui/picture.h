@@ -2,21 +2,28 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QKeySequence>
+#include <QList>
 #include <QLabel>
 #include <QPixmap>
 
 namespace ui {
 
-// A picture the user can click, with the hand cursor. It never takes the
-// focus, so clicking it leaves the field the user was in untouched. Screen
-// readers see it as a button they can press.
-class ClickablePicture : public QLabel
+// The one picture button of the program: a picture the user presses with the
+// mouse (the hand cursor) or from the keyboard. It takes the focus with Tab in
+// the screen's order, but not with a click, so clicking it leaves the field
+// the user is in untouched (an amount typed is saved as typed). While it has
+// the focus it shows a clear frame, and Space or Enter press it. Screen
+// readers see a button named by its accessible name and described by its
+// hint; pressed through them, it runs after their call has returned, so a
+// screen it opens never holds the reader.
+class PictureButton : public QLabel
 {
     Q_OBJECT
 public:
-    explicit ClickablePicture(const QString &objectName, QWidget *parent = nullptr);
+    explicit PictureButton(const QString &objectName, QWidget *parent = nullptr);
 
-    // What a click does; screen readers press the picture through this.
+    // What a click does.
     void click();
 
 signals:
@@ -26,7 +33,30 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_spaceDown = false;
 };
+
+// Presses the button whenever one of the keys is pressed on `screen` (while
+// the screen is the active window), and names the keys in the button's
+// tooltip after its hint. A key that presses a hidden button does nothing.
+void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequence> &keys);
+
+// The keys of the card screens' toolbars, the same on both cards: Ctrl+S
+// saves, Ctrl+N a new card, Ctrl+F finds, Ctrl+P prints, Alt+Home, Alt+Left,
+// Alt+Right and Alt+End move between cards (keys no field uses for editing),
+// F1 opens the help and Esc leaves as Esci does. Buttons the screen lacks are
+// passed over.
+void pressCardToolsOnKeys(QWidget *screen);
+
+// A toolbar's picture: the icon over its caption.
+QPixmap toolPicture(const QIcon &icon, const QString &caption);
 
 // Pictures drawn by the program itself: a rounded tile with a caption, and a
 // round badge with a symbol.

@@ -3,7 +3,10 @@
 #include "records/texthelpers.h"
 #include "ui/qtplatform.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QWidget>
 
 namespace ui {
 
@@ -20,6 +23,19 @@ Platform &platform()
 void setPlatform(Platform *platform)
 {
     installed = platform;
+}
+
+int runModal(QDialog &screen)
+{
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = platform().runModal(screen);
+    if (focus && focus->isVisible() && !QApplication::focusWidget()) {
+        if (window)
+            window->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return result;
 }
 
 } // namespace ui

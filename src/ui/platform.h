@@ -63,7 +63,10 @@ inline void warning(const QString &text) { platform().dialog(BoxKind::Warning, t
 inline void information(const QString &text) { platform().dialog(BoxKind::Information, text); }
 inline void error(const QString &text) { platform().dialog(BoxKind::Error, text); }
 inline bool question(const QString &text) { return platform().question(text); }
-inline int runModal(QDialog &screen) { return platform().runModal(screen); }
+// Shows a per-use screen modally. When it has closed and nothing has the
+// focus (a screen that closed itself leaves the system no window to give it
+// to), the focus goes back to the control that had it before.
+int runModal(QDialog &screen);
 inline QDate today() { return platform().today(); }
 inline QDateTime now() { return platform().now(); }
 

@@ -87,7 +87,7 @@ class TestMenuRiepilogoPagamenti : public QObject
 private slots:
     void everyVisitStartsAfreshOnTheCurrentYear();
     void yearTakesDigitsOnlyAndTheLabelsFollowIt();
-    void dayAndMonthListsTakeNoKeys();
+    void dayAndMonthListsAreNotTypedIntoButPickWithTheListKeys();
     void enterMovesAlongTheEntriesToTheButton();
     void highlightFollowsTheFocus();
     void failingCheckShowsItsBoxAndFocusesItsEntry_data();
@@ -146,22 +146,31 @@ void TestMenuRiepilogoPagamenti::yearTakesDigitsOnlyAndTheLabelsFollowIt()
     QCOMPARE(s.label("lblAnnoInizio")->text(), QStringLiteral("20"));
 }
 
-void TestMenuRiepilogoPagamenti::dayAndMonthListsTakeNoKeys()
+void TestMenuRiepilogoPagamenti::dayAndMonthListsAreNotTypedIntoButPickWithTheListKeys()
 {
     SelectionScreen s;
     s.txtGiornoInizio->setFocus();
-    QTest::keyClick(s.txtGiornoInizio, Qt::Key_Down);
     QTest::keyClick(s.txtGiornoInizio, Qt::Key_1);
     QTest::keyClick(s.txtMeseInizio, Qt::Key_M);
-    QTest::keyClick(s.txtMeseInizio, Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(s.txtGiornoInizio->currentIndex(), -1);
     QCOMPARE(s.txtMeseInizio->currentIndex(), -1);
     QCOMPARE(s.focusName(), QStringLiteral("txtGiornoInizio"));
 
-    // A picked value stays as picked.
+    // Down and Up move through the list's own items.
+    QTest::keyClick(s.txtGiornoInizio, Qt::Key_Down);
+    QTest::keyClick(s.txtGiornoInizio, Qt::Key_Down);
+    QCOMPARE(s.txtGiornoInizio->currentText(), QStringLiteral("02"));
     s.txtMeseInizio->setCurrentText(QStringLiteral("Marzo"));
     QTest::keyClick(s.txtMeseInizio, Qt::Key_Up);
-    QCOMPARE(s.txtMeseInizio->currentText(), QStringLiteral("Marzo"));
+    QCOMPARE(s.txtMeseInizio->currentText(), QStringLiteral("Febbraio"));
+
+    // Alt+Down and F4 open the list.
+    for (const auto &[key, modifier] : {std::pair{Qt::Key_Down, Qt::AltModifier},
+                                        std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+        QTest::keyClick(s.txtMeseFine, key, modifier);
+        QTRY_VERIFY(s.txtMeseFine->view()->isVisible());
+        s.txtMeseFine->hidePopup();
+    }
 }
 
 void TestMenuRiepilogoPagamenti::enterMovesAlongTheEntriesToTheButton()

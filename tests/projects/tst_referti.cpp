@@ -10,6 +10,7 @@
 #include "staff/trovaistruttori.h"
 #include "testfolder.h"
 #include "ui/fieldediting.h"
+#include "ui/picture.h"
 #include "ui/scriptedplatform.h"
 
 #include <QApplication>
@@ -863,21 +864,18 @@ void TestReferti::saveWarningLeavesOnlyTheNewFocusHighlighted()
 
 void TestReferti::toolPicturesAreTheStaffCardsOwn()
 {
-    // The staff card's pictures for the same actions, drawn the way the
-    // project card draws its tools.
+    // The same picture button on both cards: the icon of the same action
+    // over each card's caption.
     TfrmIstruttori staffCard;
-    for (const QString &name : {QStringLiteral("cmdFile"), QStringLiteral("cmdEsporta")}) {
-        const QIcon staffIcon = ::control<QToolButton>(staffCard, name)->icon();
-        QImage expected(32, 32, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::transparent);
-        QPainter painter(&expected);
-        staffIcon.paint(&painter, QRect(0, 0, 32, 32));
-        painter.end();
-
-        const QImage tool = control<QLabel>(name)->pixmap().toImage().convertToFormat(
+    const auto iconOf = [](QWidget &screen, const QString &name) {
+        const QImage tool = ::control<QLabel>(screen, name)->pixmap().toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
-        const QImage shown = tool.copy((tool.width() - 32) / 2, 2, 32, 32);
-        QVERIFY2(shown == expected, qPrintable(name));
+        return tool.copy((tool.width() - 32) / 2, 2, 32, 32);
+    };
+    for (const QString &name : {QStringLiteral("cmdFile"), QStringLiteral("cmdEsporta")}) {
+        QVERIFY(::control<ui::PictureButton>(staffCard, name));
+        QVERIFY(control<ui::PictureButton>(name));
+        QVERIFY2(iconOf(staffCard, name) == iconOf(*m_card, name), qPrintable(name));
     }
 }
 

@@ -164,7 +164,7 @@ void TestAccessibility::everyControlHasAName()
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name:\n  ") + unnamed.join(QStringLiteral("\n  "))));
 
     // Picture buttons are buttons to the reader, so the walk above met them.
-    for (ui::ClickablePicture *picture : screen->findChildren<ui::ClickablePicture *>())
+    for (ui::PictureButton *picture : screen->findChildren<ui::PictureButton *>())
         QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Button);
 }
 
@@ -175,7 +175,7 @@ void TestAccessibility::controlsAreNamedByWhatTheUserReads_data()
     QTest::addColumn<QString>("name");
     const MakeScreen staffCard = [] { return new TfrmIstruttori; };
     QTest::newRow("field by its label") << staffCard << "txtCognome" << "Cognome";
-    QTest::newRow("combo labelled by its label") << staffCard << "txtProvNasc" << "Prov.";
+    QTest::newRow("two combos under one caption") << staffCard << "txtProvNasc" << "Prov. di nascita";
     QTest::newRow("amount by its label") << staffCard << "txtTotale" << "Compenso totale: €";
     QTest::newRow("picture button by its hint") << staffCard << "btnCodFisc" << "Controlla il codice fiscale.";
     QTest::newRow("button by its caption") << staffCard << "cmdSalva" << "Salva";
@@ -209,12 +209,14 @@ void TestAccessibility::pictureButtonsArePressedLikeButtons()
     m_platform->clear();
     TfrmAvvio screen;
     screen.show();
-    auto *help = screen.findChild<ui::ClickablePicture *>(QStringLiteral("imgGuida"));
+    auto *help = screen.findChild<ui::PictureButton *>(QStringLiteral("imgGuida"));
     QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(help)->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmGuida")});
+    // The reader's call returns at once; the help screen opens after it.
+    QVERIFY(m_platform->modalScreens.isEmpty());
+    QTRY_COMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmGuida")});
 }
 
 QTEST_MAIN(TestAccessibility)

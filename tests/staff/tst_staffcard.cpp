@@ -7,6 +7,7 @@
 #include "staff/istruttori.h"
 #include "staff/trovaistruttori.h"
 #include "testfolder.h"
+#include "ui/picture.h"
 #include "ui/scriptedplatform.h"
 #include "ui/screens.h"
 #include "workerprocess.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -844,8 +844,9 @@ void TestStaffCard::hintsFollowTheMouse()
     QWidget *section = find(QStringLiteral("panAnagrafica"));
     const QPoint empty(section->width() - 4, section->height() - 4);
     for (const auto &[name, hint] : hints) {
-        auto *button = find<QToolButton>(name);
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        auto *button = find<ui::PictureButton>(name);
+        // Reached with Tab, never taken by a click: the field stays.
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseMove(button);
         QCOMPARE(hintText->text(), hint);

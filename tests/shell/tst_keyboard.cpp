@@ -1,0 +1,433 @@
+// Every screen from the keyboard alone: Tab reaches every control, picture
+// buttons press with Space and Enter, and the keys desktop users expect do
+// what the buttons do.
+#include "everyscreen.h"
+#include "lists/resultlistscreen.h"
+#include "shell/application.h"
+#include "testfolder.h"
+#include "ui/accessiblenames.h"
+#include "ui/picture.h"
+#include "ui/scriptedplatform.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QListView>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using MakeScreen = std::function<QWidget *()>;
+
+namespace {
+
+// The control the user is on: the combo for its text part.
+QWidget *focusedControl()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+        return focus->parentWidget();
+    return focus;
+}
+
+// The controls Tab should reach: shown, enabled, taking the focus with Tab,
+// not standing in for another.
+QList<QWidget *> tabStops(QWidget *screen)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(screen) || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (widget->focusProxy() || qobject_cast<QComboBox *>(widget->parentWidget()))
+            continue;
+        stops << widget;
+    }
+    return stops;
+}
+
+// What the user works: buttons of both kinds, fields, lists and grids. Each
+// must be a tab stop, or the keyboard cannot reach what it does.
+// Qt's own parts of a widget (a grid's headers, the calendar's month arrows)
+// work with the widget's keys instead.
+bool isWorked(const QWidget *widget)
+{
+    if (qobject_cast<const QHeaderView *>(widget) || widget->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const ui::PictureButton *>(widget)
+        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+QString nameOf(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("(nothing)");
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+QStringList namesOf(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *widget : widgets)
+        names << nameOf(widget);
+    names.sort();
+    return names;
+}
+
+// Where Tab leads from the screen's first control, once round.
+QList<QWidget *> tabWalk(QWidget *screen, int most)
+{
+    QList<QWidget *> walk;
+    for (int step = 0; step < most; ++step) {
+        QWidget *control = focusedControl();
+        if (!control || walk.contains(control))
+            break;
+        walk << control;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return walk;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabReachesEveryControlOfEveryScreen_data();
+    void tabReachesEveryControlOfEveryScreen();
+    void pictureButtonsPressWithSpaceAndEnter_data();
+    void pictureButtonsPressWithSpaceAndEnter();
+    void theStartScreenStartsOnTheFirstApplicationAndReadsInRows();
+    void cardKeysDoWhatTheirButtonsDo_data();
+    void cardKeysDoWhatTheirButtonsDo();
+    void projectSectionsComeForwardWithCtrlTab();
+    void enterPicksTheLineOfAResultList();
+    void focusComesBackAfterAScreenThatClosedItself();
+    void passwordsNeverReachAScreenReader();
+    void panelsAreNoFramesToAScreenReader_data();
+    void panelsAreNoFramesToAScreenReader();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+};
+
+namespace {
+QStringList heardTexts;
+
+void hear(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        heardTexts << static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+        break;
+    case QAccessible::TextRemoved:
+        heardTexts << static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved();
+        break;
+    case QAccessible::TextUpdated:
+        heardTexts << static_cast<QAccessibleTextUpdateEvent *>(event)->textRemoved()
+                   << static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void TestKeyboard::initTestCase()
+{
+    // What a reader hears, installed before the program's own filter.
+    QAccessible::installUpdateHandler(hear);
+    m_folder = std::make_unique<TestFolder>();
+    m_platform = std::make_unique<ui::ScriptedPlatform>();
+    prepareApplication();
+}
+
+void TestKeyboard::cleanupTestCase()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestKeyboard::tabReachesEveryControlOfEveryScreen_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make);
+}
+
+void TestKeyboard::tabReachesEveryControlOfEveryScreen()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    const QList<QWidget *> stops = tabStops(screen.get());
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(screen.get()) && widget->isEnabled() && isWorked(widget)
+            && !qobject_cast<QComboBox *>(widget->parentWidget()) && !widget->focusProxy())
+            QVERIFY2(stops.contains(widget), qPrintable(nameOf(widget) + QStringLiteral(" takes no focus")));
+    }
+    if (stops.isEmpty())
+        return; // a screen with nothing to work (the credits)
+    if (!focusedControl() || focusedControl()->window() != screen.get())
+        stops.first()->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> walk = tabWalk(screen.get(), int(stops.size()) * 2 + 2);
+    QCOMPARE(namesOf(walk), namesOf(stops));
+}
+
+void TestKeyboard::pictureButtonsPressWithSpaceAndEnter_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make);
+}
+
+void TestKeyboard::pictureButtonsPressWithSpaceAndEnter()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    for (ui::PictureButton *button : screen->findChildren<ui::PictureButton *>()) {
+        if (!button->isVisibleTo(screen.get()))
+            continue;
+        // Only the press is looked at here, not what the screen does with it.
+        QObject::disconnect(button, &ui::PictureButton::clicked, nullptr, nullptr);
+        QSignalSpy presses(button, &ui::PictureButton::clicked);
+        QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(presses.count() == 3, qPrintable(button->objectName()));
+        // A click does not take the focus from where the user is.
+        QVERIFY(!(button->focusPolicy() & Qt::ClickFocus));
+        QVERIFY2(!button->toolTip().isEmpty() || !button->accessibleName().isEmpty(),
+                 qPrintable(button->objectName()));
+    }
+}
+
+void TestKeyboard::theStartScreenStartsOnTheFirstApplicationAndReadsInRows()
+{
+    TfrmAvvio screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    QCOMPARE(nameOf(focusedControl()), QStringLiteral("imgAnagrafica"));
+    screen.findChild<QWidget *>(QStringLiteral("imgInfo"))->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (QWidget *control : tabWalk(&screen, 20))
+        order << nameOf(control);
+    QCOMPARE(order, (QStringList{"imgInfo", "imgGuida", "imgAnagrafica", "imgArchivio", "imgRiepilogo",
+                                 "btnAnagrafica", "btnArchivio", "btnRiepilogo", "infAnagrafica",
+                                 "infArchivio", "infRiepilogo", "imgCopyright", "imgSito", "imgEsci"}));
+    // Enter on a tile opens its application, as a click does.
+    QWidget staffCard;
+    screen.setApplications(&staffCard, nullptr, nullptr);
+    screen.findChild<QWidget *>(QStringLiteral("btnAnagrafica"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(staffCard.isVisible());
+    QVERIFY(!screen.isVisible());
+}
+
+void TestKeyboard::cardKeysDoWhatTheirButtonsDo_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    QTest::newRow("staff card") << MakeScreen([] { return new TfrmIstruttori; });
+    QTest::newRow("project card") << MakeScreen([] {
+        auto *card = new TfrmReferti;
+        card->setArchive(ProjectFilePath(QStringLiteral("2017")), QStringLiteral(" 2017"));
+        return card;
+    });
+}
+
+// Each key presses its button: the test hears the button's click, with what
+// the screen does with it taken away.
+void TestKeyboard::cardKeysDoWhatTheirButtonsDo()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    const QList<std::tuple<const char *, Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"cmdSalva", Qt::Key_S, Qt::ControlModifier},   {"cmdNuovo", Qt::Key_N, Qt::ControlModifier},
+        {"cmdTrova", Qt::Key_F, Qt::ControlModifier},   {"cmdStampa", Qt::Key_P, Qt::ControlModifier},
+        {"cmdPrimo", Qt::Key_Home, Qt::AltModifier},    {"cmdIndietro", Qt::Key_Left, Qt::AltModifier},
+        {"cmdAvanti", Qt::Key_Right, Qt::AltModifier},  {"cmdUltimo", Qt::Key_End, Qt::AltModifier},
+        {"cmdGuida", Qt::Key_F1, Qt::NoModifier},       {"cmdEsci", Qt::Key_Escape, Qt::NoModifier},
+    };
+    // From a field being typed in, and from a memo, where Alt and the arrows
+    // or Home and End edit nothing.
+    QList<QWidget *> places{screen->findChild<QLineEdit *>()};
+    if (auto *memo = screen->findChild<QPlainTextEdit *>(QStringLiteral("txtDescrizione")))
+        places << memo;
+    for (QWidget *place : places) {
+        for (const auto &[name, key, modifiers] : keys) {
+            auto *button = screen->findChild<ui::PictureButton *>(QLatin1String(name));
+            QVERIFY2(button, name);
+            QVERIFY2(button->toolTip().contains(QKeySequence(int(key) | int(modifiers)).toString(
+                         QKeySequence::NativeText)),
+                     name);
+            QObject::disconnect(button, &ui::PictureButton::clicked, nullptr, nullptr);
+            QSignalSpy presses(button, &ui::PictureButton::clicked);
+            place->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(place, key, modifiers);
+            QVERIFY2(presses.count() == 1, qPrintable(nameOf(place) + QLatin1Char(' ') + QLatin1String(name)));
+        }
+    }
+}
+
+void TestKeyboard::projectSectionsComeForwardWithCtrlTab()
+{
+    TfrmReferti card;
+    card.setArchive(ProjectFilePath(QStringLiteral("2017")), QStringLiteral(" 2017"));
+    card.show();
+    QApplication::setActiveWindow(&card);
+    QVERIFY(QTest::qWaitForWindowActive(&card));
+    auto *sections = card.findChild<QStackedWidget *>(QStringLiteral("panSezioni"));
+    QCOMPARE(sections->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(sections->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(sections->currentIndex(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(sections->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sections->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sections->currentIndex(), 4);
+    // The section's first field has the focus, ready to type.
+    QCOMPARE(nameOf(focusedControl()), QStringLiteral("txtCosti"));
+
+    // A section tab picked from the keyboard.
+    auto *tab = card.findChild<ui::PictureButton *>(QStringLiteral("btnMateriali_A"));
+    tab->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tab, Qt::Key_Space);
+    QCOMPARE(sections->currentIndex(), 2);
+}
+
+void TestKeyboard::enterPicksTheLineOfAResultList()
+{
+    ResultListScreen screen(QStringLiteral("Riepilogo di prova"), ResultListScreen::WithCountLine);
+    screen.setLines({{QStringLiteral("Rossi Mario"), 10}, {QStringLiteral("Verdi Carlo"), 11}});
+    screen.show();
+    QSignalSpy picks(&screen, &ResultListScreen::pickRequested);
+    auto *list = screen.findChild<QListView *>(QStringLiteral("lstRecords"));
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(picks.count(), 1);
+    QCOMPARE(picks.first().first().toInt(), 1);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(picks.count(), 2);
+    QCOMPARE(picks.last().first().toInt(), 0);
+}
+
+void TestKeyboard::focusComesBackAfterAScreenThatClosedItself()
+{
+    TfrmIstruttori card;
+    card.show();
+    QApplication::setActiveWindow(&card);
+    QVERIFY(QTest::qWaitForWindowActive(&card));
+    auto *iva = card.findChild<QLineEdit *>(QStringLiteral("txtIva"));
+    iva->setFocus(Qt::OtherFocusReason);
+    iva->setText(QStringLiteral("12345678903"));
+    // The check screen closes itself; the system gives the focus to no one.
+    m_platform->modalHandlers.enqueue([](QDialog &check) {
+        check.accept();
+        QApplication::setActiveWindow(nullptr);
+    });
+    QTest::mouseClick(card.findChild<QWidget *>(QStringLiteral("btnIva")), Qt::LeftButton);
+    QTRY_COMPARE(nameOf(focusedControl()), QStringLiteral("txtIva"));
+    QCOMPARE(QApplication::activeWindow(), &card);
+}
+
+// The events Qt sends while a password is typed and then emptied, as they
+// reach a reader through the program's handler (Qt sends them only while a
+// reader listens on the system's bus, so the test hands them over itself).
+void TestKeyboard::passwordsNeverReachAScreenReader()
+{
+    TfrmPassword login;
+    login.show();
+    auto *password = login.findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+    QVERIFY(password);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    const QAccessible::UpdateHandler program = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(program);
+    QVERIFY(program && program != hear);
+
+    heardTexts.clear();
+    password->setText(QStringLiteral("segreta"));
+    QAccessibleTextInsertEvent typed(password, 6, QStringLiteral("a"));
+    QAccessibleTextRemoveEvent emptied(password, 0, QStringLiteral("segreta"));
+    QAccessibleTextUpdateEvent replaced(password, 0, QStringLiteral("segreta"), QStringLiteral("nuova"));
+    for (QAccessibleEvent *event : std::initializer_list<QAccessibleEvent *>{&typed, &emptied, &replaced})
+        program(event);
+    QCOMPARE(heardTexts, (QStringList{QStringLiteral("\u25cf"), QString(7, QChar(0x25cf)),
+                                      QString(7, QChar(0x25cf)), QString(5, QChar(0x25cf))}));
+
+    // Any other field is heard as typed.
+    heardTexts.clear();
+    auto *other = new QLineEdit(&login);
+    QAccessibleTextInsertEvent plain(other, 0, QStringLiteral("Rossi"));
+    program(&plain);
+    QCOMPARE(heardTexts, QStringList{QStringLiteral("Rossi")});
+
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(password);
+    QVERIFY(field->state().passwordEdit);
+    QVERIFY(!field->text(QAccessible::Value).contains(QLatin1Char('s')));
+    QVERIFY(field->textInterface()->text(0, 7).isEmpty());
+}
+
+void TestKeyboard::panelsAreNoFramesToAScreenReader_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make);
+}
+
+// A reader takes a "frame" for a window: any inside the screen's window
+// makes it drop the focus changes under it.
+void TestKeyboard::panelsAreNoFramesToAScreenReader()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QStringList frames;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child)
+                continue;
+            if (child->role() == QAccessible::Border)
+                frames << (child->object() ? child->object()->objectName() : QString());
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(screen.get()));
+    QCOMPARE(frames, QStringList());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
