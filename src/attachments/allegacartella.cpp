@@ -93,6 +93,9 @@ void TfrmAllegaCartella::buildSlot(int index, QGridLayout *grid, int row)
     slot.btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), this);
     slot.btnSfoglia->setObjectName(QStringLiteral("btnSfoglia") + nn);
     slot.btnSfoglia->setAutoDefault(false);
+    // Each row's buttons bear the same caption: a reader tells them apart by
+    // the file they work on.
+    slot.btnSfoglia->setAccessibleName(QStringLiteral("Sfoglia per il ") + ordinal + QStringLiteral(" file allegato"));
 
     slot.imgCancella = new ui::PictureButton(QStringLiteral("imgCancella") + nn, this);
     slot.imgCancella->setAccessibleName(QStringLiteral("Togli il ") + ordinal + QStringLiteral(" file allegato"));
@@ -102,6 +105,7 @@ void TfrmAllegaCartella::buildSlot(int index, QGridLayout *grid, int row)
     slot.btnApri = new QPushButton(QStringLiteral("Apri"), this);
     slot.btnApri->setObjectName(QStringLiteral("btnApri") + nn);
     slot.btnApri->setAutoDefault(false);
+    slot.btnApri->setAccessibleName(QStringLiteral("Apri il ") + ordinal + QStringLiteral(" file allegato"));
     slot.btnApri->setEnabled(false);
 
     slot.txtDesc = new QLineEdit(this);

@@ -439,6 +439,8 @@ void TfrmIstruttori::buildFieldButtons()
         field->setTextMargins(0, 0, fieldButtonSize, 0);
         m_editing->hint(button, QString::fromUtf8(wanted.hint));
         connect(button, &ui::PictureButton::clicked, this, wanted.click);
+        // Tab reaches the button right after its field.
+        setTabOrder(field, button);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace ui {
@@ -163,6 +164,68 @@ QAccessibleInterface *neutralPanel(const QString &className, QObject *object)
     return nullptr;
 }
 
+// --- Combos -------------------------------------------------------------------------
+
+// On Linux Qt's combo says its current value as its name, leaving the name
+// the program gave it unsaid; two combos showing the same value sound alike.
+// This interface is Qt's own for the combo, in everything but the name.
+class NamedCombo : public QAccessibleInterface
+{
+public:
+    NamedCombo(QComboBox *combo, QAccessibleInterface *qtOwn)
+        : m_combo(combo)
+        , m_qtOwn(qtOwn)
+        , m_qtOwnId(QAccessible::uniqueId(qtOwn))
+    {
+    }
+    ~NamedCombo() override { QAccessible::deleteAccessibleInterface(m_qtOwnId); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && m_combo && !m_combo->accessibleName().isEmpty())
+            return m_combo->accessibleName();
+        return m_qtOwn->text(t);
+    }
+
+    bool isValid() const override { return m_qtOwn->isValid(); }
+    QObject *object() const override { return m_qtOwn->object(); }
+    QWindow *window() const override { return m_qtOwn->window(); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override { return m_qtOwn->relations(match); }
+    QAccessibleInterface *focusChild() const override { return m_qtOwn->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_qtOwn->childAt(x, y); }
+    QAccessibleInterface *parent() const override { return m_qtOwn->parent(); }
+    QAccessibleInterface *child(int index) const override { return m_qtOwn->child(index); }
+    int childCount() const override { return m_qtOwn->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_qtOwn->indexOfChild(child); }
+    void setText(QAccessible::Text t, const QString &text) override { m_qtOwn->setText(t, text); }
+    QRect rect() const override { return m_qtOwn->rect(); }
+    QAccessible::Role role() const override { return m_qtOwn->role(); }
+    QAccessible::State state() const override { return m_qtOwn->state(); }
+    QColor foregroundColor() const override { return m_qtOwn->foregroundColor(); }
+    QColor backgroundColor() const override { return m_qtOwn->backgroundColor(); }
+    void *interface_cast(QAccessible::InterfaceType type) override { return m_qtOwn->interface_cast(type); }
+
+private:
+    QPointer<QComboBox> m_combo;
+    QAccessibleInterface *m_qtOwn;
+    QAccessible::Id m_qtOwnId;
+};
+
+// Qt's own interface for the combo comes from the factories before this one,
+// asked with this one set aside; Qt keeps it in its cache, and the named one
+// deletes it in turn.
+QAccessibleInterface *namedCombo(const QString &className, QObject *object)
+{
+    auto *combo = qobject_cast<QComboBox *>(object);
+    if (className != QLatin1String("QComboBox") || !combo)
+        return nullptr;
+    QAccessible::removeFactory(namedCombo);
+    QAccessibleInterface *qtOwn = QAccessible::queryAccessibleInterface(combo);
+    QAccessible::installFactory(namedCombo);
+    return qtOwn ? new NamedCombo(combo, qtOwn) : nullptr;
+}
+
 // --- Passwords ----------------------------------------------------------------------
 
 QAccessible::UpdateHandler earlierHandler = nullptr;
@@ -282,6 +345,7 @@ void nameControlsForScreenReaders()
     names = new ScreenReaderNames(qApp);
     qApp->installEventFilter(names);
     QAccessible::installFactory(neutralPanel);
+    QAccessible::installFactory(namedCombo);
     keepPasswordsFromScreenReaders();
 }
 

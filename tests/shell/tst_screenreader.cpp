@@ -1,0 +1,325 @@
+// Every screen as a screen reader meets it on Linux: the test starts its own
+// X server and session bus, so Qt's AT-SPI bridge puts the program on a real
+// accessibility bus, and reads it back over that bus as a reader does.
+#include "atspiclient.h"
+#include "everyscreen.h"
+#include "headlesssession.h"
+#include "shell/application.h"
+#include "testfolder.h"
+#include "ui/scriptedplatform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using MakeScreen = std::function<QWidget *()>;
+
+namespace {
+
+constexpr int busTimeoutMs = 5000;
+constexpr int focusEventTimeoutMs = 2000;
+constexpr int mostTabs = 80;
+
+// The path under which Qt's bridge publishes the interface.
+QString pathOf(QAccessibleInterface *accessible)
+{
+    return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
+}
+
+// The widget behind a node of this process, by the number in its path.
+QString objectNameOf(const AtspiNode &node)
+{
+    bool isNumber = false;
+    const uint id = node.path.section(QLatin1Char('/'), -1).toUInt(&isNumber);
+    QAccessibleInterface *accessible = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+    return accessible && accessible->object() ? accessible->object()->objectName() : QString();
+}
+
+// The control the user is on: the combo for its text part.
+QWidget *focusedControl()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+        return focus->parentWidget();
+    return focus;
+}
+
+// What a reader should say for the control: the name the program gave it,
+// else Qt's (a button's caption).
+QString expectedName(QWidget *control)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// The controls Tab goes round: shown, enabled, taking the focus with Tab,
+// not standing in for another.
+int tabStopCount(QWidget *screen)
+{
+    int count = 0;
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(screen) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && !widget->focusProxy() && !qobject_cast<QComboBox *>(widget->parentWidget()))
+            ++count;
+    }
+    return count;
+}
+
+// As after the user picked: Qt would read an empty combo's name right,
+// whatever it does with one showing a value.
+void pickFirstItems(QWidget *screen)
+{
+    for (QComboBox *combo : screen->findChildren<QComboBox *>()) {
+        if (combo->count() > 0 && combo->currentIndex() < 0)
+            combo->setCurrentIndex(0);
+    }
+}
+
+QWidget *firstTabStop(QWidget *screen)
+{
+    for (QWidget *widget = screen->nextInFocusChain(); widget != screen; widget = widget->nextInFocusChain()) {
+        if (widget->isVisibleTo(screen) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            return widget;
+    }
+    return nullptr;
+}
+
+// Items of lists, combos and grids are named by their own text, and the
+// text part of a combo by the combo: a reader meets the holder, not them.
+bool holdsItems(const QString &role)
+{
+    static const QStringList holders = {QStringLiteral("list"), QStringLiteral("list box"),
+                                        QStringLiteral("table"), QStringLiteral("tree"),
+                                        QStringLiteral("tree table"), QStringLiteral("combo box")};
+    return holders.contains(role);
+}
+
+// A control on the screen as the bus reports it.
+struct Control
+{
+    QString role;
+    QString name;
+    QString objectName;
+    QString describe() const
+    {
+        return QStringLiteral("%1 \"%2\" (%3)").arg(role, name, objectName.isEmpty() ? QStringLiteral("?") : objectName);
+    }
+};
+
+// What the walk of one screen's tree found.
+struct ScreenReading
+{
+    QList<Control> focusable;
+    QStringList frames; // "frame" nodes inside the window
+};
+
+} // namespace
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyScreenReadsWell_data();
+    void everyScreenReadsWell();
+
+private:
+    void waitUntilFocusEventsFlow();
+    bool busShows(QWidget *screen);
+    void walk(const AtspiNode &node, ScreenReading &reading);
+    QStringList heardFocusNames();
+    void checkTabbing(QWidget *screen, bool logEachTab);
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ui::ScriptedPlatform> m_platform;
+    AtspiClient m_reader;
+    AtspiNode m_application;
+};
+
+void TestScreenReader::initTestCase()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_platform = std::make_unique<ui::ScriptedPlatform>();
+    prepareApplication();
+    // The bridge is made on the first question asked of accessibility.
+    QAccessible::isActive();
+    QVERIFY2(m_reader.connectToAccessibilityBus(busTimeoutMs), qPrintable(m_reader.lastError()));
+    QVERIFY2(m_reader.listenToFocusEvents(), qPrintable(m_reader.lastError()));
+    m_application = m_reader.findApplication(QCoreApplication::applicationPid(), busTimeoutMs);
+    QVERIFY2(m_application.isValid(), "the program never joined the accessibility bus");
+    waitUntilFocusEventsFlow();
+}
+
+void TestScreenReader::cleanupTestCase()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+// The bridge learns of the reader's registration on its own time: until
+// then focus changes go unreported. Moves the focus to and fro until one is.
+void TestScreenReader::waitUntilFocusEventsFlow()
+{
+    QWidget window;
+    auto *first = new QLineEdit(&window);
+    auto *second = new QLineEdit(&window);
+    first->setAccessibleName(QStringLiteral("first"));
+    second->setAccessibleName(QStringLiteral("second"));
+    second->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QDeadlineTimer deadline(busTimeoutMs);
+    bool heard = false;
+    while (!heard && !deadline.hasExpired()) {
+        first->setFocus(Qt::OtherFocusReason);
+        second->setFocus(Qt::OtherFocusReason);
+        heard = QTest::qWaitFor([this] { return !m_reader.events.isEmpty(); }, 200);
+    }
+    QVERIFY2(!m_reader.events.isEmpty(), "the bus reports no focus change");
+}
+
+void TestScreenReader::everyScreenReadsWell_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make);
+}
+
+bool TestScreenReader::busShows(QWidget *screen)
+{
+    const QString path = pathOf(QAccessible::queryAccessibleInterface(screen));
+    for (const AtspiNode &window : m_reader.children(m_application)) {
+        if (window.path == path && m_reader.states(window).contains(QLatin1String("showing")))
+            return true;
+    }
+    return false;
+}
+
+void TestScreenReader::walk(const AtspiNode &node, ScreenReading &reading)
+{
+    for (const AtspiNode &child : m_reader.children(node)) {
+        const QString role = m_reader.role(child);
+        if (role == QLatin1String("frame"))
+            reading.frames << QStringLiteral("frame \"%1\" (%2)").arg(m_reader.name(child), objectNameOf(child));
+        const QStringList states = m_reader.states(child);
+        if (states.contains(QLatin1String("focusable")) && states.contains(QLatin1String("showing")))
+            reading.focusable << Control{role, m_reader.name(child), objectNameOf(child)};
+        if (!holdsItems(role))
+            walk(child, reading);
+    }
+}
+
+// The names of the controls the focus events since the last clearing came from.
+QStringList TestScreenReader::heardFocusNames()
+{
+    QStringList names;
+    for (const AtspiEvent &event : std::as_const(m_reader.events)) {
+        if (event.type == QLatin1String("focus:") || event.detail1 == 1)
+            names << m_reader.name(event.source);
+    }
+    return names;
+}
+
+// Tab round the screen: each step must reach the reader as a focus event
+// naming the control the focus went to.
+void TestScreenReader::checkTabbing(QWidget *screen, bool logEachTab)
+{
+    const int tabs = qMin(tabStopCount(screen), mostTabs);
+    if (tabs < 2)
+        return; // nowhere for Tab to go
+    QWidget *first = firstTabStop(screen);
+    QVERIFY(first);
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(first->hasFocus()); // or its stand-in's
+    for (int tab = 0; tab < tabs; ++tab) {
+        QWidget *before = QApplication::focusWidget();
+        m_reader.events.clear();
+        QTest::keyClick(before, Qt::Key_Tab);
+        // With a reader listening, Qt hands each key to the bus first: it
+        // arrives later.
+        QTRY_VERIFY(QApplication::focusWidget() != before);
+        // A part of Qt's own (the calendar's grid) has no name: the reader
+        // hears its current cell.
+        const QString name = expectedName(focusedControl());
+        QTRY_VERIFY2_WITH_TIMEOUT(name.isEmpty() ? !heardFocusNames().isEmpty() : heardFocusNames().contains(name),
+                                  qPrintable(QStringLiteral("Tab to %1: the reader heard %2 instead of \"%3\"")
+                                                 .arg(focusedControl()->objectName(),
+                                                      heardFocusNames().join(QStringLiteral(", ")), name)),
+                                  focusEventTimeoutMs);
+        if (logEachTab) {
+            const AtspiNode source = m_reader.events.constLast().source;
+            qInfo("Tab %d: %s \"%s\" - \"%s\"", tab + 1, qPrintable(m_reader.role(source)),
+                  qPrintable(m_reader.name(source)), qPrintable(m_reader.description(source)));
+        }
+    }
+}
+
+void TestScreenReader::everyScreenReadsWell()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(busShows(screen.get()), busTimeoutMs);
+    pickFirstItems(screen.get());
+
+    ScreenReading reading;
+    walk({m_application.bus, pathOf(QAccessible::queryAccessibleInterface(screen.get()))}, reading);
+    QStringList unnamed;
+    QStringList repeated;
+    QHash<QString, int> uses;
+    for (const Control &control : std::as_const(reading.focusable))
+        ++uses[control.name];
+    for (const Control &control : std::as_const(reading.focusable)) {
+        if (control.name.trimmed().isEmpty())
+            unnamed << control.describe();
+        else if (uses.value(control.name) > 1)
+            repeated << control.describe();
+    }
+    qInfo("%lld focusable controls, %lld without a name, %lld sharing a name, %lld frames inside",
+          qint64(reading.focusable.size()), qint64(unnamed.size()), qint64(repeated.size()),
+          qint64(reading.frames.size()));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name: ") + unnamed.join(QStringLiteral(", "))));
+    QVERIFY2(repeated.isEmpty(), qPrintable(QStringLiteral("sharing a name: ") + repeated.join(QStringLiteral(", "))));
+    // A reader takes a "frame" for a window and drops the focus changes in it.
+    QVERIFY2(reading.frames.isEmpty(), qPrintable(reading.frames.join(QStringLiteral(", "))));
+
+    checkTabbing(screen.get(), QTest::currentDataTag() == QLatin1String("TfrmIstruttori"));
+}
+
+int main(int argc, char **argv)
+{
+    std::string missing;
+    if (!HeadlessSession::toolsAvailable(&missing)) {
+        std::printf("SKIP: not installed: %s\n", missing.c_str());
+        return 77; // ctest reports the test as skipped
+    }
+    // static: QTest::qExec() calls exit() for some options, and the servers
+    // must still be ended.
+    static HeadlessSession session;
+    if (!session.start()) {
+        std::fprintf(stderr, "FAIL: %s\n", session.error().c_str());
+        return 1;
+    }
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        TestScreenReader test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    session.stop();
+    return status;
+}
+
+#include "tst_screenreader.moc"
