@@ -85,6 +85,41 @@ QStringList namesOf(const QList<QWidget *> &widgets)
     return names;
 }
 
+// The first of the stops in the screen's focus chain, where Tab comes back
+// to after the last.
+const QWidget *firstInChain(const QList<QWidget *> &stops)
+{
+    if (stops.isEmpty())
+        return nullptr;
+    const QWidget *window = stops.first()->window();
+    for (QWidget *next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain()) {
+        if (stops.contains(next))
+            return next;
+    }
+    return nullptr;
+}
+
+// Tab goes as the eye reads: from one control to the next beside it in the
+// same container, on the same row to the right or on a row below.
+// The step from the last control back to the first is the one exception.
+QStringList stepsAgainstReading(const QList<QWidget *> &walk, const QList<QWidget *> &stops)
+{
+    QStringList backwards;
+    for (qsizetype i = 1; i < walk.size(); ++i) {
+        const QWidget *from = walk[i - 1];
+        const QWidget *to = walk[i];
+        if (from->parentWidget() != to->parentWidget() || to == firstInChain(stops))
+            continue;
+        const QRect a = from->geometry();
+        const QRect b = to->geometry();
+        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool forward = sameRow ? b.left() > a.left() : b.top() > a.top();
+        if (!forward)
+            backwards << nameOf(from) + QStringLiteral(" -> ") + nameOf(to);
+    }
+    return backwards;
+}
+
 // Where Tab leads from the screen's first control, once round.
 QList<QWidget *> tabWalk(QWidget *screen, int most)
 {
@@ -190,6 +225,9 @@ void TestKeyboard::tabReachesEveryControlOfEveryScreen()
         stops.first()->setFocus(Qt::TabFocusReason);
     const QList<QWidget *> walk = tabWalk(screen.get(), int(stops.size()) * 2 + 2);
     QCOMPARE(namesOf(walk), namesOf(stops));
+    QCOMPARE(stepsAgainstReading(walk, stops), QStringList());
+    qInfo("%lld tab stops, %lld controls worked by the user", qint64(stops.size()),
+          qint64(std::count_if(stops.cbegin(), stops.cend(), [](const QWidget *w) { return isWorked(w); })));
 }
 
 void TestKeyboard::pictureButtonsPressWithSpaceAndEnter_data()
