@@ -121,7 +121,7 @@ QStringList stepsAgainstReading(const QList<QWidget *> &walk, const QList<QWidge
 }
 
 // Where Tab leads from the screen's first control, once round.
-QList<QWidget *> tabWalk(QWidget *screen, int most)
+QList<QWidget *> tabWalk(int most)
 {
     QList<QWidget *> walk;
     for (int step = 0; step < most; ++step) {
@@ -223,7 +223,7 @@ void TestKeyboard::tabReachesEveryControlOfEveryScreen()
         return; // a screen with nothing to work (the credits)
     if (!focusedControl() || focusedControl()->window() != screen.get())
         stops.first()->setFocus(Qt::TabFocusReason);
-    const QList<QWidget *> walk = tabWalk(screen.get(), int(stops.size()) * 2 + 2);
+    const QList<QWidget *> walk = tabWalk(int(stops.size()) * 2 + 2);
     QCOMPARE(namesOf(walk), namesOf(stops));
     QCOMPARE(stepsAgainstReading(walk, stops), QStringList());
     qInfo("%lld tab stops, %lld controls worked by the user", qint64(stops.size()),
@@ -272,7 +272,7 @@ void TestKeyboard::theStartScreenStartsOnTheFirstApplicationAndReadsInRows()
     QCOMPARE(nameOf(focusedControl()), QStringLiteral("imgAnagrafica"));
     screen.findChild<QWidget *>(QStringLiteral("imgInfo"))->setFocus(Qt::TabFocusReason);
     QStringList order;
-    for (QWidget *control : tabWalk(&screen, 20))
+    for (QWidget *control : tabWalk(20))
         order << nameOf(control);
     QCOMPARE(order, (QStringList{"imgInfo", "imgGuida", "imgAnagrafica", "imgArchivio", "imgRiepilogo",
                                  "btnAnagrafica", "btnArchivio", "btnRiepilogo", "infAnagrafica",
