@@ -3,6 +3,7 @@
 #include "records/cardsave.h"
 #include "records/staffrecord.h"
 
+#include "recordfixtures.h"
 #include "testfolder.h"
 
 #include <QtTest>
@@ -13,17 +14,12 @@ namespace {
 
 StaffRecord card(const QString &surname)
 {
-    StaffRecord record;
-    record.setValue(Cognome, surname);
-    return record;
+    return staffCard({{Cognome, surname}});
 }
 
 void store(const QList<StaffRecord> &cards)
 {
-    StaffFile file;
-    file.Open(StaffFile::Access::Write);
-    for (const StaffRecord &each : cards)
-        file.Append(each);
+    writeStaffCards(cards);
 }
 
 StaffRecord storedAt(qint64 index)

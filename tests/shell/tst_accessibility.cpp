@@ -56,7 +56,6 @@ private:
     std::unique_ptr<ui::ScriptedPlatform> m_platform;
 };
 
-using MakeScreen = std::function<QWidget *()>;
 
 namespace {
 
@@ -149,9 +148,7 @@ void TestAccessibility::cleanupTestCase()
 
 void TestAccessibility::everyControlHasAName_data()
 {
-    QTest::addColumn<MakeScreen>("make");
-    for (const ProgramScreen &screen : everyScreen())
-        QTest::newRow(screen.name) << MakeScreen(screen.make);
+    addEveryScreenRow();
 }
 
 void TestAccessibility::everyControlHasAName()

@@ -27,7 +27,6 @@
 #include <functional>
 #include <memory>
 
-using MakeScreen = std::function<QWidget *()>;
 
 namespace {
 
@@ -201,9 +200,7 @@ void TestKeyboard::cleanupTestCase()
 
 void TestKeyboard::tabReachesEveryControlOfEveryScreen_data()
 {
-    QTest::addColumn<MakeScreen>("make");
-    for (const ProgramScreen &screen : everyScreen())
-        QTest::newRow(screen.name) << MakeScreen(screen.make);
+    addEveryScreenRow();
 }
 
 void TestKeyboard::tabReachesEveryControlOfEveryScreen()
@@ -232,9 +229,7 @@ void TestKeyboard::tabReachesEveryControlOfEveryScreen()
 
 void TestKeyboard::pictureButtonsPressWithSpaceAndEnter_data()
 {
-    QTest::addColumn<MakeScreen>("make");
-    for (const ProgramScreen &screen : everyScreen())
-        QTest::newRow(screen.name) << MakeScreen(screen.make);
+    addEveryScreenRow();
 }
 
 void TestKeyboard::pictureButtonsPressWithSpaceAndEnter()
@@ -440,9 +435,7 @@ void TestKeyboard::passwordsNeverReachAScreenReader()
 
 void TestKeyboard::panelsAreNoFramesToAScreenReader_data()
 {
-    QTest::addColumn<MakeScreen>("make");
-    for (const ProgramScreen &screen : everyScreen())
-        QTest::newRow(screen.name) << MakeScreen(screen.make);
+    addEveryScreenRow();
 }
 
 // A reader takes a "frame" for a window: any inside the screen's window

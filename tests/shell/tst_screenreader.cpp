@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 
-using MakeScreen = std::function<QWidget *()>;
 
 namespace {
 
@@ -190,9 +189,7 @@ void TestScreenReader::waitUntilFocusEventsFlow()
 
 void TestScreenReader::everyScreenReadsWell_data()
 {
-    QTest::addColumn<MakeScreen>("make");
-    for (const ProgramScreen &screen : everyScreen())
-        QTest::newRow(screen.name) << MakeScreen(screen.make);
+    addEveryScreenRow();
 }
 
 bool TestScreenReader::busShows(QWidget *screen)

@@ -33,6 +33,8 @@
 
 #include <QWidget>
 
+#include <QtTest>
+
 #include <functional>
 #include <vector>
 
@@ -81,4 +83,15 @@ inline const std::vector<ProgramScreen> &everyScreen()
         {"TfrmRiepPagamenti", makeScreen<TfrmRiepPagamenti>, " Tramavia - Visualizzazione riepilogo costi"},
     };
     return screens;
+}
+
+using MakeScreen = std::function<QWidget *()>;
+
+// One row a screen, named after it, with its factory in the column "make":
+// the _data() of the tests that walk every screen.
+inline void addEveryScreenRow()
+{
+    QTest::addColumn<MakeScreen>("make");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make);
 }
