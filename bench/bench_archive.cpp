@@ -5,16 +5,16 @@
 #include "measure.h"
 
 #include "costs/costsummary.h"
-#include "lists/resultlistscreen.h"
-#include "projects/expreferti.h"
-#include "projects/progettiscaduti.h"
-#include "projects/trovaprogetti.h"
+#include "lists/screens/resultlistscreen.h"
+#include "projects/screens/expreferti.h"
+#include "projects/screens/progettiscaduti.h"
+#include "projects/screens/trovaprogetti.h"
 #include "records/programfolder.h"
 #include "records/projectrecord.h"
 #include "records/recordfile.h"
-#include "staff/darinnovare.h"
-#include "staff/expistruttori.h"
-#include "staff/trovaistruttori.h"
+#include "staff/screens/darinnovare.h"
+#include "staff/screens/expistruttori.h"
+#include "staff/screens/trovaistruttori.h"
 
 #include <QApplication>
 #include <QListView>

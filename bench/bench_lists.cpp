@@ -3,11 +3,11 @@
 // out as a printed list, and searching a staff registry.
 #include "archivegenerator.h"
 
-#include "lists/listreport.h"
+#include "lists/screens/listreport.h"
 #include "lists/resultlist.h"
-#include "lists/resultlistscreen.h"
+#include "lists/screens/resultlistscreen.h"
 #include "records/programfolder.h"
-#include "staff/trovaistruttori.h"
+#include "staff/screens/trovaistruttori.h"
 
 #include <QApplication>
 #include <QListView>

@@ -4,8 +4,8 @@
 //   startup_probe bare    a bare Qt window, for comparison
 //   startup_probe text    the same bare window showing one line of text,
 //                         which sets up the system's fonts as any text does
-#include "shell/application.h"
-#include "shell/password.h"
+#include "shell/screens/application.h"
+#include "shell/screens/password.h"
 
 #include <QApplication>
 #include <QLabel>

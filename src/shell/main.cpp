@@ -1,4 +1,4 @@
-#include "shell/application.h"
+#include "shell/screens/application.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "attachments/allegacartella.h"
+#include "attachments/screens/allegacartella.h"
 #include "attachments/attachmentset.h"
 #include "records/projectrecord.h"
 #include "records/staffrecord.h"

@@ -1,7 +1,7 @@
-#include "checks/carta.h"
-#include "checks/codfisc.h"
-#include "checks/iban.h"
-#include "checks/partitaiva.h"
+#include "checks/screens/carta.h"
+#include "checks/screens/codfisc.h"
+#include "checks/screens/iban.h"
+#include "checks/screens/partitaiva.h"
 #include "screendriver.h"
 #include "ui/scriptedplatform.h"
 

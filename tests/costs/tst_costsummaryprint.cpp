@@ -1,6 +1,6 @@
 // The printed cost summary: the pages laid out before painting, the copies
 // entry, and the fonts on a real (PDF) printer.
-#include "costs/costsummaryprint.h"
+#include "costs/screens/costsummaryprint.h"
 #include "pdftext.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // The cost summary view as the user meets it: what it shows, the find over
 // its lines, printing, help and closing.
-#include "costs/costsummaryprint.h"
-#include "costs/rieppagamenti.h"
+#include "costs/screens/costsummaryprint.h"
+#include "costs/screens/rieppagamenti.h"
 #include "pdftext.h"
 #include "screendriver.h"
 #include "testfolder.h"

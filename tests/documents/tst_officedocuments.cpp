@@ -6,14 +6,14 @@
 // cards. LibreOffice reads numbers and dates after the locale it runs under,
 // which is this program's locale: the suite runs this test under it_IT.UTF-8
 // and under en_US.UTF-8.
-#include "projects/expreferti.h"
+#include "projects/screens/expreferti.h"
 #include "projects/projectcard.h"
-#include "projects/referti.h"
+#include "projects/screens/referti.h"
 #include "recordfixtures.h"
 #include "records/texthelpers.h"
 #include "rtfsheetrows.h"
 #include "screendriver.h"
-#include "staff/expistruttori.h"
+#include "staff/screens/expistruttori.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 

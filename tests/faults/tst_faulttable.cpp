@@ -5,7 +5,7 @@
 // a file. Each row goes through the real screens and checks the message shown
 // and every byte of the folder afterwards.
 #include "projects/projectcard.h"
-#include "projects/referti.h"
+#include "projects/screens/referti.h"
 #include "records/filelock.h"
 #include "records/programfolder.h"
 #include "records/projectrecord.h"
@@ -15,10 +15,10 @@
 #include "ordinaryrights.h"
 #include "recordfixtures.h"
 #include "screendriver.h"
-#include "shell/cambiapassword.h"
-#include "shell/password.h"
+#include "shell/screens/cambiapassword.h"
+#include "shell/screens/password.h"
 #include "shell/passwordstore.h"
-#include "staff/istruttori.h"
+#include "staff/screens/istruttori.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 #include "workerprocess.h"

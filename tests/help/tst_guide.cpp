@@ -2,8 +2,8 @@
 #include "pdftext.h"
 #include "records/programfolder.h"
 #include "screendriver.h"
-#include "shell/application.h"
-#include "shell/avvio.h"
+#include "shell/screens/application.h"
+#include "shell/screens/avvio.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
 

@@ -3,14 +3,14 @@
 // lines, on archives whose bytes hold what any program might have left there.
 #include "costs/costsummary.h"
 #include "lists/resultlist.h"
-#include "projects/expreferti.h"
-#include "projects/progettiscaduti.h"
-#include "projects/trovaprogetti.h"
+#include "projects/screens/expreferti.h"
+#include "projects/screens/progettiscaduti.h"
+#include "projects/screens/trovaprogetti.h"
 #include "records/cp1252.h"
 #include "records/texthelpers.h"
-#include "staff/darinnovare.h"
-#include "staff/expistruttori.h"
-#include "staff/trovaistruttori.h"
+#include "staff/screens/darinnovare.h"
+#include "staff/screens/expistruttori.h"
+#include "staff/screens/trovaistruttori.h"
 
 #include "testfolder.h"
 

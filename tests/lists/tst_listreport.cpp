@@ -1,6 +1,6 @@
 // The printed list: prepared pages of the template and the PDF printed from
 // them through the print dialog.
-#include "lists/listreport.h"
+#include "lists/screens/listreport.h"
 #include "pdftext.h"
 #include "ui/scriptedplatform.h"
 

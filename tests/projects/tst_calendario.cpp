@@ -1,4 +1,4 @@
-#include "projects/calendario.h"
+#include "projects/screens/calendario.h"
 #include "ui/scriptedplatform.h"
 
 #include <QCalendarWidget>

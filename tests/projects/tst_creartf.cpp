@@ -1,8 +1,8 @@
 // The project RTF sheet: the bytes of the document, and the export window as
 // the user meets it from the project card, on real files.
-#include "projects/creartf.h"
+#include "projects/screens/creartf.h"
 #include "projects/projectcard.h"
-#include "projects/referti.h"
+#include "projects/screens/referti.h"
 #include "projects/rtfsheet.h"
 #include "records/programfolder.h"
 #include "fulldisk.h"

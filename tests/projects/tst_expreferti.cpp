@@ -1,9 +1,9 @@
 // The project export screen on real year files in a temporary program
 // folder: the grid, the export through its dialogue, its failures, and the
 // project card's button that opens it on the card's year.
-#include "projects/expreferti.h"
+#include "projects/screens/expreferti.h"
 
-#include "projects/referti.h"
+#include "projects/screens/referti.h"
 #include "records/programfolder.h"
 #include "recordfixtures.h"
 #include "screendriver.h"

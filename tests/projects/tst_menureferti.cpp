@@ -1,6 +1,6 @@
-#include "projects/menureferti.h"
+#include "projects/screens/menureferti.h"
 #include "projects/projectcard.h"
-#include "projects/referti.h"
+#include "projects/screens/referti.h"
 #include "records/programfolder.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"

@@ -1,6 +1,6 @@
 // The expired unfinished projects of a real year file at a fixed today
 // (14/12/2026).
-#include "projects/progettiscaduti.h"
+#include "projects/screens/progettiscaduti.h"
 
 #include "pdftext.h"
 #include "records/programfolder.h"

@@ -1,5 +1,5 @@
 // The project search on a real year file in a temporary program folder.
-#include "projects/trovaprogetti.h"
+#include "projects/screens/trovaprogetti.h"
 
 #include "records/programfolder.h"
 #include "recordfixtures.h"

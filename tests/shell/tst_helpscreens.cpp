@@ -1,8 +1,8 @@
 #include "records/programfolder.h"
 #include "settings.h"
-#include "shell/guida.h"
-#include "shell/info.h"
-#include "shell/splash.h"
+#include "shell/screens/guida.h"
+#include "shell/screens/info.h"
+#include "shell/screens/splash.h"
 #include "ui/scriptedplatform.h"
 
 #include <QDir>

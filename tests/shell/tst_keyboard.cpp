@@ -2,8 +2,8 @@
 // buttons press with Space and Enter, and the keys desktop users expect do
 // what the buttons do.
 #include "everyscreen.h"
-#include "lists/resultlistscreen.h"
-#include "shell/application.h"
+#include "lists/screens/resultlistscreen.h"
+#include "shell/screens/application.h"
 #include "testfolder.h"
 #include "ui/accessiblenames.h"
 #include "ui/picture.h"

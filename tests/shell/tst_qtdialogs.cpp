@@ -1,6 +1,6 @@
 // Qt's own dialogs as the program opens them, on an Italian desktop: every
 // text they ask a translation for gets an Italian one.
-#include "shell/application.h"
+#include "shell/screens/application.h"
 #include "ui/qtplatform.h"
 
 #include <QApplication>

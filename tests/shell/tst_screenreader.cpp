@@ -4,7 +4,7 @@
 #include "atspiclient.h"
 #include "everyscreen.h"
 #include "headlesssession.h"
-#include "shell/application.h"
+#include "shell/screens/application.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 

@@ -1,5 +1,5 @@
-#include "shell/application.h"
-#include "shell/password.h"
+#include "shell/screens/application.h"
+#include "shell/screens/password.h"
 #include "shell/systemfonts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The contracts due for renewal, listed on a real staff file at a fixed
 // today (14/12/2026).
-#include "staff/darinnovare.h"
+#include "staff/screens/darinnovare.h"
 
 #include "pdftext.h"
 #include "records/programfolder.h"

@@ -1,13 +1,13 @@
 // The staff export screen on a real registry in a temporary program folder:
 // the grid, edits in it, the export through its dialogue, and the card's
 // button that opens it.
-#include "staff/expistruttori.h"
+#include "staff/screens/expistruttori.h"
 
 #include "records/programfolder.h"
 #include "recordfixtures.h"
 #include "screendriver.h"
 #include "spreadsheetcells.h"
-#include "staff/istruttori.h"
+#include "staff/screens/istruttori.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"

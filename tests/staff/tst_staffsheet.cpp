@@ -2,11 +2,11 @@
 // print window, and the preview window, all from the card on screen.
 #include "pdftext.h"
 #include "records/staffrecord.h"
-#include "staff/anteprimaistruttore.h"
-#include "staff/istruttori.h"
-#include "staff/sheetwindow.h"
-#include "staff/staffsheet.h"
-#include "staff/stampaistruttore.h"
+#include "staff/screens/anteprimaistruttore.h"
+#include "staff/screens/istruttori.h"
+#include "staff/screens/sheetwindow.h"
+#include "staff/screens/staffsheet.h"
+#include "staff/screens/stampaistruttore.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 

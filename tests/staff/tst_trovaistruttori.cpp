@@ -1,6 +1,6 @@
 // The staff search in both modes, on a real staff file in a temporary
 // program folder.
-#include "staff/trovaistruttori.h"
+#include "staff/screens/trovaistruttori.h"
 
 #include "lists/resultlist.h"
 #include "pdftext.h"

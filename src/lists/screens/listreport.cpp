@@ -1,0 +1,69 @@
+#include "lists/screens/listreport.h"
+
+#include "records/texthelpers.h"
+#include "ui/platform.h"
+
+#include <QPrinter>
+
+namespace listreport {
+
+QString FooterText(const QDate &printDate)
+{
+    return QStringLiteral("Stampa eseguita in data ") + FormatDate(printDate);
+}
+
+} // namespace listreport
+
+namespace {
+
+const QColor slateGrey(0x70, 0x80, 0x90);
+
+report::Item greyBar(const QString &name, const QRectF &rectMm, const QString &text,
+                     double pointSize)
+{
+    report::Item item = report::textItem(name, rectMm, text,
+                                         {QStringLiteral("Verdana"), pointSize, true},
+                                         Qt::AlignHCenter | Qt::AlignVCenter);
+    item.fill = slateGrey;
+    item.color = Qt::white;
+    return item;
+}
+
+} // namespace
+
+report::PreparedReport PrepareListReport(const QString &title, const QStringList &lines,
+                                         const QDate &printDate)
+{
+    using namespace listreport;
+    report::BandLayout layout(Page);
+
+    report::Band titleBand;
+    titleBand.heightMm = TitleBandHeightMm;
+    titleBand.items.append(greyBar(QStringLiteral("txtTitolo"), QRectF(2, 1, 273, 5), title, 9));
+    layout.addBand(titleBand);
+
+    report::LinesBand data;
+    data.name = QStringLiteral("txtRiepilogo");
+    data.lines = lines;
+    data.leftMm = 3;
+    data.widthMm = 273;
+    data.lineHeightMm = LineHeightMm;
+    data.extraHeightMm = DataBandExtraMm;
+    data.font = {QStringLiteral("Courier New"), 8, false};
+    layout.addLinesBand(data);
+
+    report::Band footer;
+    footer.heightMm = FooterBandHeightMm;
+    footer.items.append(greyBar(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5),
+                                FooterText(printDate), 8));
+    layout.addBand(footer);
+
+    return layout.prepare();
+}
+
+void PrintListReport(const QString &title, const QStringList &lines)
+{
+    const report::PreparedReport prepared = PrepareListReport(title, lines, ui::today());
+    QPrinter printer(QPrinter::HighResolution);
+    report::printWithDialog(prepared, printer);
+}

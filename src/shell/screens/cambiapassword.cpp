@@ -1,0 +1,130 @@
+#include "shell/screens/cambiapassword.h"
+
+#include "records/texthelpers.h"
+#include "shell/screens/password.h"
+#include "shell/passwordstore.h"
+#include "shell/screens/shellstyle.h"
+#include "ui/fieldediting.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TfrmCambiaPassword"));
+    setWindowTitle(QStringLiteral(" Modifica Password"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo01"),
+                                        QStringLiteral("Per cambiare la password, compilare i campi")));
+    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo02"),
+                                        QStringLiteral("sottostanti e premere il pulsante OK.")));
+    layout->addSpacing(8);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    m_old = entry(QStringLiteral("txtPasswordOld"), QStringLiteral("Vecchia PW:"), grid, 0);
+    m_new = entry(QStringLiteral("txtPasswordNew"), QStringLiteral("Nuova PW:"), grid, 1);
+    m_confirm = entry(QStringLiteral("txtConferma"), QStringLiteral("Conferma nuova PW:"), grid, 2);
+    layout->addLayout(grid);
+
+    // The grid has placed the entries; now each gets its highlight, and Enter
+    // walks the three of them without ever running the change.
+    auto *editing = new ui::FieldEditing(this, nullptr);
+    for (QLineEdit *field : {m_old, m_new, m_confirm})
+        editing->highlight(field);
+    editing->enterChain({m_old, m_new, m_confirm});
+
+    auto *buttons = new QHBoxLayout;
+    m_ok = shell::button(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    auto *close = shell::button(QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), this);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(close);
+    layout->addSpacing(10);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
+    connect(close, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    m_ok->setEnabled(false);
+    setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
+}
+
+QLineEdit *TfrmCambiaPassword::entry(const QString &name, const QString &title, QGridLayout *grid,
+                                     int row)
+{
+    grid->addWidget(shell::plainLabel(QStringLiteral("lbl") + name.mid(3), title), row, 0);
+    QLineEdit *field = shell::passwordEntry(name, this);
+    grid->addWidget(field, row, 1);
+    connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::updateOkEnabled);
+    return field;
+}
+
+void TfrmCambiaPassword::updateOkEnabled()
+{
+    m_ok->setEnabled(!Trim(m_old->text()).isEmpty() && !Trim(m_new->text()).isEmpty()
+                     && !Trim(m_confirm->text()).isEmpty());
+}
+
+void TfrmCambiaPassword::cmdOKClick()
+{
+    const QString failure = QStringLiteral(
+        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+        "Si consiglia di reinstallare il software.");
+    switch (changeAccessPassword(m_old->text(), m_new->text(), m_confirm->text())) {
+    case ChangeResult::Failure:
+        ui::message(failure);
+        return;
+    case ChangeResult::CurrentWrong:
+        ui::message(QStringLiteral("Attenzione: vecchia password errata."));
+        m_old->clear();
+        m_old->setFocus();
+        return;
+    case ChangeResult::ConfirmationDiffers:
+        ui::message(QStringLiteral("Attenzione: la nuova password non è stata confermata "
+                                   "correttamente. E' necessario reinserire entrambi i valori."));
+        m_new->clear();
+        m_confirm->clear();
+        m_new->setFocus();
+        return;
+    case ChangeResult::Done:
+        ui::message(QStringLiteral("Modifica della password completata con successo."));
+        close();
+        return;
+    }
+}
+
+void TfrmCambiaPassword::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmCambiaPassword::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ui::centreOnScreen(this);
+    m_old->clear();
+    m_new->clear();
+    m_confirm->clear();
+    m_old->setFocus();
+}
+
+void TfrmCambiaPassword::closeEvent(QCloseEvent *event)
+{
+    // Show the login screen first, then let this one hide.
+    m_old->clear();
+    m_new->clear();
+    m_confirm->clear();
+    if (m_loginScreen)
+        m_loginScreen->showAgain();
+    event->accept();
+}

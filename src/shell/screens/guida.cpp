@@ -1,0 +1,70 @@
+#include "shell/screens/guida.h"
+
+#include "records/programfolder.h"
+#include "shell/screens/links.h"
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmGuida::TfrmGuida(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmGuida"));
+    setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(670, 572);
+
+    auto *layout = new QVBoxLayout(this);
+    m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
+    m_title->setObjectName(QStringLiteral("lblTitolo"));
+    m_title->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    m_title->setStyleSheet(QStringLiteral("color: crimson;"));
+    layout->addWidget(m_title);
+
+    m_body = new QPlainTextEdit(this);
+    m_body->setObjectName(QStringLiteral("txtGuida"));
+    m_body->setAccessibleName(QStringLiteral("Testo della guida"));
+    m_body->setReadOnly(true);
+    m_body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_body->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    layout->addWidget(m_body, 1);
+
+    auto *bottom = new QHBoxLayout;
+    auto *pdf = new ui::PictureButton(QStringLiteral("imgPDF"), this);
+    pdf->setPixmap(ui::badgePicture(32, QColor(0xB2, 0x22, 0x22), QStringLiteral("PDF")));
+    auto *link = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
+    link->pairWith(pdf);
+    connect(link, &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
+    auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
+    close->setObjectName(QStringLiteral("btnChiudi"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    bottom->addWidget(pdf);
+    bottom->addWidget(link);
+    bottom->addStretch();
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+}
+
+void TfrmGuida::setPage(const QString &title, const QString &body)
+{
+    m_title->setText(title);
+    m_body->setPlainText(QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    TMisc::Open(QLatin1Char('"') + programFilePath(QStringLiteral("Guida.pdf")) + QLatin1Char('"'));
+}
+
+void showHelpScreen(const QString &title, const QString &body, QWidget *parent)
+{
+    TfrmGuida screen(parent ? parent : QApplication::activeWindow());
+    screen.setPage(title, body);
+    ui::runModal(screen);
+}

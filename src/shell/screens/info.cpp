@@ -1,0 +1,32 @@
+#include "shell/screens/info.h"
+
+#include "settings.h"
+#include "shell/screens/links.h"
+#include "ui/platform.h"
+
+TfrmInfo::TfrmInfo(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmInfo"));
+    setWindowTitle(QStringLiteral(" Informazioni su Tramavia"));
+    LinkLabel *link = buildLinkScreen(
+        this, ui::tilePicture(QSize(360, 90), QColor(0x5D, 0x85, 0xA6), QStringLiteral("Tramavia")),
+        QStringLiteral("imgLogo"), QStringLiteral("imgEmail"),
+        ui::badgePicture(32, QColor(0x30, 0x30, 0xDD), QStringLiteral("@")),
+        QString::fromUtf8(settings::contactEmail));
+    connect(link, &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
+}
+
+QString TfrmInfo::mailCommand()
+{
+    // Passed on as it stands: the blanks are not encoded.
+    return QLatin1Char('"') + QStringLiteral("mailto:") + QString::fromUtf8(settings::contactEmail)
+        + QStringLiteral("?subject=Software Tramavia&body=Salve, desidererei avere le seguenti "
+                         "informazioni sul software in oggetto:")
+        + QLatin1Char('"');
+}
+
+void TfrmInfo::lnkWebClick()
+{
+    TMisc::Open(mailCommand());
+}

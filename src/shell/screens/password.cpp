@@ -1,0 +1,144 @@
+#include "shell/screens/password.h"
+
+#include "records/texthelpers.h"
+#include "settings.h"
+#include "shell/screens/cambiapassword.h"
+#include "shell/passwordstore.h"
+#include "shell/screens/shellstyle.h"
+#include "ui/fieldediting.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmPassword::TfrmPassword(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TfrmPassword"));
+    setWindowTitle(QStringLiteral(" Tramavia - Accesso"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo01"),
+                                        QStringLiteral("E' possibile proteggere l'accesso al programma")));
+    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo02"),
+                                        QStringLiteral("con una password di propria scelta.")));
+    layout->addSpacing(8);
+    layout->addWidget(shell::noticeLabel(
+        QStringLiteral("lblRigo03"),
+        QStringLiteral("Per il primo accesso dopo ogni installazione del software,")));
+    layout->addWidget(shell::noticeLabel(
+        QStringLiteral("lblRigo04"),
+        QStringLiteral("usare la password \"") + QString::fromUtf8(settings::firstAccessPassword)
+            + QStringLiteral("\" (senza le virgolette).")));
+    layout->addSpacing(8);
+    layout->addWidget(shell::plainLabel(QStringLiteral("lblRigo05"),
+                                        QStringLiteral("Immettere la password e premere OK.")));
+
+    m_password = shell::passwordEntry(QStringLiteral("txtPassword"), this);
+    m_password->setAccessibleName(QStringLiteral("Password"));
+    layout->addWidget(m_password);
+    m_editing = new ui::FieldEditing(this, nullptr);
+    m_editing->highlight(m_password);
+
+    auto *buttons = new QHBoxLayout;
+    m_ok = shell::button(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    auto *change = shell::button(QStringLiteral("btnCambiaPassword"),
+                                 QStringLiteral("Cambia Password"), this);
+    auto *quit = shell::button(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), this);
+    buttons->addWidget(change);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(quit);
+    layout->addSpacing(10);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(change, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    connect(quit, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(m_password, &QLineEdit::textChanged, this, &TfrmPassword::updateOkEnabled);
+    connect(m_password, &QLineEdit::returnPressed, this, [this] {
+        if (!Trim(m_password->text()).isEmpty())
+            cmdOKClick();
+    });
+
+    m_ok->setEnabled(false);
+    setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
+}
+
+void TfrmPassword::updateOkEnabled()
+{
+    m_ok->setEnabled(!Trim(m_password->text()).isEmpty());
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    switch (checkAccessPassword(m_password->text())) {
+    case LoginResult::StoreUnreadable:
+        ui::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
+                                   "lettura della password. Si consiglia di reinstallare il software."));
+        return;
+    case LoginResult::Wrong:
+        ui::warning(QStringLiteral("Attenzione: password errata."));
+        m_password->clear();
+        m_password->setFocus();
+        return;
+    case LoginResult::Right:
+        m_password->clear();
+        ui::handOver(this, m_startScreen ? m_startScreen() : nullptr);
+        return;
+    }
+}
+
+void TfrmPassword::setChangeScreen(TfrmCambiaPassword *changeScreen)
+{
+    m_changeScreen = ui::existing(changeScreen);
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    ui::handOver(this, m_changeScreen ? m_changeScreen() : nullptr);
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    m_leaving = true;
+    close();
+}
+
+void TfrmPassword::showAgain()
+{
+    m_password->clear();
+    show();
+    activateWindow();
+    m_password->setFocus();
+}
+
+void TfrmPassword::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ui::centreOnScreen(this);
+    updateOkEnabled();
+    m_password->setFocus();
+}
+
+void TfrmPassword::closeEvent(QCloseEvent *event)
+{
+    // The window asks for no close button, but a window manager may draw one
+    // anyway: only Esci leaves the login screen.
+    if (!m_leaving) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,25 @@
+#include "shell/screens/splash.h"
+
+#include "settings.h"
+#include "shell/screens/links.h"
+#include "ui/platform.h"
+
+TfrmSplash::TfrmSplash(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmSplash"));
+    setWindowTitle(QStringLiteral(" Tramavia - Pianificazione di progetti, costi e personale"));
+    LinkLabel *link = buildLinkScreen(
+        this,
+        ui::tilePicture(QSize(520, 260), QColor(0x5D, 0x85, 0xA6),
+                        QStringLiteral("Tramavia\n\nProgetti, costi e personale")),
+        QStringLiteral("imgSplash"), QStringLiteral("imgWeb"),
+        ui::badgePicture(32, QColor(0x2E, 0x8B, 0x57), QStringLiteral("www")),
+        QString::fromUtf8(settings::webAddress));
+    connect(link, &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);
+}
+
+void TfrmSplash::lnkWebClick()
+{
+    TMisc::Open(QString::fromUtf8(settings::webAddress));
+}
