@@ -6,13 +6,13 @@
 
 #include "costs/costsummary.h"
 #include "lists/screens/resultlistscreen.h"
+#include "projects/expiredprojects.h"
+#include "projects/projectsearch.h"
 #include "projects/screens/expreferti.h"
-#include "projects/screens/progettiscaduti.h"
-#include "projects/screens/trovaprogetti.h"
 #include "records/programfolder.h"
 #include "records/projectrecord.h"
 #include "records/recordfile.h"
-#include "staff/screens/darinnovare.h"
+#include "staff/contractsdue.h"
 #include "staff/screens/expistruttori.h"
 #include "staff/screens/trovaistruttori.h"
 

@@ -3,7 +3,6 @@
 #include "records/cp1252.h"
 #include "records/programfolder.h"
 #include "records/texthelpers.h"
-#include "ui/platform.h"
 
 #include <QDir>
 #include <QIODevice>
@@ -155,18 +154,4 @@ bool WriteSpreadsheetFile(const ExportTable &table)
         return false;
     }
     return file.commit();
-}
-
-void ExportArchive(const ExportTable &table)
-{
-    if (!ui::question(SpreadsheetTexts::ExportQuestion))
-        return;
-    if (!WriteSpreadsheetFile(table)) {
-        ui::message(SpreadsheetTexts::ExportFailed);
-        return;
-    }
-    if (!ui::question(SpreadsheetTexts::OpenQuestion))
-        return;
-    TMisc::Open(QLatin1Char('"') + QDir::toNativeSeparators(SpreadsheetFilePath(table))
-                + QLatin1Char('"'));
 }

@@ -31,18 +31,6 @@ struct ExportTable {
     std::function<QStringList(qsizetype row)> row;
 };
 
-namespace SpreadsheetTexts {
-inline const QString ExportQuestion = QStringLiteral(
-    "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di "
-    "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-inline const QString OpenQuestion = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\n"
-    "Si vuole aprire il file di Excel?");
-inline const QString ExportFailed = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
-} // namespace SpreadsheetTexts
-
 // A cell's text as the document holds it: without leading and trailing
 // blanks and control characters, and with &, <, > and " written as
 // character references, so that a card's text can neither break the table
@@ -59,8 +47,3 @@ QString SpreadsheetFilePath(const ExportTable &table);
 // is written whole: on failure (false) the previous file, if any, is left as
 // it was and no partial file remains.
 bool WriteSpreadsheetFile(const ExportTable &table);
-
-// The export dialogue: asks whether to export, writes the file, says so and
-// offers to open it with the system's default application. A failed write
-// shows the failure message and nothing more.
-void ExportArchive(const ExportTable &table);

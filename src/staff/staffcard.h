@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform.h"
+#include "ui/boxkind.h"
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/boxkind.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -16,8 +18,6 @@ class QWidget;
 // default application, modal screen, and "today" goes through here.
 // Production installs QtPlatform; tests install ScriptedPlatform.
 namespace ui {
-
-enum class BoxKind { Plain, Warning, Information, Error };
 
 enum class FileChoice { Picked, Cancelled, Failed };
 

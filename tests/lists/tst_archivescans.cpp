@@ -3,14 +3,14 @@
 // lines, on archives whose bytes hold what any program might have left there.
 #include "costs/costsummary.h"
 #include "lists/resultlist.h"
-#include "projects/screens/expreferti.h"
-#include "projects/screens/progettiscaduti.h"
-#include "projects/screens/trovaprogetti.h"
+#include "projects/expiredprojects.h"
+#include "projects/projectexport.h"
+#include "projects/projectsearch.h"
 #include "records/cp1252.h"
 #include "records/texthelpers.h"
-#include "staff/screens/darinnovare.h"
-#include "staff/screens/expistruttori.h"
-#include "staff/screens/trovaistruttori.h"
+#include "staff/contractsdue.h"
+#include "staff/staffexport.h"
+#include "staff/staffsearch.h"
 
 #include "testfolder.h"
 
@@ -245,7 +245,7 @@ void TestArchiveScans::staffSearchFindsWhatTheDecodedCardsMeet()
     for (qsizetype k = 0; k < m_staff.size(); ++k) {
         const StaffRecord &card = m_staff[k];
         QStringList fields;
-        for (const auto &criterion : TfrmTrovaIstruttori::criteria())
+        for (const auto &criterion : staffSearchCriteria())
             fields << card.value(criterion.field);
         if (!MeetsCriteria(entries, fields))
             continue;
@@ -316,7 +316,7 @@ void TestArchiveScans::projectSearchFindsWhatTheDecodedCardsMeet()
     QList<Found> expected;
     for (qsizetype k = 0; k < m_projects.size(); ++k) {
         QStringList fields;
-        for (const auto &criterion : TfrmTrovaProgetti::criteria())
+        for (const auto &criterion : projectSearchCriteria())
             fields << m_projects[k].value(criterion.field);
         if (MeetsCriteria(entries, fields))
             expected.append({k, projectLine(m_projects[k])});

@@ -2,6 +2,8 @@
 // around it, on real files in a temporary program folder.
 #include "lists/spreadsheet.h"
 
+#include "lists/screens/exportscreen.h"
+
 #include "fulldisk.h"
 #include "spreadsheetcells.h"
 #include "testfolder.h"

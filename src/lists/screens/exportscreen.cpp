@@ -5,6 +5,7 @@
 #include "ui/picture.h"
 #include "ui/platform.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -84,19 +85,6 @@ int ExportGridModel::columnNamed(const QString &name) const
             return c + 1;
     }
     return -1;
-}
-
-void readExportRows(const QString &path, qint64 recordSize, std::vector<ByteRange> ranges,
-                    const std::function<QStringList(const RecordBytes &card)> &cells,
-                    qint64 first, qint64 count, std::vector<QStringList> &rows)
-{
-    RecordFile file(path, recordSize);
-    file.Open();
-    RecordRangeReader(file, std::move(ranges)).scan([&](qint64, const RecordBytes &card) {
-        rows.push_back(cells(card));
-        return true;
-    }, first, first + count);
-    file.Close();
 }
 
 void ExportGridModel::resetRows(qsizetype count)
@@ -371,4 +359,18 @@ void ExportScreen::cmdGuidaClick()
 void ExportScreen::cmdEsciClick()
 {
     reject();
+}
+
+void ExportArchive(const ExportTable &table)
+{
+    if (!ui::question(SpreadsheetTexts::ExportQuestion))
+        return;
+    if (!WriteSpreadsheetFile(table)) {
+        ui::message(SpreadsheetTexts::ExportFailed);
+        return;
+    }
+    if (!ui::question(SpreadsheetTexts::OpenQuestion))
+        return;
+    TMisc::Open(QLatin1Char('"') + QDir::toNativeSeparators(SpreadsheetFilePath(table))
+                + QLatin1Char('"'));
 }

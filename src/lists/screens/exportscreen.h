@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/exportcolumns.h"
 #include "lists/spreadsheet.h"
 #include "records/recordfile.h"
 #include "records/recordranges.h"
@@ -20,55 +21,22 @@ class FieldEditing;
 class HintBar;
 } // namespace ui
 
-// One exported column of an export grid. Every grid starts with the row
-// number `colNum`, which is not exported; these columns follow it.
-struct ExportColumn {
-    QString name;   // "colIva"
-    QString header; // the heading on screen and the column's title in the file
-    int gridWidth = 0;
-    bool editable = false;
-    int exportWidth = 0;
-};
+namespace SpreadsheetTexts {
+inline const QString ExportQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di "
+    "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString OpenQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\n"
+    "Si vuole aprire il file di Excel?");
+inline const QString ExportFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
+} // namespace SpreadsheetTexts
 
-// One exported column as a screen's table declares it: the record field that
-// fills it, its heading and widths. The column is named "col" + the field's
-// name unless the table gives another name.
-struct FieldColumn {
-    int field;
-    const char *header; // also the column's title in the file
-    int gridWidth;
-    bool editable;
-    int exportWidth;
-    const char *name = nullptr;
-};
-
-// The columns of a table of field columns, named after the record's fields.
-template <class Record, std::size_t N>
-QList<ExportColumn> exportColumns(const FieldColumn (&table)[N])
-{
-    QList<ExportColumn> columns;
-    for (const FieldColumn &column : table) {
-        const std::string_view field = Record::fields()[column.field].name;
-        const QString name = column.name
-            ? QString::fromLatin1(column.name)
-            : QStringLiteral("col") + QString::fromLatin1(field.data(), qsizetype(field.size()));
-        columns.append({name, QString::fromUtf8(column.header), column.gridWidth, column.editable,
-                        column.exportWidth});
-    }
-    return columns;
-}
-
-// Reads the exported cells of the cards from index `first` on, `count` of
-// them at most, in file order, into `rows`. Throws ArchiveAccessError; the
-// rows read before the failure stay in `rows`.
-using ExportRowReader =
-    std::function<void(qint64 first, qint64 count, std::vector<QStringList> &rows)>;
-
-// An ExportRowReader's work on the record file at `path`: only `ranges` of
-// each card are read, and `cells` makes the row of each card's bytes.
-void readExportRows(const QString &path, qint64 recordSize, std::vector<ByteRange> ranges,
-                    const std::function<QStringList(const RecordBytes &card)> &cells,
-                    qint64 first, qint64 count, std::vector<QStringList> &rows);
+// The export dialogue: asks whether to export, writes the file, says so and
+// offers to open it with the system's default application. A failed write
+// shows the failure message and nothing more.
+void ExportArchive(const ExportTable &table);
 
 // The rows of an export grid: `colNum` and the exported columns, all text.
 // The cards are read from the archive when their rows are drawn or exported,

@@ -1,68 +1,7 @@
 #include "staff/screens/darinnovare.h"
 
-#include "records/cp1252.h"
-#include "records/storedtext.h"
-#include "records/texthelpers.h"
-#include "staff/screens/trovaistruttori.h"
+#include "staff/staffsearch.h"
 #include "ui/platform.h"
-
-namespace {
-
-using namespace StaffField;
-
-QByteArrayView trimmedText(const RecordBytes &card, Id id)
-{
-    return TrimStored(StaffRecord::storedText(id, card));
-}
-
-} // namespace
-
-void AppendContractDueLine(StoredLine &line, const RecordBytes &card)
-{
-    const auto field = [&](Id id) { return trimmedText(card, id); };
-    // The euro sign is the byte 80 of the code page.
-    line.fittedPair(field(Cognome), field(Nome), 30)
-        .text("  Tel. ").fitted(field(Recapito), 12)
-        .text("  Scad. ").fitted(field(Scadenza), 10)
-        .text("  Tot. \x80 ").fitted(field(Totale), 12)
-        .text("  Rata: \x80 ").fitted(field(Rata), 12)
-        .text("  Tipo: ").plain(field(Acquisto));
-}
-
-QString ContractDueLine(const StaffRecord &record)
-{
-    const QByteArray stored = record.encode();
-    StoredLine line;
-    AppendContractDueLine(line, RecordBytes(stored.constData()));
-    return fromCp1252(line.bytes().data(), line.bytes().size());
-}
-
-std::optional<bool> IsContractDue(const RecordBytes &card, const QDate &today)
-{
-    const std::optional<QDate> expiry =
-        ParseDate(ShortStoredText(trimmedText(card, Scadenza)).view(), today);
-    bool isNumber = false;
-    // Digits are the same bytes in the code page as in Latin-1.
-    const int notice = trimmedText(card, Preavviso).toInt(&isNumber, 10);
-    if (!expiry || !isNumber)
-        return std::nullopt;
-    const QDate warningDay = expiry->addDays(-notice);
-    return warningDay <= today;
-}
-
-void CollectContractsDue(const QDate &today, ResultLines &found)
-{
-    std::vector<ByteRange> ranges;
-    for (const Id id : {Scadenza, Preavviso, Cognome, Nome, Recapito, Totale, Rata, Acquisto})
-        ranges.push_back(rangeOf(StaffRecord::fields()[id]));
-    RecordFile file(staffFilePath(), StaffRecord::Size);
-    // A card stored with an unreadable expiry or notice hides no other card:
-    // it is passed over and the listing goes on.
-    CollectLines(
-        file, ranges,
-        [&](const RecordBytes &card) { return IsContractDue(card, today).value_or(false); },
-        AppendContractDueLine, found);
-}
 
 TfrmDaRinnovare::TfrmDaRinnovare(QWidget *parent)
     : ResultListDialog(QStringLiteral("TfrmDaRinnovare"),

@@ -1,30 +1,11 @@
 #pragma once
 
-#include "lists/resultlist.h"
 #include "lists/screens/searchscreen.h"
-#include "records/staffrecord.h"
+#include "staff/staffsearch.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-// The line of a staff card in the staff search: name, fiscal code, job and
-// preferred contact in fixed columns, then the notes. Built from the card's
-// stored bytes, one byte a character.
-void AppendStaffSearchLine(StoredLine &line, const RecordBytes &card);
-// The same line of a card as it is stored.
-QString StaffSearchLine(const StaffRecord &record);
-// "Cognome Nome" as a picked responsible person: both trimmed, one blank.
-QString StaffFullName(const StaffRecord &record);
-// Scans the staff file for the cards that meet the criteria and adds their
-// lines to `found`. Only the fields compared and those of the line are
-// looked at, as stored; a card is made into a line only when it is found.
-// Throws ArchiveAccessError; the lines found before the failure stay in
-// `found`.
-void SearchStaffFile(const QStringList &entries, ResultLines &found);
-// The card at a 0-based index of the staff file; nothing when no card is
-// there. Throws ArchiveAccessError.
-std::optional<StaffRecord> ReadStaffCard(qint64 index);
 
 // The staff search: finds staff cards on up to ten criteria, lists them, and
 // hands the picked card to the staff card (mode "istruttori") or the picked
@@ -51,12 +32,8 @@ public:
     void PickStaffLine(int row);
 
     // The ten criteria: entry, label and the field it is compared with.
-    struct Criterion {
-        const char *entry;
-        const char *label;
-        StaffField::Id field;
-    };
-    static const std::vector<Criterion> &criteria();
+    using Criterion = StaffSearchCriterion;
+    static const std::vector<Criterion> &criteria() { return staffSearchCriteria(); }
 
 protected:
     void scanArchive(const QStringList &entries, ResultLines &found) override;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "lists/resultlist.h"
+#include "records/staffrecord.h"
+
+#include <optional>
+#include <vector>
+
+// The staff search without its screen: the criteria it offers, the line each
+// card found makes, and the scan of the staff file.
+
+// One criterion of the search: the entry that takes it, its label and the
+// field it is compared with.
+struct StaffSearchCriterion {
+    const char *entry;
+    const char *label;
+    StaffField::Id field;
+};
+// The ten criteria, in the order the screen shows them.
+const std::vector<StaffSearchCriterion> &staffSearchCriteria();
+
+// The line of a staff card in the staff search: name, fiscal code, job and
+// preferred contact in fixed columns, then the notes. Built from the card's
+// stored bytes, one byte a character.
+void AppendStaffSearchLine(StoredLine &line, const RecordBytes &card);
+// The same line of a card as it is stored.
+QString StaffSearchLine(const StaffRecord &record);
+// "Cognome Nome" as a picked responsible person: both trimmed, one blank.
+QString StaffFullName(const StaffRecord &record);
+// Scans the staff file for the cards that meet the criteria and adds their
+// lines to `found`. Only the fields compared and those of the line are
+// looked at, as stored; a card is made into a line only when it is found.
+// Throws ArchiveAccessError; the lines found before the failure stay in
+// `found`.
+void SearchStaffFile(const QStringList &entries, ResultLines &found);
+// The card at a 0-based index of the staff file; nothing when no card is
+// there. Throws ArchiveAccessError.
+std::optional<StaffRecord> ReadStaffCard(qint64 index);
