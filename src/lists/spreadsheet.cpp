@@ -4,7 +4,6 @@
 #include "records/programfolder.h"
 #include "records/texthelpers.h"
 
-#include <QDir>
 #include <QIODevice>
 #include <QSaveFile>
 
