@@ -2,7 +2,7 @@
 
 #include "lists/resultlines.h"
 #include "records/recordranges.h"
-#include "ui/boxkind.h"
+#include "records/boxkind.h"
 
 #include <QDate>
 #include <QList>

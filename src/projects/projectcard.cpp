@@ -189,50 +189,17 @@ std::optional<RequiredField> firstMissingField(const ProjectRecord &card)
     return std::nullopt;
 }
 
-// --- Navigation ----------------------------------------------------------------
+// --- Moves and saves ------------------------------------------------------------
 
-namespace {
-
-MoveOutcome show(qint64 index, qint64 count)
+CardBoxes projectCardBoxes()
 {
-    // A position that no longer matches the file (it cannot shrink, but it may
-    // be replaced from outside the program) leads nowhere.
-    if (index < 0 || index >= count)
-        return {MoveOutcome::Stay};
-    return {MoveOutcome::Show, index};
-}
-
-} // namespace
-
-MoveOutcome decideMove(CardMove move, qint64 count, const QString &positionText)
-{
-    const QString position = Trim(positionText);
-    const bool newCard = position.isEmpty();
-    const qint64 p = newCard ? 0 : position.toLongLong();
-
-    switch (move) {
-    case CardMove::First:
-        if (count == 0)
-            return {MoveOutcome::EmptyArchive};
-        return show(0, count);
-    case CardMove::Previous:
-        if (position == QLatin1String("1"))
-            return {MoveOutcome::Stay};
-        if (count == 0)
-            return {MoveOutcome::EmptyArchive};
-        return show(newCard ? 0 : p - 2, count);
-    case CardMove::Next:
-        if (count == 0)
-            return {MoveOutcome::EmptyArchive, -1, true};
-        if (p < count)
-            return show(p, count);
-        return {MoveOutcome::Stay};
-    case CardMove::Last:
-        if (count == 0)
-            return {MoveOutcome::EmptyArchive};
-        return show(count - 1, count);
-    }
-    return {MoveOutcome::Stay};
+    return {
+        .emptyArchive = {ui::BoxKind::Information, ArchiveTexts::EmptyArchive},
+        .inserted = {ui::BoxKind::Information, ArchiveTexts::Inserted},
+        .updated = {ui::BoxKind::Information, ArchiveTexts::Updated},
+        .moveFailed = {ui::BoxKind::Error, ArchiveTexts::AccessDenied},
+        .saveFailed = {ui::BoxKind::Plain, ArchiveTexts::AccessDenied},
+    };
 }
 
 // --- Date fields and the date picker -------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/cardflow.h"
 #include "records/projectrecord.h"
 
 #include <QDate>
@@ -11,8 +12,9 @@
 
 // The rules of the project archive's year selection and card screen, free of
 // any widget: which year texts name a file, which card fields a save needs,
-// where the four arrows lead, how multi-line texts are kept, which key of a
-// date field does what, and which field the date picker fills.
+// the boxes of its moves and saves, how multi-line texts are kept, which key
+// of a date field does what, and which field the date picker fills. The
+// arrows and the save follow the card flow of both cards (records/cardflow.h).
 
 // --- Year selection ----------------------------------------------------------
 
@@ -98,23 +100,11 @@ const std::array<RequiredField, 7> &requiredFields();
 // The first required field that is empty once its surrounding blanks are gone.
 std::optional<RequiredField> firstMissingField(const ProjectRecord &card);
 
-// --- Navigation ----------------------------------------------------------------
+// --- Moves and saves ------------------------------------------------------------
 
-enum class CardMove { First, Previous, Next, Last };
-
-struct MoveOutcome {
-    enum Kind {
-        Show,         // show the card at `index`
-        Stay,         // nothing happens, no message
-        EmptyArchive, // the archive holds no card: information box
-    } kind = Stay;
-    qint64 index = -1;
-    bool clearPosition = false; // empty lblPosizione before telling (next on an empty archive)
-};
-// Where an arrow leads from the card at `positionText` (lblPosizione; empty
-// for a new card) in a file of `count` cards. An index outside the file
-// never comes out: such a move stays.
-MoveOutcome decideMove(CardMove move, qint64 count, const QString &positionText);
+// The boxes of the card's moves and saves (CardBoxes). The access failure
+// shows in an error box after a move but in a plain box after a save.
+CardBoxes projectCardBoxes();
 
 // --- Date fields and the date picker -------------------------------------------
 

@@ -41,31 +41,6 @@ StaffSaveProblem intervalIsReversed(const QString &hiring, const QString &expiry
             QString()};
 }
 
-// lblPosizione holds nothing for a new card, otherwise the 1-based position.
-std::optional<qint64> shownPosition(const QString &position)
-{
-    bool ok = false;
-    const qint64 value = Trim(position).toLongLong(&ok);
-    if (!ok || value < 1)
-        return std::nullopt;
-    return value;
-}
-
-StaffMovePlan showCard(qint64 index)
-{
-    return {StaffMovePlan::ShowCard, index, false};
-}
-
-StaffMovePlan reportEmpty(bool clearPosition = false)
-{
-    return {StaffMovePlan::ReportEmptyArchive, -1, clearPosition};
-}
-
-StaffMovePlan stayPut()
-{
-    return {StaffMovePlan::StayPut, -1, false};
-}
-
 } // namespace
 
 QString staffArchiveAccessMessage()
@@ -125,32 +100,13 @@ std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &en
     return std::nullopt;
 }
 
-StaffMovePlan planStaffMove(StaffMove move, const QString &position, qint64 count)
+CardBoxes staffCardBoxes()
 {
-    const std::optional<qint64> shown = shownPosition(position);
-
-    switch (move) {
-    case StaffMove::First:
-        return count == 0 ? reportEmpty() : showCard(0);
-
-    case StaffMove::Last:
-        return count == 0 ? reportEmpty() : showCard(count - 1);
-
-    case StaffMove::Next: {
-        // A new card stands before the first card.
-        const qint64 current = shown.value_or(0);
-        if (count == 0)
-            return reportEmpty(true);
-        return current < count ? showCard(current) : stayPut();
-    }
-
-    case StaffMove::Previous:
-        if (shown == 1)
-            return stayPut();
-        if (count == 0)
-            return reportEmpty();
-        // A new card, like the second one, goes to the first card.
-        return shown && *shown > 2 ? showCard(*shown - 2) : showCard(0);
-    }
-    return stayPut();
+    return {
+        .emptyArchive = {ui::BoxKind::Information, staffArchiveEmptyMessage()},
+        .inserted = {ui::BoxKind::Information, staffCardInsertedMessage()},
+        .updated = {ui::BoxKind::Information, staffCardUpdatedMessage()},
+        .moveFailed = {ui::BoxKind::Error, staffArchiveAccessMessage()},
+        .saveFailed = {ui::BoxKind::Error, staffArchiveAccessMessage()},
+    };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/boxkind.h"
+#include "records/boxkind.h"
+#include "records/cardflow.h"
 
 #include <QDate>
 #include <QString>
@@ -8,7 +9,8 @@
 #include <optional>
 
 // The rules of the staff card that need no window: what a save checks before
-// it touches the archive, and which card each navigation button shows.
+// it touches the archive, and the boxes its moves and saves show (the moves
+// and saves themselves are the card flow of both cards, records/cardflow.h).
 
 // "Attenzione: il sistema non permette di accedere all'archivio." and the
 // advice about write permissions, shown when the staff file fails.
@@ -43,17 +45,6 @@ struct StaffSaveProblem {
 std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &entries,
                                                       const QDate &today);
 
-enum class StaffMove { First, Previous, Next, Last };
-
-// What a navigation button does, decided from the position shown
-// (lblPosizione: empty for a new card) and the number of cards in the archive.
-struct StaffMovePlan {
-    enum Action { ShowCard, ReportEmptyArchive, StayPut };
-    Action action = StayPut;
-    qint64 index = -1;          // ShowCard: the 0-based record to show
-    bool clearPosition = false; // the position shown becomes empty
-
-    bool operator==(const StaffMovePlan &) const = default;
-};
-
-StaffMovePlan planStaffMove(StaffMove move, const QString &position, qint64 count);
+// The boxes of the staff card's moves and saves (CardBoxes): the archive's
+// access failure in an error box for both.
+CardBoxes staffCardBoxes();

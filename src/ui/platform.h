@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/boxkind.h"
+#include "records/boxkind.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -95,6 +95,8 @@ private slots:
     void finishedFlagBytes();
     void movesAndTheirEnds_data();
     void movesAndTheirEnds();
+    void movesFromBeyondTheEndOfAShorterFile_data();
+    void movesFromBeyondTheEndOfAShorterFile();
     void movesOnAMissingFileCreateItEmpty();
     void datePickerWritesOnlyItsOwnField();
     void dateFieldKeys();
@@ -475,6 +477,57 @@ void TestReferti::movesAndTheirEnds()
         QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Progetto ") + expected);
     else
         QCOMPARE(edit(QStringLiteral("txtNome"))->text(), nameBefore);
+}
+
+void TestReferti::movesFromBeyondTheEndOfAShorterFile_data()
+{
+    QTest::addColumn<int>("shown"); // the last card of the longer file
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<int>("expected"); // the card shown afterwards, 0: unchanged
+    QTest::addColumn<bool>("accessError");
+
+    QTest::newRow("previous from 7 of 3 cannot read card 6") << 7 << "cmdIndietro" << 0 << true;
+    QTest::newRow("previous from 4 of 3 shows card 3") << 4 << "cmdIndietro" << 3 << false;
+    QTest::newRow("next from 7 of 3 does nothing") << 7 << "cmdAvanti" << 0 << false;
+    QTest::newRow("first from 7 of 3") << 7 << "cmdPrimo" << 1 << false;
+    QTest::newRow("last from 7 of 3") << 7 << "cmdUltimo" << 3 << false;
+}
+
+// The card shown was the last of a longer year file, which is then replaced
+// by a shorter one (another copy's archive, a backup put back).
+void TestReferti::movesFromBeyondTheEndOfAShorterFile()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, arrow);
+    QFETCH(int, expected);
+    QFETCH(bool, accessError);
+
+    writeCards(shown);
+    click(QStringLiteral("cmdUltimo"));
+    QCOMPARE(position(), QString::number(shown));
+    QVERIFY(QFile::remove(m_folder->filePath(yearFile)));
+    writeCards(3);
+    const QByteArray before = yearBytes();
+    QTest::keyClicks(edit(QStringLiteral("txtNome")), QStringLiteral(" (modificato)"));
+
+    click(arrow);
+
+    if (expected > 0) {
+        QCOMPARE(position(), QString::number(expected));
+        QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Progetto %1").arg(expected));
+    } else {
+        QCOMPARE(position(), QString::number(shown));
+        QCOMPARE(edit(QStringLiteral("txtNome"))->text(),
+                 QStringLiteral("Progetto %1 (modificato)").arg(shown));
+    }
+    if (accessError) {
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+        QCOMPARE(m_platform->lastBox().text, ArchiveTexts::AccessDenied);
+    } else {
+        QVERIFY(m_platform->boxes.isEmpty());
+    }
+    QCOMPARE(yearBytes(), before);
 }
 
 void TestReferti::movesOnAMissingFileCreateItEmpty()

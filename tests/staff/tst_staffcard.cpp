@@ -72,6 +72,8 @@ private slots:
     void saveAcceptsValidContractDates();
     void movesFollowTheTableOfEnds_data();
     void movesFollowTheTableOfEnds();
+    void movesFromBeyondTheEndOfAShorterFile_data();
+    void movesFromBeyondTheEndOfAShorterFile();
     void newCardDropsUnsavedEditsAndAppends();
     void pastedTextIsStoredWithoutDamage();
     void anAmountFromTheKeypadOrPastedIsSavedAsWritten_data();
@@ -409,6 +411,58 @@ void TestStaffCard::movesFollowTheTableOfEnds()
     } else {
         QVERIFY(m_platform->boxes.isEmpty());
     }
+}
+
+void TestStaffCard::movesFromBeyondTheEndOfAShorterFile_data()
+{
+    QTest::addColumn<int>("shown"); // the last card of the longer file
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected"); // the card shown afterwards, 0: unchanged
+    QTest::addColumn<bool>("accessError");
+
+    QTest::newRow("previous from 7 of 3 cannot read card 6") << 7 << "cmdIndietro" << 0 << true;
+    QTest::newRow("previous from 4 of 3 shows card 3") << 4 << "cmdIndietro" << 3 << false;
+    QTest::newRow("next from 7 of 3 does nothing") << 7 << "cmdAvanti" << 0 << false;
+    QTest::newRow("first from 7 of 3") << 7 << "cmdPrimo" << 1 << false;
+    QTest::newRow("last from 7 of 3") << 7 << "cmdUltimo" << 3 << false;
+}
+
+// The card shown was the last of a longer file, which is then replaced by a
+// shorter one (another copy's archive, a backup put back).
+void TestStaffCard::movesFromBeyondTheEndOfAShorterFile()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    QFETCH(bool, accessError);
+
+    storeCards(shown);
+    click(QStringLiteral("cmdUltimo"));
+    QCOMPARE(position(), QString::number(shown));
+    QVERIFY(QFile::remove(staffFilePath()));
+    storeCards(3);
+    const QByteArray before = m_folder->read(QStringLiteral("Dipendenti.pro"));
+    edit(Nome)->setText(QStringLiteral("modificato"));
+
+    click(button);
+
+    if (expected > 0) {
+        QCOMPARE(position(), QString::number(expected));
+        QCOMPARE(text(Cognome), numberedCard(expected).value(Cognome));
+        QCOMPARE(text(Nome), numberedCard(expected).value(Nome));
+    } else {
+        QCOMPARE(position(), QString::number(shown));
+        QCOMPARE(text(Cognome), numberedCard(shown).value(Cognome));
+        QCOMPARE(text(Nome), QStringLiteral("modificato"));
+    }
+    if (accessError) {
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
+        QCOMPARE(m_platform->lastBox().text, expectedAccessMessage);
+    } else {
+        QVERIFY(m_platform->boxes.isEmpty());
+    }
+    QCOMPARE(m_folder->read(QStringLiteral("Dipendenti.pro")), before);
 }
 
 void TestStaffCard::newCardDropsUnsavedEditsAndAppends()

@@ -8,7 +8,7 @@
 #include "projects/screens/expreferti.h"
 #include "projects/screens/progettiscaduti.h"
 #include "projects/screens/trovaprogetti.h"
-#include "records/cardsave.h"
+#include "records/cardflow.h"
 #include "records/texthelpers.h"
 #include "staff/screens/trovaistruttori.h"
 #include "ui/fieldediting.h"
@@ -583,31 +583,9 @@ void TfrmReferti::cmdSalvaClick()
         return;
     }
 
-    const qint64 position = cardPosition(m_position->text());
-    CardSave<ProjectRecord> save;
-    try {
-        save = saveCardOrAsk(
-            [this] { return ProjectFile(filePath()); }, position, record, m_shownCard,
-            [] { return ui::question(cardChangedMeanwhileQuestion()); });
-    } catch (const ArchiveAccessError &error) {
-        if (error.inUse())
-            ui::warning(archiveInUseMessage());
-        else
-            ui::message(ArchiveTexts::AccessDenied);
-        return;
-    }
-    if (save.outcome == CardSave<ProjectRecord>::ChangedMeanwhile) {
-        showPickedCard(save.inFile, save.position - 1);
-        return;
-    }
-
-    m_shownCard = asStored(record);
-    if (save.outcome == CardSave<ProjectRecord>::Updated) {
-        ui::information(ArchiveTexts::Updated);
-    } else {
-        m_position->setText(QString::number(save.position));
-        ui::information(ArchiveTexts::Inserted);
-    }
+    showOutcome(saveCardOnScreen(
+        [this] { return ProjectFile(filePath()); }, m_position->text(), record, m_shownCard,
+        [] { return ui::question(cardChangedMeanwhileQuestion()); }, projectCardBoxes()));
 }
 
 void TfrmReferti::cmdDuplicaClick()
@@ -636,26 +614,27 @@ void TfrmReferti::showCard(ProjectFile &file, qint64 index)
 
 void TfrmReferti::move(CardMove cardMove)
 {
-    MoveOutcome outcome;
-    try {
-        ProjectFile file(filePath());
-        file.Open();
-        outcome = decideMove(cardMove, file.Count(), m_position->text());
-        if (outcome.kind == MoveOutcome::Show)
-            showCard(file, outcome.index);
-        file.Close();
-    } catch (const ArchiveAccessError &error) {
-        if (error.inUse())
-            ui::warning(archiveInUseMessage());
-        else
-            ui::error(ArchiveTexts::AccessDenied);
+    showOutcome(moveCard([this] { return ProjectFile(filePath()); }, cardMove, m_position->text(),
+                         projectCardBoxes()));
+}
+
+void TfrmReferti::showOutcome(const CardOutcome<ProjectRecord> &outcome)
+{
+    if (outcome.clearPosition)
+        m_position->clear();
+    if (outcome.show)
+        showPickedCard(*outcome.show, outcome.position - 1);
+    if (outcome.saved) {
+        m_shownCard = outcome.saved;
+        m_position->setText(QString::number(outcome.position));
+    }
+    if (!outcome.box)
         return;
-    }
-    if (outcome.kind == MoveOutcome::EmptyArchive) {
-        if (outcome.clearPosition)
-            m_position->clear();
-        ui::information(ArchiveTexts::EmptyArchive);
-    }
+    // A plain box has OK only; the typed ones OK and Cancel.
+    if (outcome.box->kind == ui::BoxKind::Plain)
+        ui::message(outcome.box->text);
+    else
+        ui::platform().dialog(outcome.box->kind, outcome.box->text);
 }
 
 void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)

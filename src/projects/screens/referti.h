@@ -82,6 +82,8 @@ private:
     void setFieldText(ProjectField::Id id, const QString &text);
 
     void move(CardMove move);
+    // Puts the outcome of a move or a save on view.
+    void showOutcome(const CardOutcome<ProjectRecord> &outcome);
     void openDatePicker(ProjectField::Id dateField);
     // Opens the picked card of a search or list screen.
     void showPickedCard(const ProjectRecord &record, qint64 index);

@@ -5,7 +5,7 @@
 #include "checks/screens/codfisc.h"
 #include "checks/screens/iban.h"
 #include "checks/screens/partitaiva.h"
-#include "records/cardsave.h"
+#include "records/cardflow.h"
 #include "records/texthelpers.h"
 #include "staff/screens/anteprimaistruttore.h"
 #include "staff/screens/darinnovare.h"
@@ -517,91 +517,58 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
     m_shownCard = record;
 }
 
+namespace {
+
+// A plain box has OK only; the typed ones OK and Cancel.
+void showBox(const CardBox &box)
+{
+    if (box.kind == ui::BoxKind::Plain)
+        ui::message(box.text);
+    else
+        ui::platform().dialog(box.kind, box.text);
+}
+
+} // namespace
+
 void TfrmIstruttori::saveStaffCard()
 {
     const StaffCardEntries entries{fieldText(Cognome), fieldText(Nome), fieldText(Decorrenza),
                                    fieldText(Scadenza), fieldText(Preavviso)};
     if (const auto problem = checkStaffCardForSave(entries, ui::today())) {
-        if (problem->kind == ui::BoxKind::Plain)
-            ui::message(problem->message);
-        else
-            ui::platform().dialog(problem->kind, problem->message);
+        showBox({problem->kind, problem->message});
         if (!problem->focusField.isEmpty())
             findChild<QWidget *>(problem->focusField)->setFocus(Qt::OtherFocusReason);
         return;
     }
 
-    const StaffRecord record = collectStaffCard();
-    const qint64 position = cardPosition(m_lblPosizione->text());
-    CardSave<StaffRecord> save;
-    try {
-        save = saveCardOrAsk(
-            [] { return StaffFile(); }, position, record, m_shownCard,
-            [] { return ui::question(cardChangedMeanwhileQuestion()); });
-    } catch (const ArchiveAccessError &error) {
-        reportAccessFailure(error);
-        return;
-    }
-    if (save.outcome == CardSave<StaffRecord>::ChangedMeanwhile) {
-        loadStaffCard(save.inFile, save.position);
-        return;
-    }
-
-    m_shownCard = asStored(record);
-    if (save.outcome == CardSave<StaffRecord>::Updated) {
-        ui::information(staffCardUpdatedMessage());
-    } else {
-        // From now on the card on screen is the stored one: saving again
-        // overwrites it.
-        m_lblPosizione->setText(QString::number(save.position));
-        ui::information(staffCardInsertedMessage());
-    }
+    showOutcome(saveCardOnScreen(
+        [] { return StaffFile(); }, m_lblPosizione->text(), collectStaffCard(), m_shownCard,
+        [] { return ui::question(cardChangedMeanwhileQuestion()); }, staffCardBoxes()));
 }
 
-void TfrmIstruttori::reportAccessFailure(const ArchiveAccessError &error)
+void TfrmIstruttori::moveTo(CardMove move)
 {
-    if (error.inUse())
-        ui::warning(archiveInUseMessage());
-    else
-        ui::error(staffArchiveAccessMessage());
+    showOutcome(moveCard([] { return StaffFile(); }, move, m_lblPosizione->text(), staffCardBoxes()));
 }
 
-void TfrmIstruttori::moveTo(StaffMove move)
+void TfrmIstruttori::showOutcome(const CardOutcome<StaffRecord> &outcome)
 {
-    StaffMovePlan plan;
-    StaffRecord record;
-    // The record is read completely and the file closed before anything on
-    // screen changes: a failed move leaves the card as it was.
-    try {
-        StaffFile file;
-        file.Open();
-        plan = planStaffMove(move, m_lblPosizione->text(), file.Count());
-        if (plan.action == StaffMovePlan::ShowCard)
-            record = file.ReadAt(plan.index);
-        file.Close();
-    } catch (const ArchiveAccessError &error) {
-        reportAccessFailure(error);
-        return;
-    }
-
-    if (plan.clearPosition)
+    if (outcome.clearPosition)
         m_lblPosizione->clear();
-    switch (plan.action) {
-    case StaffMovePlan::ShowCard:
-        loadStaffCard(record, plan.index + 1);
-        break;
-    case StaffMovePlan::ReportEmptyArchive:
-        ui::information(staffArchiveEmptyMessage());
-        break;
-    case StaffMovePlan::StayPut:
-        break;
+    if (outcome.show)
+        loadStaffCard(*outcome.show, outcome.position);
+    if (outcome.saved) {
+        m_shownCard = outcome.saved;
+        m_lblPosizione->setText(QString::number(outcome.position));
     }
+    if (outcome.box)
+        showBox(*outcome.box);
 }
 
-void TfrmIstruttori::showFirstStaffCard() { moveTo(StaffMove::First); }
-void TfrmIstruttori::showPreviousStaffCard() { moveTo(StaffMove::Previous); }
-void TfrmIstruttori::showNextStaffCard() { moveTo(StaffMove::Next); }
-void TfrmIstruttori::showLastStaffCard() { moveTo(StaffMove::Last); }
+void TfrmIstruttori::showFirstStaffCard() { moveTo(CardMove::First); }
+void TfrmIstruttori::showPreviousStaffCard() { moveTo(CardMove::Previous); }
+void TfrmIstruttori::showNextStaffCard() { moveTo(CardMove::Next); }
+void TfrmIstruttori::showLastStaffCard() { moveTo(CardMove::Last); }
 
 void TfrmIstruttori::cmdNuovoClick() { resetStaffCard(); }
 void TfrmIstruttori::cmdSalvaClick() { saveStaffCard(); }

@@ -8,8 +8,6 @@
 #include <array>
 #include <optional>
 
-class ArchiveAccessError;
-
 class QLabel;
 class QLineEdit;
 
@@ -81,8 +79,9 @@ private:
     QWidget *control(StaffField::Id id) const { return m_controls[id]; }
     QString fieldText(StaffField::Id id) const;
     void setFieldText(StaffField::Id id, const QString &text);
-    void moveTo(StaffMove move);
-    void reportAccessFailure(const ArchiveAccessError &error);
+    void moveTo(CardMove move);
+    // Puts the outcome of a move or a save on view.
+    void showOutcome(const CardOutcome<StaffRecord> &outcome);
 
     QWidget *m_background = nullptr;
     QWidget *m_panel = nullptr;
