@@ -63,6 +63,14 @@ inline void warning(const QString &text) { platform().dialog(BoxKind::Warning, t
 inline void information(const QString &text) { platform().dialog(BoxKind::Information, text); }
 inline void error(const QString &text) { platform().dialog(BoxKind::Error, text); }
 inline bool question(const QString &text) { return platform().question(text); }
+// The box a rule names: a plain box has OK only, the typed ones OK and Cancel.
+inline void show(BoxKind kind, const QString &text)
+{
+    if (kind == BoxKind::Plain)
+        platform().message(text);
+    else
+        platform().dialog(kind, text);
+}
 // Shows a per-use screen modally. When it has closed and nothing has the
 // focus (a screen that closed itself leaves the system no window to give it
 // to), the focus goes back to the control that had it before.

@@ -334,10 +334,7 @@ void TfrmMenuRiepilogoPagamenti::btnVisualizzaClick()
 
 void TfrmMenuRiepilogoPagamenti::reportFailure(const SelectionFailure &failure)
 {
-    if (failure.box == ui::BoxKind::Plain)
-        ui::message(failure.message);
-    else
-        ui::platform().dialog(failure.box, failure.message);
+    ui::show(failure.box, failure.message);
     if (!failure.focus.isEmpty()) {
         if (auto *entry = findChild<QWidget *>(failure.focus))
             entry->setFocus();

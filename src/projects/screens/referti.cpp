@@ -628,13 +628,8 @@ void TfrmReferti::showOutcome(const CardOutcome<ProjectRecord> &outcome)
         m_shownCard = outcome.saved;
         m_position->setText(QString::number(outcome.position));
     }
-    if (!outcome.box)
-        return;
-    // A plain box has OK only; the typed ones OK and Cancel.
-    if (outcome.box->kind == ui::BoxKind::Plain)
-        ui::message(outcome.box->text);
-    else
-        ui::platform().dialog(outcome.box->kind, outcome.box->text);
+    if (outcome.box)
+        ui::show(outcome.box->kind, outcome.box->text);
 }
 
 void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)

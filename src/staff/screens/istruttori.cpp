@@ -517,25 +517,12 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
     m_shownCard = record;
 }
 
-namespace {
-
-// A plain box has OK only; the typed ones OK and Cancel.
-void showBox(const CardBox &box)
-{
-    if (box.kind == ui::BoxKind::Plain)
-        ui::message(box.text);
-    else
-        ui::platform().dialog(box.kind, box.text);
-}
-
-} // namespace
-
 void TfrmIstruttori::saveStaffCard()
 {
     const StaffCardEntries entries{fieldText(Cognome), fieldText(Nome), fieldText(Decorrenza),
                                    fieldText(Scadenza), fieldText(Preavviso)};
     if (const auto problem = checkStaffCardForSave(entries, ui::today())) {
-        showBox({problem->kind, problem->message});
+        ui::show(problem->kind, problem->message);
         if (!problem->focusField.isEmpty())
             findChild<QWidget *>(problem->focusField)->setFocus(Qt::OtherFocusReason);
         return;
@@ -562,7 +549,7 @@ void TfrmIstruttori::showOutcome(const CardOutcome<StaffRecord> &outcome)
         m_lblPosizione->setText(QString::number(outcome.position));
     }
     if (outcome.box)
-        showBox(*outcome.box);
+        ui::show(outcome.box->kind, outcome.box->text);
 }
 
 void TfrmIstruttori::showFirstStaffCard() { moveTo(CardMove::First); }
