@@ -33,16 +33,15 @@ inline const QString YearScreenTitle = QStringLiteral(" Tramavia - Archivio prog
 inline const QString FourDigitYear =
     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 inline const QString ReadyMessage = QStringLiteral("Pronto per archiviare una nuova scheda...");
-inline const QString Inserted = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
-inline const QString Updated =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString Inserted = cardInsertedMessage();
+inline const QString Updated = cardUpdatedMessage();
 inline const QString DuplicateNeedsStoredCard = QStringLiteral(
     "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata "
     "inserita in archivio.");
 inline const QString Duplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
-inline const QString EmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString EmptyArchive = emptyArchiveMessage();
 inline const QString AccessDenied = archiveAccessMessage();
 } // namespace ArchiveTexts
 

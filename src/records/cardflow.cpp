@@ -67,6 +67,21 @@ CardMoveDecision decideCardMove(CardMove move, const QString &positionLabel, qin
     return stay();
 }
 
+QString cardInsertedMessage()
+{
+    return QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+}
+
+QString cardUpdatedMessage()
+{
+    return QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+}
+
+QString emptyArchiveMessage()
+{
+    return QStringLiteral("L'archivio non contiene nessuna scheda.");
+}
+
 CardBox archiveInUseBox()
 {
     return {ui::BoxKind::Warning, archiveInUseMessage()};

@@ -70,6 +70,11 @@ struct CardBoxes {
     CardBox saveFailed; // ... or written during a save
 };
 
+// The texts both cards show after a save and on an empty archive.
+QString cardInsertedMessage();  // "La scheda corrente è stata inserita in archivio."
+QString cardUpdatedMessage();   // "Le modifiche apportate alla scheda corrente ..."
+QString emptyArchiveMessage();  // "L'archivio non contiene nessuna scheda."
+
 // Said by both cards when another copy of the program kept the archive busy
 // longer than an action waits.
 CardBox archiveInUseBox();

@@ -50,17 +50,17 @@ QString staffArchiveAccessMessage()
 
 QString staffCardInsertedMessage()
 {
-    return QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    return cardInsertedMessage();
 }
 
 QString staffCardUpdatedMessage()
 {
-    return QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    return cardUpdatedMessage();
 }
 
 QString staffArchiveEmptyMessage()
 {
-    return QStringLiteral("L'archivio non contiene nessuna scheda.");
+    return emptyArchiveMessage();
 }
 
 std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &entries,
