@@ -33,7 +33,7 @@ namespace {
 const QString expectedAccessMessage = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString emptyArchiveText = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString insertedMessage = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString updatedMessage =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
@@ -407,7 +407,7 @@ void TestStaffCard::movesFollowTheTableOfEnds()
     if (emptyMessage) {
         QCOMPARE(m_platform->boxes.size(), 1);
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-        QCOMPARE(m_platform->lastBox().text, emptyArchiveMessage);
+        QCOMPARE(m_platform->lastBox().text, emptyArchiveText);
     } else {
         QVERIFY(m_platform->boxes.isEmpty());
     }
