@@ -96,15 +96,8 @@ double doubleOf(const QByteArray &bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+FUZZ_TARGET(input)
 {
-    fuzz::useUserLocale();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const QByteArray input = fuzz::bytesOf(data, size);
     checkNormalized(fuzz::typedText(input));
     if (input.size() >= qsizetype(sizeof(double))) {
         const double value = doubleOf(input);
@@ -113,5 +106,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (const std::optional<double> typed = ParseAmountNumber(fuzz::typedText(input)))
         checkGeneralForm(*typed);
-    return 0;
 }

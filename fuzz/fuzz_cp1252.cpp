@@ -67,17 +67,9 @@ void checkTextWrite(const QString &text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+FUZZ_TARGET(input)
 {
-    fuzz::useUserLocale();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const QByteArray input = fuzz::bytesOf(data, size);
     checkBytesRoundTrip(input);
     checkTextWrite(fuzz::utf16Text(input));
     checkTextWrite(fuzz::typedText(input));
-    return 0;
 }

@@ -69,17 +69,10 @@ void checkWriting(const QDate &date, const QDate &today)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+FUZZ_TARGET(input)
 {
-    fuzz::useUserLocale();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const QByteArray input = fuzz::bytesOf(data, size);
     if (input.size() < 3)
-        return 0;
+        return;
     const QDate today = todayOf(input);
     const QString text = fuzz::typedText(input.mid(3));
     checkReading(text, today);
@@ -92,5 +85,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (char byte : input.mid(3, 4))
         seed = seed * 256 + static_cast<unsigned char>(byte);
     checkWriting(QDate::fromJulianDay(first + seed % span), today);
-    return 0;
 }

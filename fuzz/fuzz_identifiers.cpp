@@ -136,18 +136,11 @@ void checkIban(const QString &text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+FUZZ_TARGET(input)
 {
-    fuzz::useUserLocale();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const QString text = fuzz::typedText(fuzz::bytesOf(data, size));
+    const QString text = fuzz::typedText(input);
     checkPartitaIva(text);
     checkCodiceFiscale(text);
     checkCard(text);
     checkIban(text);
-    return 0;
 }

@@ -92,16 +92,8 @@ void checkTypedCard(const QByteArray &input)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+FUZZ_TARGET(input)
 {
-    fuzz::useUserLocale();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const QByteArray input = fuzz::bytesOf(data, size);
     checkDecodedBytes(input);
     checkTypedCard(input);
-    return 0;
 }

@@ -201,21 +201,13 @@ void checkValue(const QString &text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    fuzz::useUserLocale();
-    return 0;
-}
-
 // The texts of the card's fields in file order, separated by 0x1F bytes.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+FUZZ_TARGET(input)
 {
-    const QByteArray input = fuzz::bytesOf(data, size);
     const QList<QByteArray> texts = input.split('\x1f');
     ProjectRecord card;
     for (int id = 0; id < ProjectRecord::FieldCount && id < texts.size(); ++id)
         card.setValue(ProjectField::Id(id), fuzz::typedText(texts[id]));
     checkSheet(card);
     checkValue(fuzz::typedText(input));
-    return 0;
 }

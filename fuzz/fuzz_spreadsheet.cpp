@@ -172,15 +172,9 @@ ExportTable tableOf(const QByteArray &input)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+FUZZ_TARGET(input)
 {
-    fuzz::useUserLocale();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const ExportTable table = tableOf(fuzz::bytesOf(data, size));
+    const ExportTable table = tableOf(input);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     FUZZ_CHECK(WriteSpreadsheet(buffer, table), QStringLiteral("write to memory"));
@@ -211,8 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // A device that fills up part-way: the writer says so.
     if (!document.isEmpty()) {
-        ShortDevice device(size % document.size());
+        ShortDevice device(input.size() % document.size());
         FUZZ_CHECK(!WriteSpreadsheet(device, table), QStringLiteral("short device"));
     }
-    return 0;
 }

@@ -41,3 +41,20 @@ QString printable(const QByteArray &bytes);
         if (!(property))                                                                 \
             ::fuzz::fail(__FILE__, __LINE__, #property, (detail));                       \
     } while (false)
+
+// Defines the target's entry points: libFuzzer's start runs it in the user's
+// locale, and each input reaches the body that follows as `input`, its bytes.
+//   FUZZ_TARGET(input) { ... }
+#define FUZZ_TARGET(input)                                                               \
+    static void fuzzOneInput(const QByteArray &input);                                   \
+    extern "C" int LLVMFuzzerInitialize(int *, char ***)                                 \
+    {                                                                                    \
+        ::fuzz::useUserLocale();                                                         \
+        return 0;                                                                        \
+    }                                                                                    \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)              \
+    {                                                                                    \
+        fuzzOneInput(::fuzz::bytesOf(data, size));                                       \
+        return 0;                                                                        \
+    }                                                                                    \
+    static void fuzzOneInput(const QByteArray &input)
