@@ -1,11 +1,10 @@
 #include "lists/resultlines.h"
 
-#include "lists/resultlist.h"
+#include "lists/listorder.h"
 #include "records/cp1252.h"
 #include "records/storedtext.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -22,44 +21,6 @@ void makeRoom(Items &items, size_t more)
     if (items.size() + more <= items.capacity())
         return;
     items.reserve(std::max(items.size() + more, std::max(2 * items.capacity(), LinesRoomStep)));
-}
-
-// The place of each byte's character in the list's order: a to z with A to
-// Z, every other character by its code. Equal places compare equal.
-const std::array<quint8, 256> &listOrderOfBytes()
-{
-    static const std::array<quint8, 256> order = [] {
-        std::array<char16_t, 256> weight{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = char(byte);
-            const char16_t code = fromCp1252(&c, 1).at(0).unicode();
-            weight[size_t(byte)] = (code >= u'a' && code <= u'z') ? char16_t(code - u'a' + u'A') : code;
-        }
-        std::array<char16_t, 256> sorted = weight;
-        std::sort(sorted.begin(), sorted.end());
-        std::array<quint8, 256> places{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const auto at = std::lower_bound(sorted.begin(), sorted.end(), weight[size_t(byte)]);
-            places[size_t(byte)] = quint8(at - sorted.begin());
-        }
-        return places;
-    }();
-    return order;
-}
-
-int compareInListOrder(QByteArrayView a, QByteArrayView b, qsizetype from)
-{
-    const std::array<quint8, 256> &order = listOrderOfBytes();
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = from; i < common; ++i) {
-        const quint8 pa = order[quint8(a[i])];
-        const quint8 pb = order[quint8(b[i])];
-        if (pa != pb)
-            return pa < pb ? -1 : 1;
-    }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
 }
 
 } // namespace
@@ -163,10 +124,10 @@ quint64 ResultLines::sortKeyOf(QByteArrayView bytes)
     // The first eight places, the first one highest; a shorter line is
     // padded with the lowest place, so that a key that sorts before another
     // always belongs to a line that does.
-    const std::array<quint8, 256> &order = listOrderOfBytes();
+    const StoredListOrder order;
     quint64 key = 0;
     for (qsizetype i = 0; i < 8; ++i)
-        key = (key << 8) | (i < bytes.size() ? order[quint8(bytes[i])] : 0);
+        key = (key << 8) | (i < bytes.size() ? order.place(bytes[i]) : 0);
     return key;
 }
 
@@ -203,6 +164,7 @@ void ResultLines::sortForList()
                            sortKeyOf(bytes.size() > 8 ? bytes.sliced(8) : QByteArrayView()),
                            quint32(i)});
     }
+    const StoredListOrder order;
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         if (a.first != b.first)
             return a.first < b.first;
@@ -210,7 +172,7 @@ void ResultLines::sortForList()
             return a.second < b.second;
         const QByteArrayView textA = bytesOf(m_lines[a.line]);
         const QByteArrayView textB = bytesOf(m_lines[b.line]);
-        return compareInListOrder(textA, textB, std::min<qsizetype>({16, textA.size(), textB.size()})) < 0;
+        return order.compare(textA, textB, std::min<qsizetype>({16, textA.size(), textB.size()})) < 0;
     });
     // The lines put in their places where they are, one cycle of moves at a
     // time, without a second list.

@@ -36,7 +36,7 @@ public:
     // The length of the longest line, in characters.
     int longest() const { return m_longest; }
 
-    // Puts the lines in the order of a result list (CompareListText).
+    // Puts the lines in the order of a result list (lists/listorder.h).
     void sortForList();
     // The row at which a line of that text would go in a sorted list: after
     // the lines that compare equal to it.

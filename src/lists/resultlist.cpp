@@ -13,32 +13,6 @@ QString FitColumn(const QString &text, int width)
     return text + QString(width - text.size(), QLatin1Char(' '));
 }
 
-namespace {
-
-inline char16_t foldedCode(QChar c)
-{
-    const char16_t code = c.unicode();
-    return (code >= u'a' && code <= u'z') ? char16_t(code - (u'a' - u'A')) : code;
-}
-
-} // namespace
-
-int CompareListText(const QString &a, const QString &b)
-{
-    const qsizetype common = qMin(a.size(), b.size());
-    const QChar *pa = a.constData();
-    const QChar *pb = b.constData();
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t ca = foldedCode(pa[i]);
-        const char16_t cb = foldedCode(pb[i]);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
 bool StillGivesLine(const QString &lineNow, const QString &listedLine)
 {
     return Trim(lineNow) == Trim(listedLine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/listorder.h"
 #include "lists/resultlines.h"
 #include "records/recordranges.h"
 #include "records/storedtext.h"
@@ -13,16 +14,12 @@
 #include <vector>
 
 // The result lists of the four search and listing screens: the column rule of
-// their lines, the order of the list, the search criteria they share and the
-// find-next operation over the lines.
+// their lines, the search criteria they share, the model that keeps the lines
+// in the list's order (lists/listorder.h) and the find-next operation over
+// the lines.
 
 // The text followed by `width` blanks, cut to its first `width` characters.
 QString FitColumn(const QString &text, int width);
-
-// The order of a result list: character by character, the letters a to z
-// taken as A to Z and every other character by its code (no locale rules).
-// Negative, zero or positive as a sorts before, with or after b.
-int CompareListText(const QString &a, const QString &b);
 
 // The criteria of a search: the number of entries that hold more than blanks.
 int CountCriteria(const QStringList &entries);

@@ -618,7 +618,6 @@ void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas()
     QWidget start;
     login.setStartScreen(&start);
     login.setChangeScreen(&changeScreen);
-    changeScreen.setLoginScreen(&login);
     QWidget &screen = change ? static_cast<QWidget &>(changeScreen) : login;
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));

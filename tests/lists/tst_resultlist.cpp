@@ -1,5 +1,6 @@
 // The column rule, the order, the criteria and the find-next of the result
 // lists.
+#include "lists/listorder.h"
 #include "lists/resultlist.h"
 #include "records/cp1252.h"
 
@@ -16,6 +17,9 @@ private slots:
     void fitColumnPadsOrCutsToTheWidth();
     void comparisonFoldsOnlyAToZ_data();
     void comparisonFoldsOnlyAToZ();
+    void storedLinesCompareAsTheirTexts_data();
+    void storedLinesCompareAsTheirTexts();
+    void everyPairOfCodePageCharactersComparesAlikeInBothForms();
     void modelKeepsLinesSortedWithTheirCards();
     void compactLinesSortAsTheirTexts();
     void linesGatheredApartJoinInOrder();
@@ -78,6 +82,87 @@ void TestResultList::comparisonFoldsOnlyAToZ()
     const auto sign = [](int x) { return (x > 0) - (x < 0); };
     QCOMPARE(sign(CompareListText(a, b)), order);
     QCOMPARE(sign(CompareListText(b, a)), -order);
+}
+
+void TestResultList::storedLinesCompareAsTheirTexts_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order"); // sign of the comparison
+
+    // Rows where the bytes in their own order would say otherwise: the
+    // characters of 80 to 9F lie far up in the text order, and small a to z
+    // go among the capitals.
+    QTest::newRow("euro after a-grave") << "\u20acuro" << "\u00e0 euro" << 1;
+    QTest::newRow("euro after y-diaeresis") << "\u20ac" << "\u00ff" << 1;
+    QTest::newRow("euro before trade mark") << "\u20ac" << "\u2122" << -1;
+    QTest::newRow("Y-diaeresis (9F) after y-diaeresis (FF)") << "\u0178" << "\u00ff" << 1;
+    QTest::newRow("per mille after ellipsis") << "\u2030" << "\u2026" << 1;
+    QTest::newRow("small a before [") << "a" << "[" << -1;
+    QTest::newRow("small z before _") << "z" << "_" << -1;
+    QTest::newRow("E-grave after small z") << "\u00c8rba" << "zzz" << 1;
+    QTest::newRow("a-grave after A-grave") << "\u00e0" << "\u00c0" << 1;
+    QTest::newRow("mixed case equal") << "Rossi Mario" << "rOSSI mARIO" << 0;
+    QTest::newRow("accents kept apart from their letters") << "Perch\u00e8" << "PERCHE" << 1;
+    QTest::newRow("prefix first") << "Caff\u00e8" << "caff\u00e8 " << -1;
+    // Lines that agree in their first sixteen characters, which the sort
+    // holds in hand, and part later.
+    QTest::newRow("apart after sixteen, accents") << "Bianchi Maria Grazia \u00e0"
+                                                  << "BIANCHI MARIA GRAZIA \u00c0" << 1;
+    QTest::newRow("apart after sixteen, euro") << "Verdi Giuseppe 1813 \u20ac"
+                                               << "verdi giuseppe 1813 e" << 1;
+    QTest::newRow("equal to the end, mixed case") << "Zanetti \u00c8lla Maria Rosa"
+                                                  << "ZANETTI \u00c8LLA MARIA ROSA" << 0;
+}
+
+void TestResultList::storedLinesCompareAsTheirTexts()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    const auto sign = [](int x) { return (x > 0) - (x < 0); };
+    const QByteArray storedA = toCp1252(a);
+    const QByteArray storedB = toCp1252(b);
+    QCOMPARE(fromCp1252(storedA), a); // the row is made of the code page's characters
+    QCOMPARE(fromCp1252(storedB), b);
+
+    QCOMPARE(sign(CompareListText(a, b)), order);
+    QCOMPARE(sign(CompareListText(b, a)), -order);
+    const StoredListOrder stored;
+    QCOMPARE(sign(stored.compare(storedA, storedB)), order);
+    QCOMPARE(sign(stored.compare(storedB, storedA)), -order);
+
+    // The sort of the stored lines, from either starting order, and the
+    // place a line added by its text goes to agree with the comparison.
+    for (const bool aFirst : {true, false}) {
+        ResultLines lines;
+        lines.append(QByteArrayView(aFirst ? storedA : storedB), aFirst ? 0 : 1);
+        lines.append(QByteArrayView(aFirst ? storedB : storedA), aFirst ? 1 : 0);
+        lines.sortForList();
+        if (order != 0)
+            QCOMPARE(lines.text(0), order < 0 ? a : b);
+        QCOMPARE(lines.upperBound(a), order < 0 ? 1 : 2);
+        QCOMPARE(lines.upperBound(b), order > 0 ? 1 : 2);
+    }
+}
+
+void TestResultList::everyPairOfCodePageCharactersComparesAlikeInBothForms()
+{
+    const StoredListOrder stored;
+    const auto sign = [](int x) { return (x > 0) - (x < 0); };
+    for (int x = 0; x < 256; ++x) {
+        const char byteX = char(x);
+        const QString textX = fromCp1252(&byteX, 1);
+        for (int y = 0; y < 256; ++y) {
+            const char byteY = char(y);
+            const QString textY = fromCp1252(&byteY, 1);
+            const int bytes = sign(stored.compare(QByteArrayView(&byteX, 1), QByteArrayView(&byteY, 1)));
+            if (bytes != sign(CompareListText(textX, textY)))
+                QFAIL(qPrintable(QStringLiteral("bytes %1 and %2 compare apart")
+                                     .arg(x, 2, 16, QLatin1Char('0'))
+                                     .arg(y, 2, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 void TestResultList::modelKeepsLinesSortedWithTheirCards()

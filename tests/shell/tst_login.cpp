@@ -86,7 +86,6 @@ void TestLogin::init()
     m_start = std::make_unique<QWidget>();
     m_login->setStartScreen(m_start.get());
     m_login->setChangeScreen(m_change.get());
-    m_change->setLoginScreen(m_login.get());
     m_login->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_login.get()));
 }

@@ -53,7 +53,7 @@ TfrmAvvio *Screens::avvio()
 
 TfrmCambiaPassword *Screens::cambiaPassword()
 {
-    return made(m_cambiaPassword, &Screens::wireCambiaPassword);
+    return made(m_cambiaPassword);
 }
 
 TfrmIstruttori *Screens::istruttori()
@@ -88,11 +88,6 @@ void Screens::wireAvvio(TfrmAvvio *screen)
     screen->setApplications([this]() -> QWidget * { return istruttori(); },
                             [this]() -> QWidget * { return menuReferti(); },
                             [this]() -> QWidget * { return menuRiepilogoPagamenti(); });
-}
-
-void Screens::wireCambiaPassword(TfrmCambiaPassword *screen)
-{
-    screen->setLoginScreen(password());
 }
 
 void Screens::wireMenuReferti(TfrmMenuReferti *screen)

@@ -45,7 +45,6 @@ private:
     Screen *made(std::unique_ptr<Screen> &slot, void (Screens::*wire)(Screen *) = nullptr);
     void wirePassword(TfrmPassword *screen);
     void wireAvvio(TfrmAvvio *screen);
-    void wireCambiaPassword(TfrmCambiaPassword *screen);
     void wireMenuReferti(TfrmMenuReferti *screen);
 
     QStringList m_creationOrder;

@@ -1,7 +1,6 @@
 #include "shell/screens/cambiapassword.h"
 
 #include "records/texthelpers.h"
-#include "shell/screens/password.h"
 #include "shell/passwordstore.h"
 #include "shell/screens/shellstyle.h"
 #include "ui/fieldediting.h"
@@ -120,11 +119,11 @@ void TfrmCambiaPassword::showEvent(QShowEvent *event)
 
 void TfrmCambiaPassword::closeEvent(QCloseEvent *event)
 {
-    // Show the login screen first, then let this one hide.
+    // The opener shows first, then this screen hides.
     m_old->clear();
     m_new->clear();
     m_confirm->clear();
-    if (m_loginScreen)
-        m_loginScreen->showAgain();
+    if (onClosed)
+        onClosed();
     event->accept();
 }

@@ -2,19 +2,22 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
-class TfrmPassword;
 
 // Replaces the access password after checking the current one. It is reached
-// only from the login screen and returns there when it closes.
+// only from the login screen, which shows itself again when this one closes.
 class TfrmCambiaPassword : public QWidget
 {
     Q_OBJECT
 public:
     explicit TfrmCambiaPassword(QWidget *parent = nullptr);
 
-    void setLoginScreen(TfrmPassword *loginScreen) { m_loginScreen = loginScreen; }
+    // Called as the screen closes, its entries already emptied, before it
+    // hides: the screen that opened it shows itself again.
+    std::function<void()> onClosed;
 
 public slots:
     void cmdOKClick();
@@ -32,5 +35,4 @@ private:
     QLineEdit *m_new = nullptr;
     QLineEdit *m_confirm = nullptr;
     QPushButton *m_ok = nullptr;
-    TfrmPassword *m_loginScreen = nullptr;
 };

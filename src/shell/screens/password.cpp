@@ -106,7 +106,10 @@ void TfrmPassword::setChangeScreen(TfrmCambiaPassword *changeScreen)
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    ui::handOver(this, m_changeScreen ? m_changeScreen() : nullptr);
+    TfrmCambiaPassword *changeScreen = m_changeScreen ? m_changeScreen() : nullptr;
+    if (changeScreen)
+        changeScreen->onClosed = [this] { showAgain(); };
+    ui::handOver(this, changeScreen);
 }
 
 void TfrmPassword::cmdEsciClick()

@@ -28,9 +28,6 @@ public:
         m_changeScreen = std::move(changeScreen);
     }
 
-    // Shown again after the change screen closes: empty entry with the focus.
-    void showAgain();
-
 public slots:
     void cmdOKClick();
     void btnCambiaPasswordClick();
@@ -42,6 +39,8 @@ protected:
 
 private:
     void updateOkEnabled();
+    // Shown again after the change screen closes: empty entry with the focus.
+    void showAgain();
 
     QLineEdit *m_password;
     QPushButton *m_ok;
