@@ -17,27 +17,6 @@ constexpr qint64 ScanBufferBytes = 1 << 20;
 
 } // namespace
 
-QString archiveAccessMessage()
-{
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
-}
-
-QString archiveInUseMessage()
-{
-    return QStringLiteral("Attenzione: l'archivio \u00e8 in uso da parte di un altro utente.\r\n\r\n"
-                          "Attendere qualche istante e riprovare.");
-}
-
-ArchiveAccessError::ArchiveAccessError(const QString &path, const QString &systemError, bool inUse)
-    : std::runtime_error(QStringLiteral("%1: %2").arg(path, systemError).toStdString()),
-      m_path(path),
-      m_systemError(systemError),
-      m_inUse(inUse)
-{
-}
-
 RecordFile::RecordFile(QString path, qint64 recordSize)
     : m_path(std::move(path)), m_recordSize(recordSize), m_file(m_path)
 {

@@ -1,7 +1,7 @@
 #include "records/recordjournal.h"
 
+#include "records/archiveerror.h"
 #include "records/readring.h"
-#include "records/recordfile.h"
 
 #include <QCryptographicHash>
 #include <QFile>

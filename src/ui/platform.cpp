@@ -1,7 +1,6 @@
 #include "ui/platform.h"
 
 #include "records/texthelpers.h"
-#include "ui/qtplatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,21 +8,6 @@
 #include <QWidget>
 
 namespace ui {
-
-namespace {
-Platform *installed = nullptr;
-}
-
-Platform &platform()
-{
-    static QtPlatform qtPlatform;
-    return installed ? *installed : qtPlatform;
-}
-
-void setPlatform(Platform *platform)
-{
-    installed = platform;
-}
 
 int runModal(QDialog &screen)
 {
