@@ -1,5 +1,6 @@
 #include "ui/picture.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -129,7 +130,12 @@ void PictureButton::click()
     emit clicked();
 }
 
-void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequence> &keys)
+namespace {
+
+// Clicks the button on each key, while it is shown and enabled; answers the
+// keys' names as the tooltip shows them.
+template <class Button>
+QString clickOnKeys(QWidget *screen, Button *button, const QList<QKeySequence> &keys)
 {
     QStringList names;
     for (const QKeySequence &key : keys) {
@@ -140,10 +146,25 @@ void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequenc
         });
         names << key.toString(QKeySequence::NativeText);
     }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequence> &keys)
+{
+    const QString names = clickOnKeys(screen, button, keys);
     const QString hint = button->accessibleDescription().isEmpty() ? button->accessibleName()
                                                                     : button->accessibleDescription();
-    button->setToolTip(hint + QStringLiteral(" (") + names.join(QStringLiteral(", "))
-                       + QLatin1Char(')'));
+    button->setToolTip(hint + QStringLiteral(" (") + names + QLatin1Char(')'));
+}
+
+void pressOnKeys(QWidget *screen, QAbstractButton *button, const QList<QKeySequence> &keys)
+{
+    const QString names = clickOnKeys(screen, button, keys);
+    button->setToolTip(button->toolTip().isEmpty() ? names
+                                                   : button->toolTip() + QStringLiteral(" (") + names
+                                                         + QLatin1Char(')'));
 }
 
 void pressCardToolsOnKeys(QWidget *screen)

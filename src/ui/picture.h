@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+class QAbstractButton;
+
 namespace ui {
 
 // The one picture button of the program: a picture the user presses with the
@@ -47,6 +49,9 @@ private:
 // the screen is the active window), and names the keys in the button's
 // tooltip after its hint. A key that presses a hidden button does nothing.
 void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequence> &keys);
+// The same for a push button: its caption stays as it is, the keys show in
+// its tooltip.
+void pressOnKeys(QWidget *screen, QAbstractButton *button, const QList<QKeySequence> &keys);
 
 // The keys of the card screens' toolbars, the same on both cards: Ctrl+S
 // saves, Ctrl+N a new card, Ctrl+F finds, Ctrl+P prints, Alt+Home, Alt+Left,

@@ -53,6 +53,7 @@ private slots:
     void changeScreenFlows();
     void changeThatCannotBeWrittenKeepsTheScreenOpen();
     void onlyEsciLeavesTheLoginScreen();
+    void escLeavesAsTheExitButtonDoes();
 
 private:
     QLineEdit *entry(QWidget *screen, const char *name)
@@ -289,6 +290,30 @@ void TestLogin::onlyEsciLeavesTheLoginScreen()
     QVERIFY(endsTheProgram([this] { QTest::mouseClick(button(m_login.get(), "cmdEsci"), Qt::LeftButton); }));
     QVERIFY(!m_login->isVisible());
     QVERIFY(m_platform->boxes.isEmpty());
+}
+
+void TestLogin::escLeavesAsTheExitButtonDoes()
+{
+    // On the change screen, from a field being typed in: the screen closes
+    // as with Chiudi, and the login screen comes back.
+    QTest::mouseClick(button(m_login.get(), "btnCambiaPassword"), Qt::LeftButton);
+    QApplication::setActiveWindow(m_change.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_change.get()));
+    QLineEdit *old = entry(m_change.get(), "txtPasswordOld");
+    QTest::keyClicks(old, QStringLiteral("parola"));
+    QTest::keyClick(old, Qt::Key_Escape);
+    QVERIFY(!m_change->isVisible());
+    QVERIFY(m_login->isVisible());
+    QVERIFY(button(m_change.get(), "cmdEsci")->toolTip().contains(QStringLiteral("Esc")));
+
+    // On the login screen it ends the program, as Esci does.
+    QApplication::setActiveWindow(m_login.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_login.get()));
+    QLineEdit *password = entry(m_login.get(), "txtPassword");
+    QVERIFY(endsTheProgram([password] { QTest::keyClick(password, Qt::Key_Escape); }));
+    QVERIFY(!m_login->isVisible());
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(button(m_login.get(), "cmdEsci")->toolTip().contains(QStringLiteral("Esc")));
 }
 
 QTEST_MAIN(TestLogin)

@@ -4,6 +4,7 @@
 #include "records/texthelpers.h"
 #include "ui/accessiblenames.h"
 #include "ui/fieldediting.h"
+#include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -232,8 +232,7 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
                                     {QStringLiteral("txtMeseFine"), QStringLiteral("Mese fine")}});
     connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
     // Esc leaves as Esci does.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnEsci,
-            &QPushButton::click);
+    ui::pressOnKeys(this, btnEsci, {QKeySequence(Qt::Key_Escape)});
 }
 
 QComboBox *TfrmMenuRiepilogoPagamenti::pickList(const char *name, const QStringList &items)

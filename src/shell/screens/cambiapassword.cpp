@@ -4,6 +4,7 @@
 #include "shell/passwordstore.h"
 #include "shell/screens/shellstyle.h"
 #include "ui/fieldediting.h"
+#include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -54,6 +55,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(close, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    // Esc closes the screen as Chiudi does.
+    ui::pressOnKeys(this, close, {QKeySequence(Qt::Key_Escape)});
     m_ok->setEnabled(false);
     setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
 }

@@ -6,6 +6,7 @@
 #include "shell/passwordstore.h"
 #include "shell/screens/shellstyle.h"
 #include "ui/fieldediting.h"
+#include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -65,6 +66,8 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(change, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     connect(quit, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    // Esc leaves as Esci does, as from any login window.
+    ui::pressOnKeys(this, quit, {QKeySequence(Qt::Key_Escape)});
     connect(m_password, &QLineEdit::textChanged, this, &TfrmPassword::updateOkEnabled);
     connect(m_password, &QLineEdit::returnPressed, this, [this] {
         if (!Trim(m_password->text()).isEmpty())
