@@ -1,5 +1,7 @@
 #include "ui/screens.h"
 
+#include "art/look.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -64,8 +66,7 @@ QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelNam
 
     auto *panel = new QFrame(background);
     panel->setObjectName(panelName);
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #9DB4C8;"
-                                        " border-radius: 10px; }").arg(panelName));
+    panel->setStyleSheet(look::whitePanelStyle(panelName, 10));
     auto *centre = new QGridLayout(background);
     centre->addWidget(panel, 0, 0, Qt::AlignCenter);
     return panel;

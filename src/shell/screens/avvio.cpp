@@ -1,5 +1,6 @@
 #include "shell/screens/avvio.h"
 
+#include "art/look.h"
 #include "art/programicon.h"
 #include "settings.h"
 #include "shell/screens/info.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QColor startTop(0x5D, 0x85, 0xA6);
+const QColor startTop = look::SteelBlue;
 
 ui::PictureButton *picture(QWidget *panel, const QString &name, const QPixmap &pixmap,
                               const QRect &place)
@@ -34,8 +35,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmAvvio"));
     setWindowTitle(QStringLiteral(" Tramavia"));
-    resize(1016, 713);
-    setMinimumSize(1016, 713);
+    resize(look::ScreenSize);
+    setMinimumSize(look::ScreenSize);
     setWindowState(Qt::WindowMaximized);
 
     auto *panel = m_panel = new QWidget(this);
@@ -44,17 +45,17 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
-    panel->setFixedSize(995, 692);
+    panel->setFixedSize(look::PanelSize);
 
     auto *title = new QLabel(QStringLiteral("Tramavia"), panel);
     title->setObjectName(QStringLiteral("imgTitolo"));
-    title->setFont(QFont(QStringLiteral("Verdana"), 34, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: #2F5B82;"));
+    title->setFont(look::verdana(34, true));
+    title->setStyleSheet(look::textColourStyle(look::TitleBlue));
     title->setGeometry(184, 24, 600, 60);
     auto *subtitle = new QLabel(QStringLiteral("Progetti, costi e personale sotto controllo"), panel);
     subtitle->setObjectName(QStringLiteral("imgSottotitolo"));
-    subtitle->setFont(QFont(QStringLiteral("Verdana"), 14));
-    subtitle->setStyleSheet(QStringLiteral("color: #5D85A6;"));
+    subtitle->setFont(look::verdana(14));
+    subtitle->setStyleSheet(look::textColourStyle(look::SteelBlue));
     subtitle->setGeometry(186, 86, 700, 30);
     auto *icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("imgIcona"));
@@ -68,10 +69,10 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     buildTile(panel, QStringLiteral("Riepilogo"), QStringLiteral("Riepilogo\ncosti"),
               QColor(0xC0, 0x7A, 0x2B), 680, &TfrmAvvio::imgRiepilogoClick);
 
-    connect(picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, QColor(0x30, 0x30, 0xDD), QStringLiteral("i")),
+    connect(picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, look::HintBlue, QStringLiteral("i")),
                     QRect(24, 24, 44, 44)),
             &ui::PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
-    connect(picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")),
+    connect(picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, look::HelpGreen, QStringLiteral("?")),
                     QRect(920, 24, 44, 44)),
             &ui::PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(picture(panel, QStringLiteral("imgSito"),
@@ -81,7 +82,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     connect(picture(panel, QStringLiteral("imgCopyright"), ui::badgePicture(44, Qt::darkGray, QStringLiteral("©")),
                     QRect(24, 618, 44, 44)),
             &ui::PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
-    connect(picture(panel, QStringLiteral("imgEsci"), ui::badgePicture(44, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")),
+    connect(picture(panel, QStringLiteral("imgEsci"), ui::badgePicture(44, look::FireBrick, QStringLiteral("X")),
                     QRect(926, 618, 44, 44)),
             &ui::PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
 

@@ -1,5 +1,6 @@
 #include "staff/screens/istruttori.h"
 
+#include "art/look.h"
 #include "attachments/screens/allegacartella.h"
 #include "checks/screens/carta.h"
 #include "checks/screens/codfisc.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr QSize clientSize(1016, 713);
-constexpr QSize panelSize(995, 692);
+constexpr QSize clientSize = look::ScreenSize;
+constexpr QSize panelSize = look::PanelSize;
 constexpr int toolbarHeight = 66;
 constexpr int hintBarHeight = 26;
 constexpr int sectionTop = toolbarHeight + 6;
@@ -49,9 +50,9 @@ constexpr int labelHeight = 15;
 constexpr int fieldOffset = 17;
 constexpr int fieldHeight = 22;
 
-const QColor backgroundTop(0x9D, 0xB5, 0xCA);
-const QColor panelColour(0xC8, 0xD6, 0xE3);
-const QColor royalBlue(0x41, 0x69, 0xE1);
+const QColor backgroundTop = look::StaffBlue;
+const QColor panelColour = look::StaffPanel;
+const QColor royalBlue = look::RoyalBlue;
 
 enum class Section { Left, Right };
 
@@ -170,17 +171,12 @@ QString newCardValue(Id id)
 
 QFont fieldFont()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
+    return look::verdanaPixels(12, true);
 }
 
 QFont labelFont()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
-    return font;
+    return look::verdanaPixels(look::CaptionPixels);
 }
 
 QFrame *filledBox(const QString &name, const QColor &colour, QWidget *parent)
@@ -211,7 +207,7 @@ QIcon printerPicture()
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(8, 3, 12, 9));   // the sheet going in
-    painter.setBrush(QColor(0x70, 0x80, 0x90));
+    painter.setBrush(look::SlateGrey);
     painter.drawRoundedRect(QRectF(3, 11, 22, 10), 2, 2);
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(8, 18, 12, 7));  // the printed sheet
@@ -359,10 +355,7 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
             if (qstrcmp(tool.name, "cmdIndietro") == 0) {
                 m_lblPosizione = new QLabel(box);
                 m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-                QFont bold(QStringLiteral("Verdana"));
-                bold.setPixelSize(14);
-                bold.setBold(true);
-                m_lblPosizione->setFont(bold);
+                m_lblPosizione->setFont(look::verdanaPixels(14, true));
                 m_lblPosizione->setAlignment(Qt::AlignCenter);
                 m_lblPosizione->setFixedWidth(56);
                 boxRow->addWidget(m_lblPosizione);
