@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -70,6 +71,38 @@ QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelNam
     auto *centre = new QGridLayout(background);
     centre->addWidget(panel, 0, 0, Qt::AlignCenter);
     return panel;
+}
+
+QScrollArea *scrollingContent(QWidget *window, QWidget *content)
+{
+    auto *scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    // The scroll area fills its widget by default; the content paints
+    // itself, or lets the window show through.
+    content->setAutoFillBackground(false);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return scroll;
+}
+
+SizedPanel::SizedPanel(const QSize &drawnFor, QWidget *parent)
+    : QFrame(parent), m_drawnFor(drawnFor)
+{
+}
+
+QSize SizedPanel::sizeHint() const
+{
+    return QFrame::sizeHint().expandedTo(m_drawnFor);
+}
+
+QSize SizedPanel::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 GradientBackground::GradientBackground(const QColor &top, QWidget *parent)

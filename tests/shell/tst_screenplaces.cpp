@@ -378,14 +378,14 @@ void TestScreenPlaces::everyNamedControlKeepsItsPlace()
         if (now != place.rect)
             moved << describe(name, now) + QStringLiteral(", was ") + describe(name, place.rect);
     }
-    QCOMPARE(moved, QStringList());
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("\n    "))));
 
     QStringList unplaced;
     for (const QWidget *control : screen->findChildren<QWidget *>()) {
         if (hasAPlace(control, screen.get()) && !placed.contains(control->objectName()))
             unplaced << describe(control->objectName(), placeInWindow(control, screen.get()));
     }
-    QCOMPARE(unplaced, QStringList());
+    QVERIFY2(unplaced.isEmpty(), qPrintable(unplaced.join(QStringLiteral("\n    "))));
 }
 
 QTEST_MAIN(TestScreenPlaces)

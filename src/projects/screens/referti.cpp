@@ -82,11 +82,11 @@ TfrmReferti::TfrmReferti(QWidget *parent)
 
 void TfrmReferti::buildScreen()
 {
-    auto *background = new ui::GradientBackground(look::SteelBlue, this);
+    // The card in a scroll area: a window smaller than the card needs, or a
+    // larger font, scrolls it rather than squeezing or cutting its fields.
+    auto *background = new ui::GradientBackground(look::SteelBlue);
     background->setObjectName(QStringLiteral("shpSfondo"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
+    ui::scrollingContent(this, background);
 
     m_hintBar = new ui::HintBar(ArchiveTexts::ReadyMessage, background);
     m_editing = new ui::FieldEditing(this, m_hintBar);
