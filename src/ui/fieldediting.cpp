@@ -25,6 +25,7 @@ namespace ui {
 namespace {
 
 constexpr int highlightMargin = 4;
+constexpr int hintBarHeight = 26;
 
 // The name of a field without its control prefix ("txtCognome" -> "Cognome").
 QString bareName(const QString &objectName)
@@ -133,7 +134,16 @@ HintBar::HintBar(const QString &readyMessage, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->addWidget(m_text);
-    setMinimumHeight(26);
+}
+
+QSize HintBar::sizeHint() const
+{
+    return QFrame::sizeHint().expandedTo(QSize(0, hintBarHeight));
+}
+
+QSize HintBar::minimumSizeHint() const
+{
+    return QFrame::minimumSizeHint().expandedTo(QSize(0, hintBarHeight));
 }
 
 QString HintBar::text() const
