@@ -121,10 +121,10 @@ int main(int argc, char *argv[])
 
     prepareApplication();
     const std::unique_ptr<Screens> screens = createScreens();
-    screens->frmPassword->show();
-    screens->frmPassword->findChild<QLineEdit *>(QStringLiteral("txtPassword"))
+    screens->password()->show();
+    screens->password()->findChild<QLineEdit *>(QStringLiteral("txtPassword"))
         ->setText(QString::fromUtf8(settings::firstAccessPassword));
-    click(screens->frmPassword.get(), "cmdOK");
+    click(screens->password(), "cmdOK");
 
     bool saved = save(shownWindow("TfrmAvvio"), output, QStringLiteral("avvio.png"));
 

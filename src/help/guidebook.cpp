@@ -1,5 +1,6 @@
 #include "help/guidebook.h"
 
+#include "art/look.h"
 #include "art/programicon.h"
 #include "help/helppages.h"
 #include "settings.h"
@@ -18,7 +19,7 @@ namespace {
 
 const QString GuideTitle = QStringLiteral("Guida all'utilizzo del software");
 const QString ContentsTitle = QStringLiteral("Indice");
-const QColor headingColour(0xDC, 0x14, 0x3C); // crimson, as on the help screen
+const QColor headingColour = look::Crimson; // as on the help screen
 const QColor footColour(0x55, 0x55, 0x55);
 
 constexpr int resolution = 300;  // dots per inch of the PDF writer
@@ -42,7 +43,7 @@ qreal mmToPixels(qreal mm)
 QTextCharFormat textFormat(qreal points, bool bold = false, const QColor &colour = Qt::black)
 {
     QTextCharFormat format;
-    format.setFontFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    format.setFontFamilies({look::family::Verdana, look::family::DejaVuSans});
     format.setFontPointSize(points);
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     format.setForeground(colour);
@@ -55,7 +56,7 @@ QTextCharFormat textFormat(qreal points, bool bold = false, const QColor &colour
 QTextCharFormat headingFormat(qreal points)
 {
     QTextCharFormat format = textFormat(points, true, headingColour);
-    format.setFontFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    format.setFontFamilies({look::family::Arial, look::family::LiberationSans});
     return format;
 }
 
@@ -170,9 +171,9 @@ void paintTitlePage(QPainter &painter, const QRectF &area)
         painter.setPen(colour);
         painter.drawText(QRectF(0, mmToDots(topMm), area.width(), mmToDots(heightMm)), Qt::AlignCenter, text);
     };
-    QFont title(QStringLiteral("Arial"), 40, QFont::Bold);
-    QFont subtitle(QStringLiteral("Verdana"), 18);
-    QFont small(QStringLiteral("Verdana"), 11);
+    QFont title = look::arial(40, true);
+    QFont subtitle = look::verdana(18);
+    QFont small = look::verdana(11);
     for (QFont *font : {&title, &subtitle, &small})
         font->setStyleStrategy(QFont::PreferNoShaping);
     line(100, 20, title, headingColour, QStringLiteral("Tramavia"));
@@ -185,8 +186,7 @@ void paintTitlePage(QPainter &painter, const QRectF &area)
 void paintFoot(QPainter &painter, const QRectF &foot, int pageNumber)
 {
     painter.save();
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(9);
+    QFont font = look::verdana(9);
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     painter.setPen(footColour);

@@ -1,5 +1,6 @@
 #include "projects/rtfsheet.h"
 
+#include "art/fontfamilies.h"
 #include "records/cp1252.h"
 #include "records/programfolder.h"
 #include "records/texthelpers.h"
@@ -45,13 +46,17 @@ constexpr SheetRow sheetRows[] = {
     {"Annotazioni:", Annotazioni},
 };
 
-// Font 0 is Verdana with the ANSI character set, font 1 Verdana with none.
-constexpr char header[] =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}"
-    "{\\f1\\fnil Verdana;}}"
-    "{\\colortbl ;\\red0\\green0\\blue0;}"
-    "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 SCHEDA RIEPILOGATIVA PROGETTO\\f1\\fs16"
-    "\\par \\fs24 ";
+// Both fonts are the cards' family: font 0 with the ANSI character set,
+// font 1 with none.
+QByteArray header()
+{
+    const QByteArray family(look::family::Verdana.data(), look::family::Verdana.size());
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fnil\\fcharset0 " + family + ";}"
+           "{\\f1\\fnil " + family + ";}}"
+           "{\\colortbl ;\\red0\\green0\\blue0;}"
+           "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 SCHEDA RIEPILOGATIVA PROGETTO\\f1\\fs16"
+           "\\par \\fs24 ";
+}
 
 // The label bold in font 0, one blank in font 1, the value plain in font 0.
 // The first row also ends the centred title paragraph; its label is bold
@@ -103,7 +108,7 @@ QByteArray RtfValue(const QString &text)
 
 QByteArray BuildProjectRtf(const ProjectRecord &card)
 {
-    QByteArray document(header);
+    QByteArray document = header();
     document += QByteArray(48, '_');
     document += "\\par";
     const int rowCount = int(std::size(sheetRows));

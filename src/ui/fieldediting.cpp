@@ -1,5 +1,6 @@
 #include "ui/fieldediting.h"
 
+#include "art/look.h"
 #include "records/texthelpers.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ namespace ui {
 namespace {
 
 constexpr int highlightMargin = 4;
+constexpr int hintBarHeight = 26;
 
 // The name of a field without its control prefix ("txtCognome" -> "Cognome").
 QString bareName(const QString &objectName)
@@ -123,16 +125,25 @@ HintBar::HintBar(const QString &readyMessage, QWidget *parent)
     setObjectName(QStringLiteral("shpInfo"));
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0x30, 0x30, 0xDD));
+    colours.setColor(QPalette::Window, look::HintBlue);
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
     m_text->setObjectName(QStringLiteral("panInfo"));
-    m_text->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    m_text->setFont(look::tahoma(12));
     m_text->setPalette(colours);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->addWidget(m_text);
-    setMinimumHeight(26);
+}
+
+QSize HintBar::sizeHint() const
+{
+    return QFrame::sizeHint().expandedTo(QSize(0, hintBarHeight));
+}
+
+QSize HintBar::minimumSizeHint() const
+{
+    return QFrame::minimumSizeHint().expandedTo(QSize(0, hintBarHeight));
 }
 
 QString HintBar::text() const
@@ -485,8 +496,7 @@ void setUpProvinceField(QComboBox *combo)
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
     combo->lineEdit()->setMaxLength(2);
-    QFont listFont(QStringLiteral("Verdana"), 12, QFont::Bold);
-    combo->setFont(listFont);
+    combo->setFont(look::verdana(12, true));
 }
 
 } // namespace ui

@@ -37,6 +37,10 @@ public:
     QString text() const;
     void setText(const QString &text);
 
+    // At least the bar's own height; taller when its text needs it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     QLabel *m_text;
 };

@@ -1,5 +1,7 @@
 #include "ui/picture.h"
 
+#include "art/look.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -189,8 +191,7 @@ void pressCardToolsOnKeys(QWidget *screen)
 
 QPixmap toolPicture(const QIcon &icon, const QString &caption)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
+    const QFont font = look::verdanaPixels(look::CaptionPixels);
     const int width = qMax(56, QFontMetrics(font).horizontalAdvance(caption) + 8);
     const int height = 54;
 
@@ -218,8 +219,7 @@ QPixmap tilePicture(const QSize &size, const QColor &colour, const QString &capt
     path.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 14, 14);
     painter.fillPath(path, fill);
     painter.setPen(Qt::white);
-    QFont font(QStringLiteral("Verdana"), qMax(8, size.height() / 9), QFont::Bold);
-    painter.setFont(font);
+    painter.setFont(look::verdana(qMax(8, size.height() / 9), true));
     painter.drawText(QRect(QPoint(0, 0), size).adjusted(8, 8, -8, -8),
                      Qt::AlignCenter | Qt::TextWordWrap, caption);
     return picture;
@@ -235,7 +235,7 @@ QPixmap badgePicture(int diameter, const QColor &colour, const QString &symbol)
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(1, 1, diameter - 2, diameter - 2);
     painter.setPen(Qt::white);
-    painter.setFont(QFont(QStringLiteral("Verdana"), qMax(6, diameter / 3), QFont::Bold));
+    painter.setFont(look::verdana(qMax(6, diameter / 3), true));
     painter.drawText(QRect(0, 0, diameter, diameter), Qt::AlignCenter, symbol);
     return picture;
 }

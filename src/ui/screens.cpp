@@ -1,5 +1,7 @@
 #include "ui/screens.h"
 
+#include "art/look.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -64,11 +67,42 @@ QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelNam
 
     auto *panel = new QFrame(background);
     panel->setObjectName(panelName);
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #9DB4C8;"
-                                        " border-radius: 10px; }").arg(panelName));
+    panel->setStyleSheet(look::whitePanelStyle(panelName, 10));
     auto *centre = new QGridLayout(background);
     centre->addWidget(panel, 0, 0, Qt::AlignCenter);
     return panel;
+}
+
+QScrollArea *scrollingContent(QWidget *window, QWidget *content)
+{
+    auto *scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    // The scroll area fills its widget by default; the content paints
+    // itself, or lets the window show through.
+    content->setAutoFillBackground(false);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return scroll;
+}
+
+SizedPanel::SizedPanel(const QSize &drawnFor, QWidget *parent)
+    : QFrame(parent), m_drawnFor(drawnFor)
+{
+}
+
+QSize SizedPanel::sizeHint() const
+{
+    return QFrame::sizeHint().expandedTo(m_drawnFor);
+}
+
+QSize SizedPanel::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 GradientBackground::GradientBackground(const QColor &top, QWidget *parent)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QFrame>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-class QFrame;
+class QScrollArea;
 
 // Hand-over between the single screens: the target is shown first and the
 // source hidden afterwards, so that one application window is on view.
@@ -42,6 +43,30 @@ void returnToStart(QWidget *from);
 // the whole window and, in the middle of it, a white panel with rounded
 // corners named `panelName`, which the caller sizes and fills.
 QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelName);
+
+// Fills the window with a scroll area holding `content`: on a window smaller
+// than the content needs (a small or scaled screen, a larger font) the
+// content scrolls instead of being cut. The scroll area takes no focus and
+// brings each control that Tab reaches into view; the window's own
+// background shows through wherever the content leaves it bare.
+QScrollArea *scrollingContent(QWidget *window, QWidget *content);
+
+// A panel drawn for a size: it keeps at least that size, grows when what it
+// holds needs more, and never shrinks below what it holds, so a window
+// smaller than the panel scrolls it (scrollingContent) rather than squeezing
+// its controls over each other.
+class SizedPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    SizedPanel(const QSize &drawnFor, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize m_drawnFor;
+};
 
 // Paints a vertical gradient from `top` to white over the whole widget: the
 // background of the start screen and of the card screens.

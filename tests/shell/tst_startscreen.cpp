@@ -333,6 +333,8 @@ void TestStartScreen::everyHelpButtonOpensItsOwnPage()
 void TestStartScreen::cornerPicturesSitInTheirCorners()
 {
     TfrmAvvio &start = *m_screens->avvio();
+    // Laid out as the user sees it.
+    start.show();
     const int width = control(start, QStringLiteral("panAvvio"))->width();
     const int tilesTop = control(start, QStringLiteral("imgAnagrafica"))->geometry().top();
     const QRect info = control(start, QStringLiteral("imgInfo"))->geometry();

@@ -1,5 +1,6 @@
 #include "checks/screens/checkscreen.h"
 
+#include "art/look.h"
 #include "ui/fieldediting.h"
 #include "ui/screens.h"
 
@@ -24,7 +25,7 @@ CheckScreen::CheckScreen(const Layout &layout, QWidget *parent)
 
     m_entry = new QLineEdit(this);
     m_entry->setObjectName(layout.entryName);
-    m_entry->setFont(QFont(QStringLiteral("Courier New"), 20, QFont::Bold));
+    m_entry->setFont(look::courierNew(20, true));
     // Wide enough to show the longest entry whole.
     m_entry->setMinimumWidth(m_entry->fontMetrics().horizontalAdvance(QLatin1Char('W'))
                                  * layout.maxLength

@@ -1,5 +1,6 @@
 #include "costs/screens/costsummaryprint.h"
 
+#include "art/fontfamilies.h"
 #include "records/texthelpers.h"
 #include "ui/report/report.h"
 
@@ -60,7 +61,7 @@ namespace {
 
 QFont courierNew(qreal points, bool bold, bool underline)
 {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font{QString(look::family::CourierNew)};
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -1,5 +1,6 @@
 #include "costs/screens/menuriepilogopagamenti.h"
 
+#include "art/look.h"
 #include "costs/screens/rieppagamenti.h"
 #include "records/texthelpers.h"
 #include "ui/accessiblenames.h"
@@ -23,20 +24,11 @@
 
 namespace {
 
-const QColor backgroundTop(0x5D, 0x85, 0xA6);
-
-QFont verdana(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Verdana"), points);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(verdana(11));
+    label->setFont(look::verdana(11));
     return label;
 }
 
@@ -84,10 +76,10 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmMenuRiepilogoPagamenti"));
     setWindowTitle(QStringLiteral(" Tramavia - Riepilogo costi"));
-    resize(1016, 713);
+    resize(look::ScreenSize);
     setWindowState(Qt::WindowMaximized);
 
-    QFrame *panel = ui::centredPanel(this, backgroundTop, QStringLiteral("panRiepilogo"));
+    QFrame *panel = ui::centredPanel(this, look::SteelBlue, QStringLiteral("panRiepilogo"));
     panel->setFixedWidth(900);
 
     QLabel *info01 = namedLabel("lblInfo01",
@@ -98,7 +90,7 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     QLabel *info02 = namedLabel("lblInfo02",
         QStringLiteral("Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."),
         panel);
-    info02->setFont(verdana(11, true));
+    info02->setFont(look::verdana(11, true));
     QLabel *field01 = namedLabel("lblCampo01",
         QStringLiteral("Indicare l'anno solare di interesse e l'ambito dei progetti da riepilogare."),
         panel);
@@ -119,7 +111,7 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     m_txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
     m_txtTipologia->setMaxLength(50);
     for (QLineEdit *entry : {m_txtAnno, m_txtTipologia})
-        entry->setFont(verdana(12, true));
+        entry->setFont(look::verdana(12, true));
 
     auto *yearRow = new QHBoxLayout;
     yearRow->setSpacing(10);
@@ -144,7 +136,7 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
         day->setMinimumWidth(70);
         month->setMinimumWidth(150);
         year = namedLabel(yearName, QStringLiteral("ANNO"), group);
-        year->setFont(verdana(12, true));
+        year->setFont(look::verdana(12, true));
         auto *row = new QHBoxLayout(group);
         row->setSpacing(10);
         row->addWidget(namedLabel("titGiorno", QStringLiteral("Giorno:"), group));
@@ -176,11 +168,11 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     auto *btnEsci = new QPushButton(QStringLiteral("Esci"), panel);
     btnEsci->setObjectName(QStringLiteral("btnEsci"));
     for (QPushButton *button : {m_btnVisualizza, btnEsci})
-        button->setFont(verdana(11, true));
+        button->setFont(look::verdana(11, true));
 
     m_lblAttendere = namedLabel("lblAttendere",
         QStringLiteral("Caricamento riepilogo in corso. Attendere..."), panel);
-    m_lblAttendere->setStyleSheet(QStringLiteral("color: #B22222;"));
+    m_lblAttendere->setStyleSheet(look::textColourStyle(look::FireBrick));
     m_lblAttendere->hide();
     m_lblDataInizio = hiddenLabel("lblDataInizio", panel);
     m_lblDataFine = hiddenLabel("lblDataFine", panel);
@@ -245,7 +237,7 @@ QComboBox *TfrmMenuRiepilogoPagamenti::pickList(const char *name, const QStringL
     list->addItems(items);
     list->setCurrentIndex(-1);
     list->setMaxVisibleItems(12);
-    list->setFont(verdana(12, true));
+    list->setFont(look::verdana(12, true));
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "costs/screens/rieppagamenti.h"
 
+#include "art/look.h"
 #include "costs/screens/costsummaryprint.h"
 #include "lists/screens/resultlistscreen.h"
 #include "ui/fieldediting.h"
@@ -49,13 +50,6 @@ QPushButton *namedButton(const char *name, const QString &caption, QWidget *pare
     return button;
 }
 
-QFont verdana(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Verdana"), points);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
@@ -63,22 +57,22 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmRiepPagamenti"));
     setWindowTitle(QStringLiteral(" Tramavia - Visualizzazione riepilogo costi"));
-    resize(1016, 713);
+    resize(look::ScreenSize);
     setWindowState(Qt::WindowMaximized);
 
     // Like every application screen: a panel of fixed size in the middle of
     // the window, on a gradient.
-    QFrame *panel = ui::centredPanel(this, QColor(0x5D, 0x85, 0xA6), QStringLiteral("panRiepilogo"));
-    panel->setFixedSize(995, 660);
+    QFrame *panel = ui::centredPanel(this, look::SteelBlue, QStringLiteral("panRiepilogo"));
+    panel->setFixedSize(look::PanelSize.width(), 660);
 
     auto *scopeCaption = namedLabel("lblTipologia", QStringLiteral("Riepilogo costi - Ambito:"), panel);
-    scopeCaption->setFont(verdana(14, true));
+    scopeCaption->setFont(look::verdana(14, true));
     m_titTipologia = namedLabel("titTipologia", CostSummaryText::AllScopes, panel);
-    m_titTipologia->setFont(verdana(14, true));
-    m_titTipologia->setStyleSheet(QStringLiteral("color: #B22222;"));
+    m_titTipologia->setFont(look::verdana(14, true));
+    m_titTipologia->setStyleSheet(look::textColourStyle(look::FireBrick));
     auto *help = new ui::PictureButton(QStringLiteral("imgGuida"), panel);
     help->setAccessibleName(QStringLiteral("Guida"));
-    help->setPixmap(ui::badgePicture(36, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
+    help->setPixmap(ui::badgePicture(36, look::HelpGreen, QStringLiteral("?")));
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(scopeCaption);
@@ -109,7 +103,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     m_lblTotCosti = namedLabel("lblTotCosti", QStringLiteral("0,00"), panel);
     m_lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {intervalCaption, m_lblIntervallo, totalCaption, m_lblTotCosti})
-        label->setFont(verdana(12, true));
+        label->setFont(look::verdana(12, true));
     m_lblConta = namedLabel("lblConta", QStringLiteral("0"), panel);
     m_lblConta->hide();
 

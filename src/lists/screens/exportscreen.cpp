@@ -1,5 +1,6 @@
 #include "lists/screens/exportscreen.h"
 
+#include "art/look.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
@@ -24,8 +25,6 @@ const QString ReadyMessage = QStringLiteral("Esportazione archivio in Microsoft 
 const QString ExportHint = QStringLiteral("Esporta l'archivio in formato Microsoft Excel.");
 const QString HelpHint = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
 const QString ExitHint = QStringLiteral("Esci da questo ambiente di lavoro.");
-
-const QColor SlateBlue(0x6A, 0x5A, 0xCD);
 
 // A small worksheet: a green title band over a grid of cells.
 QPixmap spreadsheetPicture(int size)
@@ -211,7 +210,7 @@ ExportScreen::ExportScreen(ExportScreenSettings settings, QWidget *parent)
     setObjectName(m_settings.objectName);
     setWindowTitle(m_settings.caption);
     buildScreen();
-    resize(1016, 640);
+    resize(look::ScreenSize.width(), 640);
     // Queued: the row that failed may be wanted while the grid is painted.
     connect(&m_grid, &ExportGridModel::archiveUnreadable, this,
             &ExportScreen::reportIncompleteGrid, Qt::QueuedConnection);
@@ -221,7 +220,7 @@ void ExportScreen::buildScreen()
 {
     m_hintBar = new ui::HintBar(ReadyMessage, this);
     QPalette barColours = m_hintBar->palette();
-    barColours.setColor(QPalette::Window, SlateBlue);
+    barColours.setColor(QPalette::Window, look::SlateBlue);
     m_hintBar->setPalette(barColours);
     m_editing = new ui::FieldEditing(this, m_hintBar);
 
@@ -241,7 +240,7 @@ void ExportScreen::buildScreen()
     row->addWidget(makeButton("cmdEsporta", spreadsheetPicture(44), ExportHint,
                               &ExportScreen::cmdEsportaClick));
     ui::PictureButton *help =
-        makeButton("cmdGuida", ui::badgePicture(40, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")), HelpHint,
+        makeButton("cmdGuida", ui::badgePicture(40, look::HelpGreen, QStringLiteral("?")), HelpHint,
                    &ExportScreen::cmdGuidaClick);
     row->addWidget(help);
     row->addStretch();

@@ -1,5 +1,6 @@
 #include "lists/screens/listreport.h"
 
+#include "art/look.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
 
@@ -16,15 +17,13 @@ QString FooterText(const QDate &printDate)
 
 namespace {
 
-const QColor slateGrey(0x70, 0x80, 0x90);
-
 report::Item greyBar(const QString &name, const QRectF &rectMm, const QString &text,
                      double pointSize)
 {
     report::Item item = report::textItem(name, rectMm, text,
-                                         {QStringLiteral("Verdana"), pointSize, true},
+                                         {QString(look::family::Verdana), pointSize, true},
                                          Qt::AlignHCenter | Qt::AlignVCenter);
-    item.fill = slateGrey;
+    item.fill = look::SlateGrey;
     item.color = Qt::white;
     return item;
 }
@@ -49,7 +48,7 @@ report::PreparedReport PrepareListReport(const QString &title, const QStringList
     data.widthMm = 273;
     data.lineHeightMm = LineHeightMm;
     data.extraHeightMm = DataBandExtraMm;
-    data.font = {QStringLiteral("Courier New"), 8, false};
+    data.font = {QString(look::family::CourierNew), 8, false};
     layout.addLinesBand(data);
 
     report::Band footer;

@@ -1,5 +1,6 @@
 #include "lists/screens/resultlistscreen.h"
 
+#include "art/look.h"
 #include "lists/screens/listreport.h"
 #include "ui/platform.h"
 
@@ -105,7 +106,7 @@ ResultListScreen::ResultListScreen(const QString &reportTitle, CountLine countLi
     QLabel *pickHint = namedLabel("lblRigo03",
         QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
         this);
-    colour(pickHint, QColor(0xDC, 0x14, 0x3C)); // crimson
+    colour(pickHint, look::Crimson);
     layout->addWidget(pickHint);
 
     if (countLine == WithCountLine) {
@@ -254,7 +255,7 @@ QListView *createResultListView(const ResultListModel &model, QWidget *parent)
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A fixed-pitch font in black, whatever the style says, so that the
     // columns line up.
-    view->setFont(QFont(QStringLiteral("Courier New"), 12));
+    view->setFont(look::courierNew(12));
     QPalette colours = view->palette();
     colours.setColor(QPalette::Text, Qt::black);
     view->setPalette(colours);

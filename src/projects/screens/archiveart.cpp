@@ -1,5 +1,7 @@
 #include "projects/screens/archiveart.h"
 
+#include "art/look.h"
+
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,9 +9,7 @@
 
 QPixmap sectionTabPixmap(const QString &caption, bool selected)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(12);
-    font.setBold(selected);
+    const QFont font = look::verdanaPixels(12, selected);
     const int width = 180;
     const int height = 30;
 
@@ -32,14 +32,14 @@ QPixmap sectionTabPixmap(const QString &caption, bool selected)
         fill.setColorAt(1, QColor(0xF4, 0xF7, 0xFB));
     } else {
         fill.setColorAt(0, QColor(0x8F, 0xAE, 0xC8));
-        fill.setColorAt(1, QColor(0x5D, 0x85, 0xA6));
+        fill.setColorAt(1, look::SteelBlue);
     }
     painter.fillPath(tab, fill);
     painter.setPen(QPen(QColor(0x3A, 0x5A, 0x78), 1));
     painter.drawPath(tab);
 
     painter.setFont(font);
-    painter.setPen(selected ? QColor(0x30, 0x30, 0xDD) : Qt::white);
+    painter.setPen(selected ? look::HintBlue : Qt::white);
     painter.drawText(QRect(0, 2, width, height - 2), Qt::AlignCenter, caption);
     return pixmap;
 }

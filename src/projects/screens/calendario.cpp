@@ -1,5 +1,6 @@
 #include "projects/screens/calendario.h"
 
+#include "art/look.h"
 #include "projects/projectcard.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
@@ -22,9 +23,7 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto *caption = new QLabel(QStringLiteral("Importare una data:"), this);
-    QFont captionFont(QStringLiteral("Verdana"));
-    captionFont.setPixelSize(13);
-    caption->setFont(captionFont);
+    caption->setFont(look::verdanaPixels(13));
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));

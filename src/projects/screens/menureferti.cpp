@@ -1,5 +1,6 @@
 #include "projects/screens/menureferti.h"
 
+#include "art/look.h"
 #include "projects/screens/archivehelp.h"
 #include "projects/projectcard.h"
 #include "projects/screens/referti.h"
@@ -20,17 +21,8 @@
 
 namespace {
 
-const QColor backgroundTop(0x5D, 0x85, 0xA6);
 const QString ToStart = QStringLiteral("avvio");
 const QString ToCard = QStringLiteral("referti");
-
-QFont verdana(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -39,31 +31,31 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmMenuReferti"));
     setWindowTitle(ArchiveTexts::YearScreenTitle);
-    resize(1016, 713);
+    resize(look::ScreenSize);
     setWindowState(Qt::WindowMaximized);
 
-    QFrame *panel = ui::centredPanel(this, backgroundTop, QStringLiteral("panAnnoPreventivi"));
+    QFrame *panel = ui::centredPanel(this, look::SteelBlue, QStringLiteral("panAnnoPreventivi"));
     panel->setFixedSize(560, 290);
 
     auto *heading = new QLabel(QStringLiteral("Archivio progetti:"), panel);
     heading->setObjectName(QStringLiteral("intAnnoPreventivi"));
-    heading->setFont(verdana(22, true));
-    heading->setStyleSheet(QStringLiteral("color: #2F5B82;"));
+    heading->setFont(look::verdanaPixels(22, true));
+    heading->setStyleSheet(look::textColourStyle(look::TitleBlue));
 
     auto *yearCaption = new QLabel(QStringLiteral("Anno:"), panel);
     yearCaption->setObjectName(QStringLiteral("titAnnoPreventivi"));
-    yearCaption->setFont(verdana(14));
+    yearCaption->setFont(look::verdanaPixels(14));
 
     m_year = new QLineEdit(panel);
     m_year->setObjectName(QStringLiteral("txtAnnoPreventivi"));
     m_year->setMaxLength(4);
-    m_year->setFont(verdana(16, true));
+    m_year->setFont(look::verdanaPixels(16, true));
     m_year->setAlignment(Qt::AlignCenter);
     m_year->setFixedWidth(90);
 
     m_open = new QPushButton(QStringLiteral("Apri"), panel);
     m_open->setObjectName(QStringLiteral("btnApriPreventivi"));
-    m_open->setFont(verdana(13, true));
+    m_open->setFont(look::verdanaPixels(13, true));
     m_open->setMinimumWidth(90);
     // Enter on the focused button presses it.
     m_open->setAutoDefault(true);
@@ -72,16 +64,16 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
                                            "dalla propria azienda."),
                             panel);
     info->setObjectName(QStringLiteral("lblInfo"));
-    info->setFont(verdana(13));
+    info->setFont(look::verdanaPixels(13));
     info->setWordWrap(true);
-    info->setStyleSheet(QStringLiteral("color: #203A55;"));
+    info->setStyleSheet(look::textColourStyle(look::CaptionBlue));
 
     auto *help = new ui::PictureButton(QStringLiteral("imgGuida"), panel);
     help->setAccessibleName(QStringLiteral("Guida"));
-    help->setPixmap(ui::badgePicture(40, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")));
+    help->setPixmap(ui::badgePicture(40, look::HelpGreen, QStringLiteral("?")));
     auto *leave = new ui::PictureButton(QStringLiteral("imgEsci"), panel);
     leave->setAccessibleName(QStringLiteral("Esci"));
-    leave->setPixmap(ui::badgePicture(40, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")));
+    leave->setPixmap(ui::badgePicture(40, look::FireBrick, QStringLiteral("X")));
 
     m_memory = new QLabel(ToStart, panel);
     m_memory->setObjectName(QStringLiteral("lblMemory"));

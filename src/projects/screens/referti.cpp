@@ -1,5 +1,6 @@
 #include "projects/screens/referti.h"
 
+#include "art/look.h"
 #include "attachments/screens/allegacartella.h"
 #include "projects/screens/archiveart.h"
 #include "projects/screens/archivehelp.h"
@@ -34,21 +35,14 @@ using namespace ProjectField;
 
 namespace {
 
-const QColor backgroundTop(0x5D, 0x85, 0xA6);
-
 QFont fieldFont()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
+    return look::verdanaPixels(13, true);
 }
 
 QFont captionFont()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(12);
-    return font;
+    return look::verdanaPixels(12);
 }
 
 // A white panel with rounded corners on the screen's gradient.
@@ -56,8 +50,7 @@ QFrame *whitePanel(const QString &name, QWidget *parent)
 {
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #9DB4C8;"
-                                        " border-radius: 6px; }").arg(name));
+    panel->setStyleSheet(look::whitePanelStyle(name, 6));
     return panel;
 }
 
@@ -68,7 +61,7 @@ QLabel *caption(const QString &text, QWidget *parent)
     label->setWordWrap(text.size() > 26);
     label->setMaximumWidth(190);
     label->setFont(captionFont());
-    label->setStyleSheet(QStringLiteral("color: #203A55;"));
+    label->setStyleSheet(look::textColourStyle(look::CaptionBlue));
     return label;
 }
 
@@ -79,7 +72,7 @@ TfrmReferti::TfrmReferti(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmReferti"));
     setWindowTitle(ArchiveTexts::YearScreenTitle);
-    resize(1016, 713);
+    resize(look::ScreenSize);
     setWindowState(Qt::WindowMaximized);
     buildScreen();
     clearCard();
@@ -89,11 +82,11 @@ TfrmReferti::TfrmReferti(QWidget *parent)
 
 void TfrmReferti::buildScreen()
 {
-    auto *background = new ui::GradientBackground(backgroundTop, this);
+    // The card in a scroll area: a window smaller than the card needs, or a
+    // larger font, scrolls it rather than squeezing or cutting its fields.
+    auto *background = new ui::GradientBackground(look::SteelBlue);
     background->setObjectName(QStringLiteral("shpSfondo"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
+    ui::scrollingContent(this, background);
 
     m_hintBar = new ui::HintBar(ArchiveTexts::ReadyMessage, background);
     m_editing = new ui::FieldEditing(this, m_hintBar);
@@ -195,13 +188,10 @@ QWidget *TfrmReferti::buildToolbar()
                             &TfrmReferti::cmdIndietroClick));
     m_position = new QLabel(bar);
     m_position->setObjectName(QStringLiteral("lblPosizione"));
-    QFont positionFont(QStringLiteral("Verdana"));
-    positionFont.setPixelSize(16);
-    positionFont.setBold(true);
-    m_position->setFont(positionFont);
+    m_position->setFont(look::verdanaPixels(16, true));
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(70);
-    m_position->setStyleSheet(QStringLiteral("color: #203A55;"));
+    m_position->setStyleSheet(look::textColourStyle(look::CaptionBlue));
     row->addWidget(m_position);
     row->addWidget(makeTool(QStringLiteral("cmdAvanti"), icon(QStyle::SP_ArrowRight), QStringLiteral("Avanti"),
                             QStringLiteral("Visualizza la scheda successiva in archivio."),
@@ -294,7 +284,8 @@ QWidget *TfrmReferti::buildSections()
     m_sections = new QStackedWidget(area);
     m_sections->setObjectName(QStringLiteral("panSezioni"));
     m_sections->setStyleSheet(QStringLiteral("QStackedWidget#panSezioni { background: white;"
-                                             " border: 1px solid #9DB4C8; border-radius: 6px; }"));
+                                             " border: 1px solid %1; border-radius: 6px; }")
+                                  .arg(look::PanelBorder.name()));
     for (CardSection section : AllSections) {
         const QString name = sectionName(section);
         const int key = static_cast<int>(section);
@@ -350,7 +341,7 @@ QWidget *TfrmReferti::buildSectionPanel(CardSection section)
                 pair->setContentsMargins(0, 0, 0, 0);
                 pair->addWidget(widget, 1);
                 auto *import = new ui::PictureButton(QStringLiteral("impResponsabile"), cell);
-                import->setPixmap(ui::badgePicture(26, backgroundTop, QStringLiteral("\u2193")));
+                import->setPixmap(ui::badgePicture(26, look::SteelBlue, QStringLiteral("\u2193")));
                 m_editing->hint(import, QStringLiteral("Importa i dati dall'archivio anagrafico dei lavoratori."));
                 connect(import, &ui::PictureButton::clicked, this, &TfrmReferti::impResponsabileClick);
                 pair->addWidget(import);

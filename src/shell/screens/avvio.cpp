@@ -1,5 +1,6 @@
 #include "shell/screens/avvio.h"
 
+#include "art/look.h"
 #include "art/programicon.h"
 #include "settings.h"
 #include "shell/screens/info.h"
@@ -8,23 +9,69 @@
 #include "ui/helppage.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
+#include "ui/screens.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QShowEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace {
 
-const QColor startTop(0x5D, 0x85, 0xA6);
+const QColor startTop = look::SteelBlue;
 
-ui::PictureButton *picture(QWidget *panel, const QString &name, const QPixmap &pixmap,
-                              const QRect &place)
+// The panel's bands from the top, as the 995 × 692 panel is drawn: the title
+// band, the three tiles and the bottom band, with their margins and the gaps
+// between them and between their pictures.
+constexpr QMargins panelMargins(0, 24, 0, 30);
+constexpr QMargins titleBandMargins(24, 0, 31, 0);
+constexpr int infoToIcon = 20;
+constexpr int iconToTitle = 16;
+constexpr int subtitleIndent = 2;
+constexpr int titleToSubtitle = 2;
+constexpr QSize titleSize(600, 60);
+constexpr QSize subtitleSize(700, 30);
+constexpr int titleBandToTiles = 54;
+constexpr QMargins tilesBandMargins(60, 0, 65, 0);
+constexpr int tileGap = 60;
+constexpr int tileToButton = 20;
+constexpr int buttonToInfo = 16;
+constexpr int tilesToBottomBand = 82;
+constexpr QMargins bottomBandMargins(24, 0, 25, 0);
+constexpr int copyrightToSite = 150;
+constexpr int siteToExit = 148;
+
+struct Tile {
+    const char *suffix;
+    const char *caption;
+    QColor colour;
+    void (TfrmAvvio::*open)();
+};
+
+// The three applications, left to right.
+const Tile tiles[] = {
+    {"Anagrafica", "Anagrafica\nLavoratori", QColor(0x3A, 0x7C, 0xA5), &TfrmAvvio::imgAnagraficaClick},
+    {"Archivio", "Archivio\nProgetti", QColor(0x4E, 0x9A, 0x5B), &TfrmAvvio::imgArchivioClick},
+    {"Riepilogo", "Riepilogo\ncosti", QColor(0xC0, 0x7A, 0x2B), &TfrmAvvio::imgRiepilogoClick},
+};
+
+ui::PictureButton *picture(QWidget *panel, const QString &name, const QPixmap &pixmap)
 {
     auto *image = new ui::PictureButton(name, panel);
     image->setPixmap(pixmap);
-    image->setGeometry(place);
+    image->setFixedSize(pixmap.size());
     return image;
+}
+
+QHBoxLayout *band(const QMargins &margins)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(margins);
+    row->setSpacing(0);
+    return row;
 }
 
 } // namespace
@@ -34,56 +81,94 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmAvvio"));
     setWindowTitle(QStringLiteral(" Tramavia"));
-    resize(1016, 713);
-    setMinimumSize(1016, 713);
+    resize(look::ScreenSize);
     setWindowState(Qt::WindowMaximized);
 
-    auto *panel = m_panel = new QWidget(this);
+    // The white panel in the middle of the gradient, in a scroll area: a
+    // window smaller than the panel scrolls it.
+    auto *page = new QWidget;
+    auto *panel = new ui::SizedPanel(look::PanelSize, page);
     panel->setObjectName(QStringLiteral("panAvvio"));
     panel->setAutoFillBackground(true);
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
-    panel->setFixedSize(995, 692);
+    auto *centre = new QGridLayout(page);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
+    ui::scrollingContent(this, page);
 
+    // The title and the subtitle take the room their texts need, at least
+    // the room they are drawn with.
     auto *title = new QLabel(QStringLiteral("Tramavia"), panel);
     title->setObjectName(QStringLiteral("imgTitolo"));
-    title->setFont(QFont(QStringLiteral("Verdana"), 34, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: #2F5B82;"));
-    title->setGeometry(184, 24, 600, 60);
+    title->setFont(look::verdana(34, true));
+    title->setStyleSheet(look::textColourStyle(look::TitleBlue));
+    title->setMinimumSize(titleSize);
     auto *subtitle = new QLabel(QStringLiteral("Progetti, costi e personale sotto controllo"), panel);
     subtitle->setObjectName(QStringLiteral("imgSottotitolo"));
-    subtitle->setFont(QFont(QStringLiteral("Verdana"), 14));
-    subtitle->setStyleSheet(QStringLiteral("color: #5D85A6;"));
-    subtitle->setGeometry(186, 86, 700, 30);
+    subtitle->setFont(look::verdana(14));
+    subtitle->setStyleSheet(look::textColourStyle(look::SteelBlue));
+    subtitle->setMinimumSize(subtitleSize);
     auto *icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("imgIcona"));
     icon->setPixmap(QPixmap::fromImage(programIconImage(80)));
-    icon->setGeometry(88, 24, 80, 80);
 
-    buildTile(panel, QStringLiteral("Anagrafica"), QStringLiteral("Anagrafica\nLavoratori"),
-              QColor(0x3A, 0x7C, 0xA5), 60, &TfrmAvvio::imgAnagraficaClick);
-    buildTile(panel, QStringLiteral("Archivio"), QStringLiteral("Archivio\nProgetti"),
-              QColor(0x4E, 0x9A, 0x5B), 370, &TfrmAvvio::imgArchivioClick);
-    buildTile(panel, QStringLiteral("Riepilogo"), QStringLiteral("Riepilogo\ncosti"),
-              QColor(0xC0, 0x7A, 0x2B), 680, &TfrmAvvio::imgRiepilogoClick);
+    QHBoxLayout *tilesBand = band(tilesBandMargins);
+    tilesBand->setSpacing(tileGap);
+    for (const Tile &tile : tiles)
+        tilesBand->addLayout(buildTile(panel, tile.suffix, tile.caption, tile.colour, tile.open));
 
-    connect(picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, QColor(0x30, 0x30, 0xDD), QStringLiteral("i")),
-                    QRect(24, 24, 44, 44)),
-            &ui::PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
-    connect(picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, QColor(0x2E, 0x8B, 0x57), QStringLiteral("?")),
-                    QRect(920, 24, 44, 44)),
-            &ui::PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
-    connect(picture(panel, QStringLiteral("imgSito"),
-                    ui::tilePicture(QSize(560, 40), startTop, QString::fromUtf8(settings::webAddress)),
-                    QRect(218, 620, 560, 40)),
-            &ui::PictureButton::clicked, this, &TfrmAvvio::imgSitoClick);
-    connect(picture(panel, QStringLiteral("imgCopyright"), ui::badgePicture(44, Qt::darkGray, QStringLiteral("©")),
-                    QRect(24, 618, 44, 44)),
-            &ui::PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
-    connect(picture(panel, QStringLiteral("imgEsci"), ui::badgePicture(44, QColor(0xB2, 0x22, 0x22), QStringLiteral("X")),
-                    QRect(926, 618, 44, 44)),
-            &ui::PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
+    ui::PictureButton *info =
+        picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, look::HintBlue, QStringLiteral("i")));
+    connect(info, &ui::PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
+    ui::PictureButton *help =
+        picture(panel, QStringLiteral("imgGuida"), ui::badgePicture(44, look::HelpGreen, QStringLiteral("?")));
+    connect(help, &ui::PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
+    ui::PictureButton *site =
+        picture(panel, QStringLiteral("imgSito"),
+                ui::tilePicture(QSize(560, 40), startTop, QString::fromUtf8(settings::webAddress)));
+    connect(site, &ui::PictureButton::clicked, this, &TfrmAvvio::imgSitoClick);
+    ui::PictureButton *copyright =
+        picture(panel, QStringLiteral("imgCopyright"), ui::badgePicture(44, Qt::darkGray, QStringLiteral("©")));
+    connect(copyright, &ui::PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    ui::PictureButton *leave =
+        picture(panel, QStringLiteral("imgEsci"), ui::badgePicture(44, look::FireBrick, QStringLiteral("X")));
+    connect(leave, &ui::PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
+
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(titleToSubtitle);
+    titles->addWidget(title, 0, Qt::AlignLeft);
+    auto *indented = band(QMargins(subtitleIndent, 0, 0, 0));
+    indented->addWidget(subtitle);
+    titles->addLayout(indented);
+    QHBoxLayout *titleBand = band(titleBandMargins);
+    titleBand->addWidget(info, 0, Qt::AlignTop);
+    titleBand->addSpacing(infoToIcon);
+    titleBand->addWidget(icon, 0, Qt::AlignTop);
+    titleBand->addSpacing(iconToTitle);
+    titleBand->addLayout(titles);
+    titleBand->setAlignment(titles, Qt::AlignTop);
+    titleBand->addStretch(1);
+    titleBand->addWidget(help, 0, Qt::AlignTop);
+
+    QHBoxLayout *bottomBand = band(bottomBandMargins);
+    bottomBand->addWidget(copyright, 0, Qt::AlignVCenter);
+    bottomBand->addSpacing(copyrightToSite);
+    bottomBand->addWidget(site, 0, Qt::AlignVCenter);
+    bottomBand->addSpacing(siteToExit);
+    bottomBand->addWidget(leave, 0, Qt::AlignVCenter);
+    bottomBand->addStretch(1);
+
+    auto *bands = new QVBoxLayout(panel);
+    bands->setContentsMargins(panelMargins);
+    bands->setSpacing(0);
+    bands->addLayout(titleBand);
+    bands->addSpacing(titleBandToTiles);
+    bands->addLayout(tilesBand);
+    bands->addSpacing(tilesToBottomBand);
+    bands->addLayout(bottomBand);
+    bands->addStretch(1);
 
     ui::setScreenReaderNames(this, {
         {QStringLiteral("imgAnagrafica"), QStringLiteral("Anagrafica Lavoratori")},
@@ -123,20 +208,27 @@ void TfrmAvvio::showEvent(QShowEvent *event)
         findChild<QWidget *>(QStringLiteral("imgAnagrafica"))->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmAvvio::buildTile(QWidget *panel, const QString &suffix, const QString &caption,
-                          const QColor &colour, int left, void (TfrmAvvio::*open)())
+// A tile's column: its picture, its button under it and the information
+// picture under that, centred.
+QLayout *TfrmAvvio::buildTile(QWidget *panel, const QString &suffix, const QString &caption,
+                              const QColor &colour, void (TfrmAvvio::*open)())
 {
-    const auto connectClick = [this, open](ui::PictureButton *image) {
+    const auto clickOpens = [this, open](ui::PictureButton *image) {
         connect(image, &ui::PictureButton::clicked, this, open);
+        return image;
     };
-    connectClick(picture(panel, QStringLiteral("img") + suffix,
-                         ui::tilePicture(QSize(250, 250), colour, caption), QRect(left, 170, 250, 250)));
-    connectClick(picture(panel, QStringLiteral("btn") + suffix,
-                         ui::tilePicture(QSize(250, 44), colour.darker(120), QStringLiteral("Apri")),
-                         QRect(left, 440, 250, 44)));
-    connectClick(picture(panel, QStringLiteral("inf") + suffix,
-                         ui::badgePicture(36, colour, QStringLiteral("i")),
-                         QRect(left + 107, 500, 36, 36)));
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(clickOpens(picture(panel, QStringLiteral("img") + suffix,
+                                         ui::tilePicture(QSize(250, 250), colour, caption))));
+    column->addSpacing(tileToButton);
+    column->addWidget(clickOpens(picture(panel, QStringLiteral("btn") + suffix,
+                                         ui::tilePicture(QSize(250, 44), colour.darker(120), QStringLiteral("Apri")))));
+    column->addSpacing(buttonToInfo);
+    column->addWidget(clickOpens(picture(panel, QStringLiteral("inf") + suffix,
+                                         ui::badgePicture(36, colour, QStringLiteral("i")))),
+                      0, Qt::AlignHCenter);
+    return column;
 }
 
 void TfrmAvvio::setApplications(QWidget *staffCard, QWidget *yearSelection, QWidget *costSummary)
@@ -193,13 +285,6 @@ void TfrmAvvio::imgSitoClick()
 void TfrmAvvio::imgEsciClick()
 {
     QCoreApplication::quit();
-}
-
-void TfrmAvvio::resizeEvent(QResizeEvent *event)
-{
-    ui::GradientBackground::resizeEvent(event);
-    m_panel->move(std::max(0, (width() - m_panel->width()) / 2),
-                  std::max(0, (height() - m_panel->height()) / 2));
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent *event)

@@ -27,14 +27,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildTile(class QWidget *panel, const QString &suffix, const QString &caption,
-                   const QColor &colour, int left, void (TfrmAvvio::*open)());
+    class QLayout *buildTile(class QWidget *panel, const QString &suffix, const QString &caption,
+                             const QColor &colour, void (TfrmAvvio::*open)());
 
-    QWidget *m_panel = nullptr;
     ui::ScreenSource<QWidget> m_staffCard;
     ui::ScreenSource<QWidget> m_yearSelection;
     ui::ScreenSource<QWidget> m_costSummary;

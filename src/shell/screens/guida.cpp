@@ -1,5 +1,6 @@
 #include "shell/screens/guida.h"
 
+#include "art/look.h"
 #include "records/programfolder.h"
 #include "shell/screens/links.h"
 #include "ui/platform.h"
@@ -22,8 +23,8 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
     m_title->setObjectName(QStringLiteral("lblTitolo"));
-    m_title->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-    m_title->setStyleSheet(QStringLiteral("color: crimson;"));
+    m_title->setFont(look::arial(16, true));
+    m_title->setStyleSheet(look::textColourStyle(look::Crimson));
     layout->addWidget(m_title);
 
     m_body = new QPlainTextEdit(this);
@@ -31,12 +32,12 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     m_body->setAccessibleName(QStringLiteral("Testo della guida"));
     m_body->setReadOnly(true);
     m_body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_body->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    m_body->setFont(look::verdana(12, true));
     layout->addWidget(m_body, 1);
 
     auto *bottom = new QHBoxLayout;
     auto *pdf = new ui::PictureButton(QStringLiteral("imgPDF"), this);
-    pdf->setPixmap(ui::badgePicture(32, QColor(0xB2, 0x22, 0x22), QStringLiteral("PDF")));
+    pdf->setPixmap(ui::badgePicture(32, look::FireBrick, QStringLiteral("PDF")));
     auto *link = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
     link->pairWith(pdf);
     connect(link, &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);

@@ -1,5 +1,6 @@
 #include "shell/screens/info.h"
 
+#include "art/look.h"
 #include "settings.h"
 #include "shell/screens/links.h"
 #include "ui/platform.h"
@@ -10,9 +11,9 @@ TfrmInfo::TfrmInfo(QWidget *parent)
     setObjectName(QStringLiteral("TfrmInfo"));
     setWindowTitle(QStringLiteral(" Informazioni su Tramavia"));
     LinkLabel *link = buildLinkScreen(
-        this, ui::tilePicture(QSize(360, 90), QColor(0x5D, 0x85, 0xA6), QStringLiteral("Tramavia")),
+        this, ui::tilePicture(QSize(360, 90), look::SteelBlue, QStringLiteral("Tramavia")),
         QStringLiteral("imgLogo"), QStringLiteral("imgEmail"),
-        ui::badgePicture(32, QColor(0x30, 0x30, 0xDD), QStringLiteral("@")),
+        ui::badgePicture(32, look::HintBlue, QStringLiteral("@")),
         QString::fromUtf8(settings::contactEmail));
     connect(link, &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
 }

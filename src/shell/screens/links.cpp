@@ -1,5 +1,6 @@
 #include "shell/screens/links.h"
 
+#include "art/look.h"
 #include "ui/screens.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent)
 {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
-    setFont(QFont(QStringLiteral("Tahoma"), 14, -1, false));
+    setFont(look::tahoma(14));
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);

@@ -1,5 +1,7 @@
 #include "shell/screens/shellstyle.h"
 
+#include "art/look.h"
+
 namespace shell {
 
 namespace {
@@ -17,17 +19,17 @@ QLabel *label(const QString &name, const QString &text, const QFont &font, const
 
 QLabel *titleLabel(const QString &name, const QString &text)
 {
-    return label(name, text, QFont(QStringLiteral("Verdana"), 11, QFont::Bold), QColor(0x1F, 0x3A, 0x60));
+    return label(name, text, look::verdana(11, true), QColor(0x1F, 0x3A, 0x60));
 }
 
 QLabel *noticeLabel(const QString &name, const QString &text)
 {
-    return label(name, text, QFont(QStringLiteral("Verdana"), 9), Qt::red);
+    return label(name, text, look::verdana(9), Qt::red);
 }
 
 QLabel *plainLabel(const QString &name, const QString &text)
 {
-    return label(name, text, QFont(QStringLiteral("Verdana"), 9), Qt::black);
+    return label(name, text, look::verdana(9), Qt::black);
 }
 
 QLineEdit *passwordEntry(const QString &name, QWidget *parent)
@@ -35,7 +37,7 @@ QLineEdit *passwordEntry(const QString &name, QWidget *parent)
     auto *entry = new QLineEdit(parent);
     entry->setObjectName(name);
     entry->setEchoMode(QLineEdit::Password);
-    entry->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    entry->setFont(look::verdana(14, true));
     entry->setMinimumHeight(30);
     return entry;
 }

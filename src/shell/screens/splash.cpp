@@ -1,5 +1,6 @@
 #include "shell/screens/splash.h"
 
+#include "art/look.h"
 #include "settings.h"
 #include "shell/screens/links.h"
 #include "ui/platform.h"
@@ -11,10 +12,10 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     setWindowTitle(QStringLiteral(" Tramavia - Pianificazione di progetti, costi e personale"));
     LinkLabel *link = buildLinkScreen(
         this,
-        ui::tilePicture(QSize(520, 260), QColor(0x5D, 0x85, 0xA6),
+        ui::tilePicture(QSize(520, 260), look::SteelBlue,
                         QStringLiteral("Tramavia\n\nProgetti, costi e personale")),
         QStringLiteral("imgSplash"), QStringLiteral("imgWeb"),
-        ui::badgePicture(32, QColor(0x2E, 0x8B, 0x57), QStringLiteral("www")),
+        ui::badgePicture(32, look::HelpGreen, QStringLiteral("www")),
         QString::fromUtf8(settings::webAddress));
     connect(link, &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);
 }

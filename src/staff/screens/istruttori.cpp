@@ -1,5 +1,6 @@
 #include "staff/screens/istruttori.h"
 
+#include "art/look.h"
 #include "attachments/screens/allegacartella.h"
 #include "checks/screens/carta.h"
 #include "checks/screens/codfisc.h"
@@ -21,111 +22,207 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
+#include <QVBoxLayout>
 
-#include <algorithm>
+#include <functional>
 
 namespace {
 
-constexpr QSize clientSize(1016, 713);
-constexpr QSize panelSize(995, 692);
-constexpr int toolbarHeight = 66;
-constexpr int hintBarHeight = 26;
-constexpr int sectionTop = toolbarHeight + 6;
-constexpr int sectionHeight = panelSize.height() - hintBarHeight - 6 - sectionTop;
+constexpr QSize panelSize = look::PanelSize;
+constexpr int toolbarHeight = 60;
 constexpr int leftSectionWidth = 652;
 constexpr int fieldButtonSize = 22;
 
-// Rows of fields in a section: a label line above each field.
-constexpr int firstRowTop = 10;
-constexpr int rowHeight = 46;
-constexpr int separatorGap = 12;
-constexpr int labelHeight = 15;
-constexpr int fieldOffset = 17;
-constexpr int fieldHeight = 22;
+// The panel from the top: the toolbar, the two sections side by side and the
+// hint bar across the bottom, with these gaps.
+constexpr int panelTopGap = 4;
+constexpr int panelSideGap = 6;
+constexpr int toolbarGap = 8;
+constexpr int hintBarGap = 6;
 
-const QColor backgroundTop(0x9D, 0xB5, 0xCA);
-const QColor panelColour(0xC8, 0xD6, 0xE3);
-const QColor royalBlue(0x41, 0x69, 0xE1);
+// Rows of fields in a section: a caption line above each field, the fields
+// of a row 8 pixels apart from the section's left edge on.
+constexpr int sectionInset = 10;
+constexpr int placeGap = 8;
+constexpr int labelHeight = 15;
+constexpr int labelGap = 2;
+constexpr int fieldHeight = 22;
+constexpr int rowGap = 7;
+// A royal-blue bar between rows, a little inside the section's edges.
+constexpr int barGapAbove = 10;
+constexpr int barHeight = 3;
+constexpr int barGapBelow = 6;
+constexpr int barInset = 8;
 
 enum class Section { Left, Right };
 
-// Where each edit field of the card sits: section, row, the number of blue
-// separators above the row, and its horizontal place.
+// Where each edit field of the card sits: its section and row, the width of
+// its place in the row and, where the field is narrower, of the field. The
+// caption above a field is at least as wide as the field.
 struct FieldPlace {
     StaffField::Id id;
     const char *label;
     Section section;
     int row;
-    int separatorsAbove;
-    int x;
-    int width;
+    int placeWidth;
+    int fieldWidth = 0; // as wide as its place
+
+    int width() const { return fieldWidth > 0 ? fieldWidth : placeWidth; }
 };
 
 using namespace StaffField;
 
-// Left: personal, contact, bank, equipment and payment data. Right: identity
-// document, job and contract.
+// Left: personal, contact, bank, equipment and payment data, rows of varying
+// places. Right: identity document, job and contract, in two columns.
 const FieldPlace fieldPlaces[] = {
-    {Cognome, "Cognome:", Section::Left, 0, 0, 10, 200},
-    {Nome, "Nome:", Section::Left, 0, 0, 218, 200},
-    {CodFisc, "Codice fiscale:", Section::Left, 0, 0, 426, 176},
-    {Sesso, "Sesso:", Section::Left, 0, 0, 610, 32},
-    {DataNasc, "Data di nascita:", Section::Left, 1, 0, 10, 110},
-    {ComuneNasc, "Comune di nascita:", Section::Left, 1, 0, 128, 236},
-    {ProvNasc, "Prov.", Section::Left, 1, 0, 372, 64},
-    {Iva, "Partita IVA:", Section::Left, 1, 0, 444, 198},
-    {Indirizzo, "Via e numero civico:", Section::Left, 2, 1, 10, 264},
-    {Cap, "CAP:", Section::Left, 2, 1, 282, 64},
-    {ComuneRes, "Comune di residenza:", Section::Left, 2, 1, 354, 216},
-    {ProvRes, "Prov.", Section::Left, 2, 1, 578, 64},
-    {Stato, "Stato civile:", Section::Left, 3, 1, 10, 170},
-    {Familiari, "Giorni e orari disponibilità:", Section::Left, 3, 1, 188, 454},
-    {Recapito, "Recapito preferenziale:", Section::Left, 4, 2, 10, 200},
-    {TelCasa, "Tel. casa:", Section::Left, 4, 2, 218, 136},
-    {TelCel, "Tel. cellulare:", Section::Left, 4, 2, 362, 136},
-    {TelUff, "Tel. ufficio:", Section::Left, 4, 2, 506, 136},
-    {Fax, "Fax:", Section::Left, 5, 2, 10, 136},
-    {Email, "E-mail:", Section::Left, 5, 2, 154, 240},
-    {Qualifiche, "Qualifica principale:", Section::Left, 5, 2, 402, 240},
-    {Professione, "Altri titoli:", Section::Left, 6, 2, 10, 264},
-    {Iban, "IBAN:", Section::Left, 6, 2, 282, 360},
-    {Intestatario, "Intestatario C/C:", Section::Left, 7, 3, 10, 200},
-    {Banca, "Banca:", Section::Left, 7, 3, 218, 150},
-    {Carta, "Carta di credito n.", Section::Left, 7, 3, 376, 172},
-    {ScadeCarta, "Scadenza:", Section::Left, 7, 3, 556, 86},
-    {Prodotti, "Equipaggiamento assegnato:", Section::Left, 8, 4, 10, 632},
-    {Pagamento, "Modalità di pagamento:", Section::Left, 9, 4, 10, 632},
-    {Note, "Note:", Section::Left, 10, 4, 10, 632},
-    {TipoDoc, "Tipo di documento:", Section::Right, 0, 0, 10, 306},
-    {NumDoc, "Numero:", Section::Right, 1, 0, 10, 149},
-    {EnteRil, "Ente di rilascio:", Section::Right, 1, 0, 167, 149},
-    {DataRil, "Data di rilascio:", Section::Right, 2, 0, 10, 110},
-    {DataSca, "Data di scadenza:", Section::Right, 2, 0, 167, 110},
-    {Codice, "Mansione:", Section::Right, 3, 1, 10, 306},
-    {Categoria, "Categoria:", Section::Right, 4, 1, 10, 149},
-    {Zona, "Livello:", Section::Right, 4, 1, 167, 149},
-    {Acquisto, "Tipo contratto:", Section::Right, 5, 1, 10, 306},
-    {Decorrenza, "Data assunzione:", Section::Right, 6, 2, 10, 110},
-    {Scadenza, "Prossima scadenza:", Section::Right, 6, 2, 167, 110},
-    {Preavviso, "Giorni di preavviso:", Section::Right, 7, 2, 10, 60},
-    {Totale, "Compenso totale: €", Section::Right, 7, 2, 167, 149},
-    {Frazionamento, "Frazionamento:", Section::Right, 8, 2, 10, 306},
-    {Rata, "Importo rata: €", Section::Right, 9, 2, 10, 149},
+    {Cognome, "Cognome:", Section::Left, 0, 200},
+    {Nome, "Nome:", Section::Left, 0, 200},
+    {CodFisc, "Codice fiscale:", Section::Left, 0, 176},
+    {Sesso, "Sesso:", Section::Left, 0, 32},
+    {DataNasc, "Data di nascita:", Section::Left, 1, 110},
+    {ComuneNasc, "Comune di nascita:", Section::Left, 1, 236},
+    {ProvNasc, "Prov.", Section::Left, 1, 64},
+    {Iva, "Partita IVA:", Section::Left, 1, 198},
+    {Indirizzo, "Via e numero civico:", Section::Left, 2, 264},
+    {Cap, "CAP:", Section::Left, 2, 64},
+    {ComuneRes, "Comune di residenza:", Section::Left, 2, 216},
+    {ProvRes, "Prov.", Section::Left, 2, 64},
+    {Stato, "Stato civile:", Section::Left, 3, 170},
+    {Familiari, "Giorni e orari disponibilità:", Section::Left, 3, 454},
+    {Recapito, "Recapito preferenziale:", Section::Left, 4, 200},
+    {TelCasa, "Tel. casa:", Section::Left, 4, 136},
+    {TelCel, "Tel. cellulare:", Section::Left, 4, 136},
+    {TelUff, "Tel. ufficio:", Section::Left, 4, 136},
+    {Fax, "Fax:", Section::Left, 5, 136},
+    {Email, "E-mail:", Section::Left, 5, 240},
+    {Qualifiche, "Qualifica principale:", Section::Left, 5, 240},
+    {Professione, "Altri titoli:", Section::Left, 6, 264},
+    {Iban, "IBAN:", Section::Left, 6, 360},
+    {Intestatario, "Intestatario C/C:", Section::Left, 7, 200},
+    {Banca, "Banca:", Section::Left, 7, 150},
+    {Carta, "Carta di credito n.", Section::Left, 7, 172},
+    {ScadeCarta, "Scadenza:", Section::Left, 7, 86},
+    {Prodotti, "Equipaggiamento assegnato:", Section::Left, 8, 632},
+    {Pagamento, "Modalità di pagamento:", Section::Left, 9, 632},
+    {Note, "Note:", Section::Left, 10, 632},
+    {TipoDoc, "Tipo di documento:", Section::Right, 0, 306},
+    {NumDoc, "Numero:", Section::Right, 1, 149},
+    {EnteRil, "Ente di rilascio:", Section::Right, 1, 149},
+    {DataRil, "Data di rilascio:", Section::Right, 2, 149, 110},
+    {DataSca, "Data di scadenza:", Section::Right, 2, 149, 110},
+    {Codice, "Mansione:", Section::Right, 3, 306},
+    {Categoria, "Categoria:", Section::Right, 4, 149},
+    {Zona, "Livello:", Section::Right, 4, 149},
+    {Acquisto, "Tipo contratto:", Section::Right, 5, 306},
+    {Decorrenza, "Data assunzione:", Section::Right, 6, 149, 110},
+    {Scadenza, "Prossima scadenza:", Section::Right, 6, 149, 110},
+    {Preavviso, "Giorni di preavviso:", Section::Right, 7, 149, 60},
+    {Totale, "Compenso totale: €", Section::Right, 7, 149},
+    {Frazionamento, "Frazionamento:", Section::Right, 8, 306},
+    {Rata, "Importo rata: €", Section::Right, 9, 149},
 };
 
 // The rows above which a royal-blue bar runs across a section.
 const QList<int> leftSeparatorRows = {2, 4, 7, 8};
 const QList<int> rightSeparatorRows = {3, 6};
 
-int rowTop(int row, int separatorsAbove)
+// A section's rows, laid out from the field table top to bottom, with a bar
+// above each row that starts a new group. Each place holds its caption over
+// its field; a caption or a field that needs more room than the table gives
+// widens its place or heightens its row, and the panel grows with them.
+class SectionRows
 {
-    return firstRowTop + row * rowHeight + separatorsAbove * separatorGap;
+public:
+    SectionRows(QWidget *section, const QList<int> &barRows, const QList<QFrame *> &bars)
+        : m_section(section), m_barRows(barRows), m_bars(bars), m_rows(new QVBoxLayout(section))
+    {
+        m_rows->setContentsMargins(0, sectionInset, 0, 0);
+        m_rows->setSpacing(0);
+    }
+
+    QWidget *section() const { return m_section; }
+
+    void add(const FieldPlace &place, QLabel *label, QWidget *field)
+    {
+        if (place.row != m_rowNumber)
+            startRow(place.row);
+        label->setMinimumSize(place.width(), labelHeight);
+        field->setFixedWidth(place.width());
+        field->setMinimumHeight(fieldHeight);
+
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(labelGap);
+        cell->addStrut(place.placeWidth);
+        cell->addWidget(label, 0, Qt::AlignLeft);
+        // The field's box, which a checking button at its right end shares.
+        auto *box = new QGridLayout;
+        box->addWidget(field, 0, 0);
+        cell->addLayout(box);
+        cell->setAlignment(box, Qt::AlignLeft);
+        cell->addStretch(1);
+        m_row->addLayout(cell);
+    }
+
+    void finish()
+    {
+        if (m_row)
+            m_row->addStretch(1);
+        m_rows->addStretch(1);
+    }
+
+private:
+    void startRow(int number)
+    {
+        if (m_row)
+            m_row->addStretch(1);
+        if (const qsizetype bar = m_barRows.indexOf(number); bar >= 0) {
+            m_rows->addSpacing(barGapAbove);
+            auto *barRow = new QHBoxLayout;
+            barRow->setContentsMargins(barInset, 0, barInset, 0);
+            barRow->addWidget(m_bars[bar]);
+            m_rows->addLayout(barRow);
+            m_rows->addSpacing(barGapBelow);
+        } else if (m_row) {
+            m_rows->addSpacing(rowGap);
+        }
+        m_row = new QHBoxLayout;
+        m_row->setContentsMargins(sectionInset, 0, 0, 0);
+        m_row->setSpacing(placeGap);
+        m_rows->addLayout(m_row);
+        m_rowNumber = number;
+    }
+
+    QWidget *m_section;
+    QList<int> m_barRows;
+    QList<QFrame *> m_bars;
+    QVBoxLayout *m_rows;
+    QHBoxLayout *m_row = nullptr;
+    int m_rowNumber = -1;
+};
+
+// The box a field of the card sits in, among the layouts of its section.
+QGridLayout *boxOf(QWidget *field)
+{
+    const std::function<QGridLayout *(QLayout *)> find = [&](QLayout *layout) -> QGridLayout * {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == field)
+                return qobject_cast<QGridLayout *>(layout);
+            if (item->layout()) {
+                if (QGridLayout *box = find(item->layout()))
+                    return box;
+            }
+        }
+        return nullptr;
+    };
+    return find(field->parentWidget()->layout());
 }
 
 bool isProvince(Id id)
@@ -170,22 +267,19 @@ QString newCardValue(Id id)
 
 QFont fieldFont()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
+    return look::verdanaPixels(12, true);
 }
 
 QFont labelFont()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
-    return font;
+    return look::verdanaPixels(look::CaptionPixels);
 }
 
-QFrame *filledBox(const QString &name, const QColor &colour, QWidget *parent)
+// A box filled with one colour; one drawn for a size keeps at least that size
+// (ui::SizedPanel).
+QFrame *filledBox(const QString &name, const QColor &colour, QWidget *parent, const QSize &drawnFor = {})
 {
-    auto *box = new QFrame(parent);
+    QFrame *box = drawnFor.isValid() ? new ui::SizedPanel(drawnFor, parent) : new QFrame(parent);
     box->setObjectName(name);
     box->setAutoFillBackground(true);
     QPalette colours = box->palette();
@@ -211,7 +305,7 @@ QIcon printerPicture()
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(8, 3, 12, 9));   // the sheet going in
-    painter.setBrush(QColor(0x70, 0x80, 0x90));
+    painter.setBrush(look::SlateGrey);
     painter.drawRoundedRect(QRectF(3, 11, 22, 10), 2, 2);
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(8, 18, 12, 7));  // the printed sheet
@@ -234,45 +328,57 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmIstruttori"));
     setWindowTitle(QStringLiteral(" Tramavia - Anagrafica Lavoratori"));
-    setMinimumSize(clientSize);
-    resize(clientSize);
+    resize(look::ScreenSize);
     setWindowState(windowState() | Qt::WindowMaximized);
     buildScreen();
 }
 
+// The card panel in the middle of the window, on the gradient, in a scroll
+// area: a window smaller than the panel scrolls it.
 void TfrmIstruttori::buildScreen()
 {
-    m_background = new ui::GradientBackground(backgroundTop, this);
+    m_background = new ui::GradientBackground(look::StaffBlue);
     m_background->setObjectName(QStringLiteral("imgSfondo"));
-    m_panel = filledBox(QStringLiteral("panScheda"), panelColour, m_background);
-    m_panel->resize(panelSize);
+    m_panel = filledBox(QStringLiteral("panScheda"), look::StaffPanel, m_background, panelSize);
+    auto *centre = new QGridLayout(m_background);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(m_panel, 0, 0, Qt::AlignCenter);
+    ui::scrollingContent(this, m_background);
 
     m_hintBar = new ui::HintBar(QStringLiteral("Pronto per salvare una nuova scheda..."), m_panel);
-    m_hintBar->setGeometry(0, panelSize.height() - hintBarHeight, panelSize.width(), hintBarHeight);
     m_editing = new ui::FieldEditing(this, m_hintBar);
 
     QWidget *toolbar = buildToolbar(m_panel);
-    toolbar->setGeometry(6, 4, panelSize.width() - 12, toolbarHeight - 6);
+    // As wide as the panel, whatever its boxes ask: they hold pictures of
+    // fixed sizes, which no font changes.
+    toolbar->setMinimumHeight(toolbarHeight);
+    toolbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    QFrame *left = filledBox(QStringLiteral("panAnagrafica"), Qt::white, m_panel);
-    left->setGeometry(6, sectionTop, leftSectionWidth, sectionHeight);
+    QFrame *left = filledBox(QStringLiteral("panAnagrafica"), Qt::white, m_panel, QSize(leftSectionWidth, 0));
+    left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     QFrame *right = filledBox(QStringLiteral("panContratto"), Qt::white, m_panel);
-    right->setGeometry(6 + leftSectionWidth + 6, sectionTop,
-                       panelSize.width() - leftSectionWidth - 18, sectionHeight);
-
-    auto addSeparators = [this](QWidget *section, const QList<int> &rows, int firstNumber) {
-        for (int k = 0; k < rows.size(); ++k) {
-            QFrame *bar = filledBox(QStringLiteral("shpRigo%1").arg(firstNumber + k), royalBlue, section);
-            bar->setGeometry(8, rowTop(rows[k], k) + 3, section->width() - 16, 3);
-            m_editing->clearsHint(bar);
-        }
-    };
-    addSeparators(left, leftSeparatorRows, 1);
-    addSeparators(right, rightSeparatorRows, 11);
+    right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     buildFields(left, right);
     buildFieldButtons();
     setUpFieldEditing();
+
+    auto *column = new QVBoxLayout(m_panel);
+    column->setContentsMargins(0, panelTopGap, 0, 0);
+    column->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(panelSideGap, 0, panelSideGap, 0);
+    top->addWidget(toolbar);
+    column->addLayout(top);
+    column->addSpacing(toolbarGap);
+    auto *sections = new QHBoxLayout;
+    sections->setContentsMargins(panelSideGap, 0, panelSideGap, 0);
+    sections->setSpacing(panelSideGap);
+    sections->addWidget(left);
+    sections->addWidget(right);
+    column->addLayout(sections, 1);
+    column->addSpacing(hintBarGap);
+    column->addWidget(m_hintBar);
 
     // The attachments of the card, kept between loading and saving.
     for (int id = File01; id <= Desc03; ++id) {
@@ -359,10 +465,7 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
             if (qstrcmp(tool.name, "cmdIndietro") == 0) {
                 m_lblPosizione = new QLabel(box);
                 m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-                QFont bold(QStringLiteral("Verdana"));
-                bold.setPixelSize(14);
-                bold.setBold(true);
-                m_lblPosizione->setFont(bold);
+                m_lblPosizione->setFont(look::verdanaPixels(14, true));
                 m_lblPosizione->setAlignment(Qt::AlignCenter);
                 m_lblPosizione->setFixedWidth(56);
                 boxRow->addWidget(m_lblPosizione);
@@ -374,18 +477,31 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
     return toolbar;
 }
 
+// The fields with their captions, laid out in rows from the field table.
 void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
 {
+    auto addBars = [this](QWidget *section, const QList<int> &rows, int firstNumber) {
+        QList<QFrame *> bars;
+        for (int k = 0; k < rows.size(); ++k) {
+            QFrame *bar = filledBox(QStringLiteral("shpRigo%1").arg(firstNumber + k), look::RoyalBlue, section);
+            bar->setFixedHeight(barHeight);
+            m_editing->clearsHint(bar);
+            bars << bar;
+        }
+        return bars;
+    };
+    SectionRows left(leftSection, leftSeparatorRows, addBars(leftSection, leftSeparatorRows, 1));
+    SectionRows right(rightSection, rightSeparatorRows, addBars(rightSection, rightSeparatorRows, 11));
+
     for (const FieldPlace &place : fieldPlaces) {
-        QWidget *section = place.section == Section::Left ? leftSection : rightSection;
-        const int top = rowTop(place.row, place.separatorsAbove);
+        SectionRows &rows = place.section == Section::Left ? left : right;
+        QWidget *section = rows.section();
 
         auto *label = new QLabel(QString::fromUtf8(place.label), section);
         label->setObjectName(QStringLiteral("lbl") + StaffRecord::controlName(place.id).mid(3));
         label->setFont(labelFont());
         if (place.id == Scadenza || place.id == Preavviso)
             label->setStyleSheet(QStringLiteral("color: red;"));
-        label->setGeometry(place.x, top, std::max(place.width, label->sizeHint().width()), labelHeight);
 
         QWidget *field = nullptr;
         if (isProvince(place.id)) {
@@ -400,9 +516,11 @@ void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
             field = edit;
         }
         field->setObjectName(StaffRecord::controlName(place.id));
-        field->setGeometry(place.x, top + fieldOffset, place.width, fieldHeight);
         m_controls[place.id] = field;
+        rows.add(place, label, field);
     }
+    left.finish();
+    right.finish();
 }
 
 void TfrmIstruttori::buildFieldButtons()
@@ -432,9 +550,8 @@ void TfrmIstruttori::buildFieldButtons()
             QString::fromLatin1(wanted.name),
             style()->standardIcon(wanted.picture).pixmap(QSize(16, 16)), field->parentWidget());
         // At the right end of the field, over it; the text stops before it.
-        const QRect place = field->geometry();
-        button->setGeometry(place.right() + 1 - fieldButtonSize, place.top(), fieldButtonSize,
-                            fieldButtonSize);
+        button->setFixedSize(fieldButtonSize, fieldButtonSize);
+        boxOf(field)->addWidget(button, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
         button->raise();
         field->setTextMargins(0, 0, fieldButtonSize, 0);
         m_editing->hint(button, QString::fromUtf8(wanted.hint));
@@ -672,12 +789,4 @@ void TfrmIstruttori::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     ui::returnToStart(this);
-}
-
-void TfrmIstruttori::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_background->setGeometry(rect());
-    m_panel->move(std::max(0, (width() - panelSize.width()) / 2),
-                  std::max(0, (height() - panelSize.height()) / 2));
 }

@@ -67,7 +67,6 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;   // FormShow
     void closeEvent(QCloseEvent *event) override; // FormClose
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildScreen();

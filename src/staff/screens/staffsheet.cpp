@@ -1,5 +1,6 @@
 #include "staff/screens/staffsheet.h"
 
+#include "art/fontfamilies.h"
 #include "records/texthelpers.h"
 
 #include <optional>
@@ -70,9 +71,9 @@ const QList<RowSource> &rowSources()
 const QColor lightSteelBlue(0xB0, 0xC4, 0xDE);
 const QColor gold(0xFF, 0xD7, 0x00);
 
-const report::Font titleFont{QStringLiteral("Arial"), 9, false};
-const report::Font rowFont{QStringLiteral("Arial"), 7, false};
-const report::Font footerFont{QStringLiteral("Arial"), 8, false};
+const report::Font titleFont{QString(look::family::Arial), 9, false};
+const report::Font rowFont{QString(look::family::Arial), 7, false};
+const report::Font footerFont{QString(look::family::Arial), 8, false};
 
 report::Item filledBox(const QString &name, const QRectF &rectMm, const QColor &fill)
 {
