@@ -29,6 +29,15 @@ int CriteriaScore(const QStringList &entries, const QStringList &fields);
 // A card is found when every entry that holds more than blanks occurs in it.
 bool MeetsCriteria(const QStringList &entries, const QStringList &fields);
 
+// One criterion a search screen offers: the entry that takes it, its label,
+// and the record field it is compared with.
+template <class FieldId>
+struct SearchCriterion {
+    const char *entry;
+    const char *label;
+    FieldId field;
+};
+
 // The criteria of a search, ready to be compared with the stored texts of
 // the fields: a card meets them when every entry that holds more than blanks
 // occurs, exactly as typed, in the field of the same place, both with A to Z

@@ -10,13 +10,7 @@
 // each card found makes (shared with the expired projects), and the scan of
 // a year's file.
 
-// One criterion of the search: the entry that takes it, its label and the
-// field it is compared with.
-struct ProjectSearchCriterion {
-    const char *entry;
-    const char *label;
-    ProjectField::Id field;
-};
+using ProjectSearchCriterion = SearchCriterion<ProjectField::Id>;
 // The ten criteria, in the order the screen shows them.
 const std::vector<ProjectSearchCriterion> &projectSearchCriteria();
 

@@ -9,13 +9,7 @@
 // The staff search without its screen: the criteria it offers, the line each
 // card found makes, and the scan of the staff file.
 
-// One criterion of the search: the entry that takes it, its label and the
-// field it is compared with.
-struct StaffSearchCriterion {
-    const char *entry;
-    const char *label;
-    StaffField::Id field;
-};
+using StaffSearchCriterion = SearchCriterion<StaffField::Id>;
 // The ten criteria, in the order the screen shows them.
 const std::vector<StaffSearchCriterion> &staffSearchCriteria();
 

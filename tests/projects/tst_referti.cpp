@@ -1,10 +1,11 @@
 #include "attachments/screens/allegacartella.h"
+#include "cardmoverows.h"
 #include "projects/projectcard.h"
 #include "projects/screens/referti.h"
 #include "projects/screens/trovaprogetti.h"
+#include "recordfixtures.h"
 #include "records/cardsave.h"
 #include "records/programfolder.h"
-#include "recordfixtures.h"
 #include "screendriver.h"
 #include "staff/screens/istruttori.h"
 #include "staff/screens/trovaistruttori.h"
@@ -481,16 +482,7 @@ void TestReferti::movesAndTheirEnds()
 
 void TestReferti::movesFromBeyondTheEndOfAShorterFile_data()
 {
-    QTest::addColumn<int>("shown"); // the last card of the longer file
-    QTest::addColumn<QString>("arrow");
-    QTest::addColumn<int>("expected"); // the card shown afterwards, 0: unchanged
-    QTest::addColumn<bool>("accessError");
-
-    QTest::newRow("previous from 7 of 3 cannot read card 6") << 7 << "cmdIndietro" << 0 << true;
-    QTest::newRow("previous from 4 of 3 shows card 3") << 4 << "cmdIndietro" << 3 << false;
-    QTest::newRow("next from 7 of 3 does nothing") << 7 << "cmdAvanti" << 0 << false;
-    QTest::newRow("first from 7 of 3") << 7 << "cmdPrimo" << 1 << false;
-    QTest::newRow("last from 7 of 3") << 7 << "cmdUltimo" << 3 << false;
+    addMovesFromBeyondTheEndRows();
 }
 
 // The card shown was the last of a longer year file, which is then replaced

@@ -1,15 +1,16 @@
+#include "cardmoverows.h"
+#include "recordfixtures.h"
 #include "records/cardsave.h"
 #include "records/filelock.h"
 #include "records/staffrecord.h"
-#include "recordfixtures.h"
 #include "screendriver.h"
 #include "staff/screens/darinnovare.h"
 #include "staff/screens/istruttori.h"
 #include "staff/screens/trovaistruttori.h"
 #include "testfolder.h"
 #include "ui/picture.h"
-#include "ui/scriptedplatform.h"
 #include "ui/screens.h"
+#include "ui/scriptedplatform.h"
 #include "workerprocess.h"
 
 #include <QApplication>
@@ -415,16 +416,7 @@ void TestStaffCard::movesFollowTheTableOfEnds()
 
 void TestStaffCard::movesFromBeyondTheEndOfAShorterFile_data()
 {
-    QTest::addColumn<int>("shown"); // the last card of the longer file
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("expected"); // the card shown afterwards, 0: unchanged
-    QTest::addColumn<bool>("accessError");
-
-    QTest::newRow("previous from 7 of 3 cannot read card 6") << 7 << "cmdIndietro" << 0 << true;
-    QTest::newRow("previous from 4 of 3 shows card 3") << 4 << "cmdIndietro" << 3 << false;
-    QTest::newRow("next from 7 of 3 does nothing") << 7 << "cmdAvanti" << 0 << false;
-    QTest::newRow("first from 7 of 3") << 7 << "cmdPrimo" << 1 << false;
-    QTest::newRow("last from 7 of 3") << 7 << "cmdUltimo" << 3 << false;
+    addMovesFromBeyondTheEndRows();
 }
 
 // The card shown was the last of a longer file, which is then replaced by a
@@ -432,7 +424,7 @@ void TestStaffCard::movesFromBeyondTheEndOfAShorterFile_data()
 void TestStaffCard::movesFromBeyondTheEndOfAShorterFile()
 {
     QFETCH(int, shown);
-    QFETCH(QString, button);
+    QFETCH(QString, arrow);
     QFETCH(int, expected);
     QFETCH(bool, accessError);
 
@@ -444,7 +436,7 @@ void TestStaffCard::movesFromBeyondTheEndOfAShorterFile()
     const QByteArray before = m_folder->read(QStringLiteral("Dipendenti.pro"));
     edit(Nome)->setText(QStringLiteral("modificato"));
 
-    click(button);
+    click(arrow);
 
     if (expected > 0) {
         QCOMPARE(position(), QString::number(expected));
