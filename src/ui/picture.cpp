@@ -164,9 +164,8 @@ void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequenc
 void pressOnKeys(QWidget *screen, QAbstractButton *button, const QList<QKeySequence> &keys)
 {
     const QString names = clickOnKeys(screen, button, keys);
-    button->setToolTip(button->toolTip().isEmpty() ? names
-                                                   : button->toolTip() + QStringLiteral(" (") + names
-                                                         + QLatin1Char(')'));
+    const QString hint = button->toolTip().isEmpty() ? button->text() : button->toolTip();
+    button->setToolTip(hint + QStringLiteral(" (") + names + QLatin1Char(')'));
 }
 
 void pressCardToolsOnKeys(QWidget *screen)

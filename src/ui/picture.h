@@ -50,7 +50,7 @@ private:
 // tooltip after its hint. A key that presses a hidden button does nothing.
 void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequence> &keys);
 // The same for a push button: its caption stays as it is, the keys show in
-// its tooltip.
+// its tooltip after the tooltip it had, or after its caption.
 void pressOnKeys(QWidget *screen, QAbstractButton *button, const QList<QKeySequence> &keys);
 
 // The keys of the card screens' toolbars, the same on both cards: Ctrl+S

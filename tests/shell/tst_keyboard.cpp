@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QListView>
 #include <QSet>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QtTest>
@@ -149,6 +151,8 @@ private slots:
     void theStartScreenStartsOnTheFirstApplicationAndReadsInRows();
     void cardKeysDoWhatTheirButtonsDo_data();
     void cardKeysDoWhatTheirButtonsDo();
+    void everyKeyAButtonNamesPressesIt_data();
+    void everyKeyAButtonNamesPressesIt();
     void projectSectionsComeForwardWithCtrlTab();
     void enterPicksTheLineOfAResultList();
     void focusComesBackAfterAScreenThatClosedItself();
@@ -326,6 +330,85 @@ void TestKeyboard::cardKeysDoWhatTheirButtonsDo()
             QTest::keyClick(place, key, modifiers);
             QVERIFY2(presses.count() == 1, qPrintable(nameOf(place) + QLatin1Char(' ') + QLatin1String(name)));
         }
+    }
+}
+
+void TestKeyboard::everyKeyAButtonNamesPressesIt_data()
+{
+    addEveryScreenRow();
+}
+
+// A button whose tooltip names keys ("Guida (F1)", "Esci (Esc)") is pressed
+// by each of them from the screen's first control, and by nothing else, on
+// every screen; the screens with a help and an exit button name F1 and Esc.
+void TestKeyboard::everyKeyAButtonNamesPressesIt()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    const QList<QWidget *> stops = tabStops(screen.get());
+    QWidget *start = stops.isEmpty() ? screen.get() : stops.first();
+
+    // The buttons that name keys, each heard pressed; only the press is looked
+    // at here, not what the screen does with it.
+    static const QRegularExpression keysInTooltip(QStringLiteral("\\(([^()]+)\\)$"));
+    QList<std::pair<QWidget *, std::shared_ptr<QSignalSpy>>> keyed;
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(screen.get()) || !widget->isEnabled()
+            || !keysInTooltip.match(widget->toolTip()).hasMatch())
+            continue;
+        // The project card's section tabs name the keys that go from section
+        // to section (projectSectionsComeForwardWithCtrlTab).
+        if (widget->objectName().endsWith(QLatin1String("_A")))
+            continue;
+        if (auto *picture = qobject_cast<ui::PictureButton *>(widget)) {
+            QObject::disconnect(picture, &ui::PictureButton::clicked, nullptr, nullptr);
+            keyed.append({widget, std::make_shared<QSignalSpy>(picture, &ui::PictureButton::clicked)});
+        } else if (auto *push = qobject_cast<QAbstractButton *>(widget)) {
+            QObject::disconnect(push, &QAbstractButton::clicked, nullptr, nullptr);
+            keyed.append({widget, std::make_shared<QSignalSpy>(push, &QAbstractButton::clicked)});
+        }
+    }
+
+    QSet<QWidget *> pressedByAKey;
+    QSet<QString> keysNamed;
+    for (QShortcut *shortcut : screen->findChildren<QShortcut *>()) {
+        if (!shortcut->isEnabled())
+            continue;
+        for (const QKeySequence &key : shortcut->keys()) {
+            for (auto &[widget, presses] : keyed)
+                presses->clear();
+            start->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(start, key[0].key(), key[0].keyboardModifiers());
+            const QString keyName = key.toString(QKeySequence::NativeText);
+            for (auto &[widget, presses] : keyed) {
+                if (presses->isEmpty())
+                    continue;
+                QVERIFY2(presses->count() == 1 && widget->toolTip().contains(keyName),
+                         qPrintable(nameOf(widget) + QStringLiteral(" pressed by ") + keyName));
+                pressedByAKey << widget;
+                keysNamed << key.toString(QKeySequence::PortableText);
+            }
+        }
+    }
+    for (auto &[widget, presses] : keyed)
+        QVERIFY2(pressedByAKey.contains(widget), qPrintable(nameOf(widget) + QStringLiteral(" names a key that does not press it")));
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    for (const auto &[key, screens] : {std::pair{QStringLiteral("F1"),
+                                                 QStringList{"TfrmAvvio", "TfrmIstruttori", "TfrmReferti",
+                                                             "TfrmMenuReferti", "TfrmExpIstruttori",
+                                                             "TfrmExpReferti", "TfrmRiepPagamenti"}},
+                                       std::pair{QStringLiteral("Esc"),
+                                                 QStringList{"TfrmPassword", "TfrmCambiaPassword",
+                                                             "TfrmIstruttori", "TfrmReferti",
+                                                             "TfrmMenuReferti", "TfrmExpIstruttori",
+                                                             "TfrmExpReferti",
+                                                             "TfrmMenuRiepilogoPagamenti"}}}) {
+        if (screens.contains(name))
+            QVERIFY2(keysNamed.contains(key), qPrintable(name + QStringLiteral(" names no ") + key));
     }
 }
 
