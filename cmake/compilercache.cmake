@@ -4,21 +4,17 @@
 # builds the same, only without the cache.
 #
 # CI clones every run into a new folder, so the cache has to hit across
-# folders: paths under the source folder reach ccache relative to the build
-# folder (base_dir), and the working folder is left out of the hash (hash_dir).
-# The precompiled headers need the sloppiness below: the header is made in the
-# same build, moments before the files that use it.
+# folders: the launcher (ccache-launcher.sh.in) says how.
 option(TRAMAVIA_CCACHE "Compile through ccache when it is installed" ON)
 
 if(TRAMAVIA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     find_program(TRAMAVIA_CCACHE_PROGRAM ccache)
     if(TRAMAVIA_CCACHE_PROGRAM)
-        set(CMAKE_CXX_COMPILER_LAUNCHER
-            "${CMAKE_COMMAND}" -E env
-            "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
-            CCACHE_NOHASHDIR=1
-            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-            "${TRAMAVIA_CCACHE_PROGRAM}")
+        set(launcher "${CMAKE_BINARY_DIR}/ccache-launcher.sh")
+        configure_file("${CMAKE_CURRENT_LIST_DIR}/ccache-launcher.sh.in" "${launcher}" @ONLY)
+        file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+             GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        set(CMAKE_CXX_COMPILER_LAUNCHER "${launcher}")
         message(STATUS "Compiling through ${TRAMAVIA_CCACHE_PROGRAM}")
     else()
         message(STATUS "ccache not found: compiling without a compiler cache "
