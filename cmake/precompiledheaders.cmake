@@ -1,12 +1,14 @@
 # Precompiled Qt headers for every C++ target of the project.
 #
-# Parsing Qt's headers is most of the time of compiling a file here. Every
-# target gets the Qt headers the code includes most, precompiled once for all
-# the targets the compiler sees the same way: same kind of target, same options,
-# same definitions and features passed on by what they link, the same
-# position-independent code. A small target made here precompiles them for each
-# such group, and the group's targets reuse it; a group of fewer files than it takes to pay for the header compiles
-# without one. Only the Qt modules a target links are in its header.
+# Every file here includes a share of Qt's headers, and every test most of Qt
+# Test and QtCore: parsing them again for each file is much of the build. The
+# Qt headers the code includes most are precompiled once for each group of
+# targets that the compiler sees alike (the same options, the same definitions
+# and features passed on by what they link, the same position-independent
+# code), by a small target made here that the group's targets reuse. Only the
+# Qt modules a group links are in its header, so a QtCore library sees no
+# widget. A group of fewer files than it takes to pay for its header, or a
+# target linking something not visible from here, compiles without one.
 #
 # The code still includes what it uses: a build with -DTRAMAVIA_PCH=OFF shows a
 # missing include the precompiled header hides.
