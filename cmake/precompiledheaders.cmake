@@ -30,8 +30,10 @@ set(TRAMAVIA_PCH_HEADERS_PrintSupport <QPrinter>)
 # Half the tests include the whole module, and with it the whole of QtCore.
 set(TRAMAVIA_PCH_HEADERS_Test <QtTest>)
 
-# A header shared by fewer C++ files than this costs more than it saves.
-set(TRAMAVIA_PCH_MIN_FILES 3)
+# Making a header takes as long as compiling two or three files, and its
+# hundreds of megabytes are loaded by every file that uses it: one shared by
+# fewer C++ files than this costs more than it saves.
+set(TRAMAVIA_PCH_MIN_FILES 6)
 
 # Every target of the build system in `dir` and the folders below it.
 function(_tramavia_targets_below dir out)
