@@ -3,6 +3,7 @@
 // Another instance of the program working the same folder, for the tests of a
 // shared folder: the worker program (archiveworker.cpp) in a process of its
 // own. The test that uses it is built with tramavia_uses_archive_worker().
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
@@ -12,7 +13,7 @@ class WorkerProcess
 public:
     explicit WorkerProcess(const QStringList &arguments)
     {
-        m_process.setProgram(QStringLiteral(ARCHIVE_WORKER));
+        m_process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/" ARCHIVE_WORKER));
         m_process.setArguments(arguments);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
