@@ -69,6 +69,14 @@ bool isWorked(const QWidget *widget)
         || qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
 }
 
+// Shows the screen as the window the user works in.
+bool showActive(QWidget *screen)
+{
+    screen->show();
+    QApplication::setActiveWindow(screen);
+    return QTest::qWaitForWindowActive(screen);
+}
+
 QString nameOf(const QWidget *widget)
 {
     if (!widget)
@@ -211,9 +219,7 @@ void TestKeyboard::tabReachesEveryControlOfEveryScreen()
 {
     QFETCH(MakeScreen, make);
     std::unique_ptr<QWidget> screen(make());
-    screen->show();
-    QApplication::setActiveWindow(screen.get());
-    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    QVERIFY(showActive(screen.get()));
     const QList<QWidget *> stops = tabStops(screen.get());
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
         if (widget->isVisibleTo(screen.get()) && widget->isEnabled() && isWorked(widget)
@@ -302,9 +308,7 @@ void TestKeyboard::cardKeysDoWhatTheirButtonsDo()
 {
     QFETCH(MakeScreen, make);
     std::unique_ptr<QWidget> screen(make());
-    screen->show();
-    QApplication::setActiveWindow(screen.get());
-    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    QVERIFY(showActive(screen.get()));
     const QList<std::tuple<const char *, Qt::Key, Qt::KeyboardModifiers>> keys = {
         {"cmdSalva", Qt::Key_S, Qt::ControlModifier},   {"cmdNuovo", Qt::Key_N, Qt::ControlModifier},
         {"cmdTrova", Qt::Key_F, Qt::ControlModifier},   {"cmdStampa", Qt::Key_P, Qt::ControlModifier},
@@ -345,9 +349,7 @@ void TestKeyboard::everyKeyAButtonNamesPressesIt()
 {
     QFETCH(MakeScreen, make);
     std::unique_ptr<QWidget> screen(make());
-    screen->show();
-    QApplication::setActiveWindow(screen.get());
-    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    QVERIFY(showActive(screen.get()));
     const QList<QWidget *> stops = tabStops(screen.get());
     QWidget *start = stops.isEmpty() ? screen.get() : stops.first();
 
