@@ -57,11 +57,14 @@ endfunction()
 # What decides how the compiler sees `target`'s code, as a list of
 # "PROPERTY=value" lines: its own options and language settings, its folder's
 # definitions, and the usage requirements of everything it links, followed
-# through what those pass on. Sets in the caller's scope:
+# through what those pass on. The target's own definitions are left out: they
+# are the project's macros (a test's path to a helper program), which Qt's
+# headers do not read; g++ says so if one ever does (see the end). Sets in the
+# caller's scope:
 #   <prefix>_KEY       those lines, sorted
 #   <prefix>_IMPORTED  the imported targets among what it links (Qt's, pkg-config's)
-#   <prefix>_PASSED    "COMPILE_DEFINITIONS=..." / "COMPILE_OPTIONS=..." lines the
-#                      project's own libraries pass on
+#   <prefix>_PASSED    "COMPILE_DEFINITIONS=...", "COMPILE_OPTIONS=..." and
+#                      "COMPILE_FEATURES=..." lines the project's own libraries pass on
 #   <prefix>_MODULES   the Qt modules it links
 #   <prefix>_OPAQUE    TRUE when something it links cannot be seen from here
 function(_tramavia_compile_signature target prefix)
@@ -129,13 +132,13 @@ function(_tramavia_compile_signature target prefix)
             if(value STREQUAL "value-NOTFOUND" OR value STREQUAL "")
                 continue()
             endif()
+            string(REPLACE "INTERFACE_" "" own_property "${property}")
             foreach(element IN LISTS value)
                 list(APPEND key "${property}=${element}")
+                if(NOT is_imported)
+                    list(APPEND passed "${own_property}=${element}")
+                endif()
             endforeach()
-            if(NOT is_imported AND property MATCHES "^INTERFACE_(COMPILE_DEFINITIONS|COMPILE_OPTIONS)$")
-                string(REPLACE "INTERFACE_" "" own_property "${property}")
-                list(APPEND passed "${own_property}=${value}")
-            endif()
         endforeach()
         if(is_imported)
             list(APPEND imported "${item}")
