@@ -2,6 +2,7 @@
 
 #include "art/look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -81,6 +82,13 @@ QScrollArea *scrollingContent(QWidget *window, QWidget *content)
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
+    // The area is no stop of its own: it follows the focus wherever it goes
+    // inside it (Tab, Enter from field to field, a check sending the user to
+    // a field, a section coming forward), not only where Tab takes it.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
+        if (now && scroll->widget() && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now, 0, 0);
+    });
     // The scroll area fills its widget by default; the content paints
     // itself, or lets the window show through.
     content->setAutoFillBackground(false);

@@ -46,8 +46,8 @@ QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelNam
 
 // Fills the window with a scroll area holding `content`: on a window smaller
 // than the content needs (a small or scaled screen, a larger font) the
-// content scrolls instead of being cut. The scroll area takes no focus and
-// brings each control that Tab reaches into view; the window's own
+// content scrolls instead of being cut. The scroll area takes no focus of
+// its own and brings into view each control that takes it, however it came; the window's own
 // background shows through wherever the content leaves it bare.
 QScrollArea *scrollingContent(QWidget *window, QWidget *content);
 

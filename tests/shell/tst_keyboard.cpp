@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QListView>
+#include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -163,6 +164,8 @@ private slots:
     void everyKeyAButtonNamesPressesIt();
     void projectSectionsComeForwardWithCtrlTab();
     void enterPicksTheLineOfAResultList();
+    void aCardOnASmallWindowScrollsToTheFieldWithTheFocus_data();
+    void aCardOnASmallWindowScrollsToTheFieldWithTheFocus();
     void focusComesBackAfterAScreenThatClosedItself();
     void passwordsNeverReachAScreenReader();
     void panelsAreNoFramesToAScreenReader_data();
@@ -294,12 +297,13 @@ void TestKeyboard::theStartScreenStartsOnTheFirstApplicationAndReadsInRows()
 void TestKeyboard::cardKeysDoWhatTheirButtonsDo_data()
 {
     QTest::addColumn<MakeScreen>("make");
-    QTest::newRow("staff card") << MakeScreen([] { return new TfrmIstruttori; });
+    QTest::addColumn<bool>("enterWalksTheFields");
+    QTest::newRow("staff card") << MakeScreen([] { return new TfrmIstruttori; }) << true;
     QTest::newRow("project card") << MakeScreen([] {
         auto *card = new TfrmReferti;
         card->setArchive(ProjectFilePath(QStringLiteral("2017")), QStringLiteral(" 2017"));
         return card;
-    });
+    }) << false;
 }
 
 // Each key presses its button: the test hears the button's click, with what
@@ -441,6 +445,61 @@ void TestKeyboard::projectSectionsComeForwardWithCtrlTab()
     tab->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tab, Qt::Key_Space);
     QCOMPARE(sections->currentIndex(), 2);
+}
+
+void TestKeyboard::aCardOnASmallWindowScrollsToTheFieldWithTheFocus_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    QTest::addColumn<bool>("enterWalksTheFields");
+    QTest::newRow("staff card") << MakeScreen([] { return new TfrmIstruttori; }) << true;
+    QTest::newRow("project card") << MakeScreen([] {
+        auto *card = new TfrmReferti;
+        card->setArchive(ProjectFilePath(QStringLiteral("2017")), QStringLiteral(" 2017"));
+        return card;
+    }) << false;
+}
+
+// The scroll area is no stop of its own: wherever the focus goes inside it,
+// by Tab, by Enter from field to field or by a check that sends the user to
+// a field, the field comes into view.
+void TestKeyboard::aCardOnASmallWindowScrollsToTheFieldWithTheFocus()
+{
+    QFETCH(MakeScreen, make);
+    QFETCH(bool, enterWalksTheFields);
+    std::unique_ptr<QWidget> screen(make());
+    screen->resize(640, 400);
+    QVERIFY(showActive(screen.get()));
+    auto *scroll = screen->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QVERIFY(!(scroll->focusPolicy() & Qt::TabFocus));
+    const auto inView = [scroll](QWidget *widget) {
+        const QRect place(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+        return scroll->viewport()->rect().contains(place);
+    };
+
+    const QList<QWidget *> stops = tabStops(screen.get());
+    const auto hidden = std::find_if(stops.crbegin(), stops.crend(), [&](QWidget *w) { return !inView(w); });
+    QVERIFY(hidden != stops.crend());
+    (*hidden)->setFocus(Qt::OtherFocusReason); // as a save check does
+    QVERIFY2(inView(*hidden), qPrintable(nameOf(*hidden)));
+
+    // Enter from field to field, back at the top of the card.
+    if (!enterWalksTheFields)
+        return;
+    auto *first = *std::find_if(stops.cbegin(), stops.cend(),
+                                [](QWidget *w) { return qobject_cast<QLineEdit *>(w) != nullptr; });
+    first->setFocus(Qt::OtherFocusReason);
+    QVERIFY(inView(first));
+    int steps = 0;
+    while (steps < 40 && qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(from, Qt::Key_Return);
+        if (QApplication::focusWidget() == from)
+            break;
+        ++steps;
+        QVERIFY2(inView(QApplication::focusWidget()), qPrintable(nameOf(QApplication::focusWidget())));
+    }
+    QVERIFY2(steps >= 5, qPrintable(QString::number(steps)));
 }
 
 void TestKeyboard::enterPicksTheLineOfAResultList()
