@@ -43,26 +43,6 @@ StaffSaveProblem intervalIsReversed(const QString &hiring, const QString &expiry
 
 } // namespace
 
-QString staffArchiveAccessMessage()
-{
-    return archiveAccessMessage();
-}
-
-QString staffCardInsertedMessage()
-{
-    return cardInsertedMessage();
-}
-
-QString staffCardUpdatedMessage()
-{
-    return cardUpdatedMessage();
-}
-
-QString staffArchiveEmptyMessage()
-{
-    return emptyArchiveMessage();
-}
-
 std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &entries,
                                                       const QDate &today)
 {
@@ -103,10 +83,10 @@ std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &en
 CardBoxes staffCardBoxes()
 {
     return {
-        .emptyArchive = {ui::BoxKind::Information, staffArchiveEmptyMessage()},
-        .inserted = {ui::BoxKind::Information, staffCardInsertedMessage()},
-        .updated = {ui::BoxKind::Information, staffCardUpdatedMessage()},
-        .moveFailed = {ui::BoxKind::Error, staffArchiveAccessMessage()},
-        .saveFailed = {ui::BoxKind::Error, staffArchiveAccessMessage()},
+        .emptyArchive = {ui::BoxKind::Information, emptyArchiveMessage()},
+        .inserted = {ui::BoxKind::Information, cardInsertedMessage()},
+        .updated = {ui::BoxKind::Information, cardUpdatedMessage()},
+        .moveFailed = {ui::BoxKind::Error, archiveAccessMessage()},
+        .saveFailed = {ui::BoxKind::Error, archiveAccessMessage()},
     };
 }

@@ -12,14 +12,6 @@
 // it touches the archive, and the boxes its moves and saves show (the moves
 // and saves themselves are the card flow of both cards, records/cardflow.h).
 
-// "Attenzione: il sistema non permette di accedere all'archivio." and the
-// advice about write permissions, shown when the staff file fails.
-QString staffArchiveAccessMessage();
-// "La scheda corrente è stata inserita in archivio." and its siblings.
-QString staffCardInsertedMessage();
-QString staffCardUpdatedMessage();
-QString staffArchiveEmptyMessage();
-
 // The texts of the card that a save checks, as the fields hold them.
 struct StaffCardEntries {
     QString cognome;

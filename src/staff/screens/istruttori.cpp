@@ -31,8 +31,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 constexpr QSize panelSize = look::PanelSize;
@@ -149,7 +147,8 @@ public:
 
     QWidget *section() const { return m_section; }
 
-    void add(const FieldPlace &place, QLabel *label, QWidget *field)
+    // Adds the field under its caption; answers the box the field sits in.
+    QGridLayout *add(const FieldPlace &place, QLabel *label, QWidget *field)
     {
         if (place.row != m_rowNumber)
             startRow(place.row);
@@ -168,6 +167,7 @@ public:
         cell->setAlignment(box, Qt::AlignLeft);
         cell->addStretch(1);
         m_row->addLayout(cell);
+        return box;
     }
 
     void finish()
@@ -206,24 +206,6 @@ private:
     QHBoxLayout *m_row = nullptr;
     int m_rowNumber = -1;
 };
-
-// The box a field of the card sits in, among the layouts of its section.
-QGridLayout *boxOf(QWidget *field)
-{
-    const std::function<QGridLayout *(QLayout *)> find = [&](QLayout *layout) -> QGridLayout * {
-        for (int i = 0; i < layout->count(); ++i) {
-            QLayoutItem *item = layout->itemAt(i);
-            if (item->widget() == field)
-                return qobject_cast<QGridLayout *>(layout);
-            if (item->layout()) {
-                if (QGridLayout *box = find(item->layout()))
-                    return box;
-            }
-        }
-        return nullptr;
-    };
-    return find(field->parentWidget()->layout());
-}
 
 bool isProvince(Id id)
 {
@@ -359,8 +341,7 @@ void TfrmIstruttori::buildScreen()
     QFrame *right = filledBox(QStringLiteral("panContratto"), Qt::white, m_panel);
     right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    buildFields(left, right);
-    buildFieldButtons();
+    buildFieldButtons(buildFields(left, right));
     setUpFieldEditing();
 
     auto *column = new QVBoxLayout(m_panel);
@@ -478,8 +459,9 @@ QWidget *TfrmIstruttori::buildToolbar(QWidget *panel)
 }
 
 // The fields with their captions, laid out in rows from the field table.
-void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
+TfrmIstruttori::FieldBoxes TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
 {
+    FieldBoxes boxes{};
     auto addBars = [this](QWidget *section, const QList<int> &rows, int firstNumber) {
         QList<QFrame *> bars;
         for (int k = 0; k < rows.size(); ++k) {
@@ -517,13 +499,14 @@ void TfrmIstruttori::buildFields(QWidget *leftSection, QWidget *rightSection)
         }
         field->setObjectName(StaffRecord::controlName(place.id));
         m_controls[place.id] = field;
-        rows.add(place, label, field);
+        boxes[place.id] = rows.add(place, label, field);
     }
     left.finish();
     right.finish();
+    return boxes;
 }
 
-void TfrmIstruttori::buildFieldButtons()
+void TfrmIstruttori::buildFieldButtons(const FieldBoxes &boxes)
 {
     struct FieldButton {
         const char *name;
@@ -551,7 +534,7 @@ void TfrmIstruttori::buildFieldButtons()
             style()->standardIcon(wanted.picture).pixmap(QSize(16, 16)), field->parentWidget());
         // At the right end of the field, over it; the text stops before it.
         button->setFixedSize(fieldButtonSize, fieldButtonSize);
-        boxOf(field)->addWidget(button, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+        boxes[wanted.beside]->addWidget(button, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
         button->raise();
         field->setTextMargins(0, 0, fieldButtonSize, 0);
         m_editing->hint(button, QString::fromUtf8(wanted.hint));

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -71,8 +72,10 @@ protected:
 private:
     void buildScreen();
     QWidget *buildToolbar(QWidget *panel);
-    void buildFields(QWidget *leftSection, QWidget *rightSection);
-    void buildFieldButtons();
+    // The box each edit field sits in, which its checking button shares.
+    using FieldBoxes = std::array<QGridLayout *, StaffRecord::FieldCount>;
+    FieldBoxes buildFields(QWidget *leftSection, QWidget *rightSection);
+    void buildFieldButtons(const FieldBoxes &boxes);
     void setUpFieldEditing();
 
     QWidget *control(StaffField::Id id) const { return m_controls[id]; }
