@@ -1,3 +1,4 @@
+#include "boxkindtext.h"
 #include "checks/screens/carta.h"
 #include "checks/screens/codfisc.h"
 #include "checks/screens/iban.h"
@@ -15,7 +16,6 @@
 using namespace Qt::StringLiterals;
 using ui::BoxKind;
 
-Q_DECLARE_METATYPE(ui::BoxKind)
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The cost summary without windows: the checks of the selection and the
 // computation over real year files.
+#include "boxkindtext.h"
 #include "costs/costsummary.h"
 #include "records/projectrecord.h"
 #include "testfolder.h"

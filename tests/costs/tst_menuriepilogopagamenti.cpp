@@ -1,6 +1,7 @@
 // The cost summary selection screen as the user meets it: the entries, the
 // checks of "Visualizza riepilogo", the summary opened over it, and the way
 // back to the start screen.
+#include "boxkindtext.h"
 #include "costs/screens/menuriepilogopagamenti.h"
 #include "screendriver.h"
 #include "testfolder.h"

@@ -1,5 +1,6 @@
 // The cost summary view as the user meets it: what it shows, the find over
 // its lines, printing, help and closing.
+#include "boxkindtext.h"
 #include "costs/screens/costsummaryprint.h"
 #include "costs/screens/rieppagamenti.h"
 #include "pdftext.h"

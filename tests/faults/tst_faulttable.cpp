@@ -4,6 +4,8 @@
 // in the middle of a save, a file of random bytes, another instance holding
 // a file. Each row goes through the real screens and checks the message shown
 // and every byte of the folder afterwards.
+#include "archivetexts.h"
+#include "boxkindtext.h"
 #include "projects/projectcard.h"
 #include "projects/screens/referti.h"
 #include "records/filelock.h"
@@ -66,9 +68,6 @@ enum class Archive { Staff, Project };
 
 using Box = std::pair<ui::BoxKind, QString>;
 
-const QString accessMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString earlierExport = QStringLiteral("the earlier export");
 const QString yearText = QStringLiteral("2017");
 
@@ -232,7 +231,6 @@ QList<Box> boxesOf(const ui::ScriptedPlatform &platform)
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Archive)
-Q_DECLARE_METATYPE(ui::BoxKind)
 
 class TestFaultTable : public QObject
 {
@@ -442,7 +440,7 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
     const auto row = [](const char *name, Archive archive, Fault fault, Action action,
                         const QList<K> &kinds) {
         QTest::newRow(name) << archive << fault << action << kinds
-                            << (kinds == QList<K>{K::Warning} ? archiveInUseMessage() : accessMessage);
+                            << (kinds == QList<K>{K::Warning} ? expected::archiveInUse : expected::accessDenied);
     };
     const Archive staff = Archive::Staff;
     row("staff: read-only folder: save a card", staff, Fault::ReadOnlyFolder, Action::SaveShownCard, error);

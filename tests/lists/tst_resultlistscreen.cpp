@@ -1,4 +1,5 @@
 // The result panel shared by the list screens, driven as the user meets it.
+#include "boxkindtext.h"
 #include "lists/screens/resultlistscreen.h"
 #include "pdftext.h"
 #include "screendriver.h"

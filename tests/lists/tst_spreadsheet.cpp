@@ -1,5 +1,6 @@
 // The spreadsheet writer byte for byte, its failures, and the export dialogue
 // around it, on real files in a temporary program folder.
+#include "boxkindtext.h"
 #include "lists/spreadsheet.h"
 
 #include "lists/screens/exportscreen.h"

@@ -1,5 +1,6 @@
 // The project RTF sheet: the bytes of the document, and the export window as
 // the user meets it from the project card, on real files.
+#include "boxkindtext.h"
 #include "projects/screens/creartf.h"
 #include "projects/projectcard.h"
 #include "projects/screens/referti.h"

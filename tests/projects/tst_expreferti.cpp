@@ -1,6 +1,7 @@
 // The project export screen on real year files in a temporary program
 // folder: the grid, the export through its dialogue, its failures, and the
 // project card's button that opens it on the card's year.
+#include "boxkindtext.h"
 #include "projects/screens/expreferti.h"
 
 #include "projects/screens/referti.h"
@@ -8,6 +9,7 @@
 #include "recordfixtures.h"
 #include "screendriver.h"
 #include "spreadsheetcells.h"
+#include "archivetexts.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
@@ -210,12 +212,12 @@ void TestExpReferti::unreadableYearIsReportedAndNotExported()
     QCOMPARE(rowOf(gridOf(screen), 0), QStringList(16));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
 
     m_platform->questionAnswers.enqueue(true);
     click(screen, "cmdEsporta");
     QCOMPARE(m_platform->boxes.size(), 2);
-    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     QCOMPARE(m_folder->read("Progetti.xls"), QByteArray("earlier"));
 }
 

@@ -1,7 +1,9 @@
+#include "boxkindtext.h"
 #include "projects/screens/menureferti.h"
 #include "projects/projectcard.h"
 #include "projects/screens/referti.h"
 #include "records/programfolder.h"
+#include "projecttexts.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 #include "ui/screens.h"
@@ -150,7 +152,7 @@ void TestMenuReferti::onlyFourDigitsNameAYear()
 
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
-    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::FourDigitYear);
+    QCOMPARE(m_platform->lastBox().text, expected::fourDigitYear);
     QVERIFY(m_menu->isVisible());
     QVERIFY(!m_card->isVisible());
     QCOMPARE(memory(), QStringLiteral("avvio"));

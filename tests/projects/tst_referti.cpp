@@ -1,8 +1,10 @@
+#include "boxkindtext.h"
 #include "attachments/screens/allegacartella.h"
 #include "cardmoverows.h"
 #include "projects/projectcard.h"
 #include "projects/screens/referti.h"
 #include "projects/screens/trovaprogetti.h"
+#include "projecttexts.h"
 #include "recordfixtures.h"
 #include "records/cardsave.h"
 #include "records/programfolder.h"
@@ -200,7 +202,7 @@ void TestReferti::openingAYearCreatesNoFileAndTheFirstSaveDoes()
     QCOMPARE(yearBytes().size(), RecordSize);
     QCOMPARE(position(), QStringLiteral("1"));
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::Inserted);
+    QCOMPARE(m_platform->lastBox().text, expected::cardInserted);
     QCOMPARE(storedText(yearBytes(), 0, Nome), QByteArray("Ponte"));
     QCOMPARE(storedText(yearBytes(), 0, DataInizio), QByteArray("05/03/2017"));
     QCOMPARE(storedText(yearBytes(), 0, CostoPrev), QByteArray("0,00"));
@@ -224,30 +226,32 @@ void TestReferti::newCardIsAppendedAndThenSavedInPlace()
     QCOMPARE(yearBytes().size(), 8 * RecordSize);
     QCOMPARE(yearBytes().left(7 * RecordSize), before);
     QCOMPARE(storedText(yearBytes(), 7, Stato), QByteArray("in corso"));
-    QCOMPARE(m_platform->boxTexts(), (QStringList{ArchiveTexts::Inserted, ArchiveTexts::Updated}));
+    QCOMPARE(m_platform->boxTexts(), (QStringList{expected::cardInserted, expected::cardUpdated}));
 }
 
 void TestReferti::eachRequiredFieldWarnsAndBringsItsSectionForward_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("check");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("panel");
 
     // The card shows the participants section when Salva is pressed; the
     // header's fields leave it there.
-    QTest::newRow("name of blanks") << "txtNome" << 0 << "panPartecipanti";
-    QTest::newRow("code") << "txtCodice" << 1 << "panPartecipanti";
-    QTest::newRow("scope") << "txtAmbito" << 2 << "panPartecipanti";
-    QTest::newRow("start date") << "txtDataInizio" << 3 << "panDescrizione";
-    QTest::newRow("due date") << "txtDataScade" << 4 << "panDescrizione";
-    QTest::newRow("planned cost cleared, not left") << "txtCostoPrev" << 5 << "panDescrizione";
-    QTest::newRow("amount paid cleared, not left") << "txtTotCosti" << 6 << "panCosti";
+    QTest::newRow("name of blanks") << "txtNome" << expected::missingProjectName << "panPartecipanti";
+    QTest::newRow("code") << "txtCodice" << expected::missingProjectCode << "panPartecipanti";
+    QTest::newRow("scope") << "txtAmbito" << expected::missingScope << "panPartecipanti";
+    QTest::newRow("start date") << "txtDataInizio" << expected::missingStartDate << "panDescrizione";
+    QTest::newRow("due date") << "txtDataScade" << expected::missingDueDate << "panDescrizione";
+    QTest::newRow("planned cost cleared, not left")
+        << "txtCostoPrev" << expected::missingPlannedCost << "panDescrizione";
+    QTest::newRow("amount paid cleared, not left")
+        << "txtTotCosti" << expected::missingAmountPaid << "panCosti";
 }
 
 void TestReferti::eachRequiredFieldWarnsAndBringsItsSectionForward()
 {
     QFETCH(QString, field);
-    QFETCH(int, check);
+    QFETCH(QString, message);
     QFETCH(QString, panel);
 
     fillRequired();
@@ -267,7 +271,7 @@ void TestReferti::eachRequiredFieldWarnsAndBringsItsSectionForward()
 
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
-    QCOMPARE(m_platform->lastBox().text, requiredFields()[check].message);
+    QCOMPARE(m_platform->lastBox().text, message);
     QVERIFY(control(panel)->isVisible());
     QCOMPARE(m_card->focusWidget(), emptied);
     QCOMPARE(position(), QString());
@@ -312,7 +316,7 @@ void TestReferti::duplicateNeedsAStoredCard()
 
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
-    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::DuplicateNeedsStoredCard);
+    QCOMPARE(m_platform->lastBox().text, expected::duplicateNeedsStoredCard);
     QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Ponte"));
     QCOMPARE(position(), QString());
     QVERIFY(!QFile::exists(m_folder->filePath(yearFile)));
@@ -329,7 +333,7 @@ void TestReferti::duplicateOfAStoredCardIsAppendedAsANewCard()
     click(QStringLiteral("cmdDuplica"));
 
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::Duplicated);
+    QCOMPARE(m_platform->lastBox().text, expected::duplicated);
     QCOMPARE(position(), QString());
     for (const char *label : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
         QCOMPARE(control<QLabel>(QString::fromLatin1(label))->text(), QString());
@@ -470,7 +474,7 @@ void TestReferti::movesAndTheirEnds()
     if (emptyMessage) {
         QCOMPARE(m_platform->boxes.size(), 1);
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-        QCOMPARE(m_platform->lastBox().text, ArchiveTexts::EmptyArchive);
+        QCOMPARE(m_platform->lastBox().text, expected::emptyArchive);
     } else {
         QVERIFY(m_platform->boxes.isEmpty());
     }
@@ -515,7 +519,7 @@ void TestReferti::movesFromBeyondTheEndOfAShorterFile()
     if (accessError) {
         QCOMPARE(m_platform->boxes.size(), 1);
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-        QCOMPARE(m_platform->lastBox().text, ArchiveTexts::AccessDenied);
+        QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     } else {
         QVERIFY(m_platform->boxes.isEmpty());
     }
@@ -527,7 +531,7 @@ void TestReferti::movesOnAMissingFileCreateItEmpty()
     click(QStringLiteral("cmdAvanti"));
     QVERIFY(QFile::exists(m_folder->filePath(yearFile)));
     QCOMPARE(QFileInfo(m_folder->filePath(yearFile)).size(), 0);
-    QCOMPARE(m_platform->boxTexts(), QStringList{ArchiveTexts::EmptyArchive});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::emptyArchive});
 }
 
 void TestReferti::datePickerWritesOnlyItsOwnField()
@@ -646,7 +650,7 @@ void TestReferti::anAmountFromTheKeypadOrPastedIsSavedAsWritten()
     QCOMPARE(paid->text(), QStringLiteral("1250,50"));
 
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::Inserted);
+    QCOMPARE(m_platform->lastBox().text, expected::cardInserted);
     QCOMPARE(storedText(yearBytes(), 0, CostoPrev), QByteArray("1500,75"));
     QCOMPARE(storedText(yearBytes(), 0, TotCosti), QByteArray("1250,50"));
 }
@@ -679,7 +683,7 @@ void TestReferti::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
 
     other.findChild<QLineEdit *>(QStringLiteral("txtStato"))->setText(QStringLiteral("Sospeso da A"));
     QTest::mouseClick(other.findChild<QWidget *>(QStringLiteral("cmdSalva")), Qt::LeftButton);
-    QCOMPARE(m_platform->boxTexts(), QStringList{ArchiveTexts::Updated});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
     m_platform->clear();
 
     edit(QStringLiteral("txtTotCosti"))->setText(QStringLiteral("999,00"));
@@ -688,10 +692,10 @@ void TestReferti::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
 
     QCOMPARE(m_platform->boxes.size(), saveOwnVersion ? 2 : 1);
     QCOMPARE(m_platform->boxes[0].buttons, QStringLiteral("Yes|No"));
-    QCOMPARE(m_platform->boxes[0].text, cardChangedMeanwhileQuestion());
+    QCOMPARE(m_platform->boxes[0].text, expected::changedMeanwhileQuestion);
     const QByteArray bytes = yearBytes();
     if (saveOwnVersion) {
-        QCOMPARE(m_platform->boxes[1].text, ArchiveTexts::Updated);
+        QCOMPARE(m_platform->boxes[1].text, expected::cardUpdated);
         QCOMPARE(storedText(bytes, 1, TotCosti), QByteArray("999,00"));
         QCOMPARE(storedText(bytes, 1, Stato), QByteArray());
     } else {
@@ -707,7 +711,7 @@ void TestReferti::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
     m_platform->clear();
     edit(QStringLiteral("txtStato"))->setText(QStringLiteral("Chiuso"));
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->boxTexts(), QStringList{ArchiveTexts::Updated});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
 }
 
 void TestReferti::unopenableFileShowsTheAccessMessage()
@@ -719,7 +723,7 @@ void TestReferti::unopenableFileShowsTheAccessMessage()
     click(QStringLiteral("cmdSalva"));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Plain);
-    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::AccessDenied);
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     QCOMPARE(position(), QString());
     QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Ponte"));
 
@@ -727,7 +731,7 @@ void TestReferti::unopenableFileShowsTheAccessMessage()
     click(QStringLiteral("cmdUltimo"));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-    QCOMPARE(m_platform->lastBox().text, ArchiveTexts::AccessDenied);
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Ponte"));
     QVERIFY(QFileInfo(m_folder->filePath(yearFile)).isDir());
 }
@@ -851,7 +855,7 @@ void TestReferti::multiLineFieldsAreSavedAsStored()
 
     click(QStringLiteral("cmdPrimo"));
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->boxTexts(), QStringList{ArchiveTexts::Updated});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
     QCOMPARE(yearBytes(), before);
 
     // An edited text keeps its non-breaking spaces; its breaks are CR LF.
@@ -970,7 +974,7 @@ void TestReferti::hints()
     QFETCH(QString, controlName);
     QFETCH(QString, hint);
     auto *bar = m_card->findChild<QLabel *>(QStringLiteral("panInfo"));
-    QCOMPARE(bar->text(), ArchiveTexts::ReadyMessage);
+    QCOMPARE(bar->text(), expected::readyForNewCard);
 
     QWidget *target = control(controlName);
     QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::NoButton,

@@ -1,9 +1,11 @@
 // The project search on a real year file in a temporary program folder.
+#include "boxkindtext.h"
 #include "projects/screens/trovaprogetti.h"
 
 #include "records/programfolder.h"
 #include "recordfixtures.h"
 #include "screendriver.h"
+#include "archivetexts.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -304,9 +306,7 @@ void TestTrovaProgetti::searchFailureShowsTheAccessMessage()
     QCOMPARE(platform.boxes.size(), 1);
     QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Plain);
     QCOMPARE(platform.boxes[0].text,
-             QString("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                     "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                     "installazione del programma."));
+             expected::accessDenied);
     QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
 }
 

@@ -1,6 +1,7 @@
 // The card flow of both card screens without a screen: where each arrow
 // leads from each position label, and what a move and a save do with a real
 // archive in the program folder, for staff cards and project cards alike.
+#include "boxkindtext.h"
 #include "records/cardflow.h"
 #include "records/filelock.h"
 #include "records/projectrecord.h"

@@ -1,3 +1,4 @@
+#include "boxkindtext.h"
 #include "settings.h"
 #include "shell/screens/cambiapassword.h"
 #include "shell/inifile.h"

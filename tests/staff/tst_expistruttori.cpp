@@ -1,6 +1,7 @@
 // The staff export screen on a real registry in a temporary program folder:
 // the grid, edits in it, the export through its dialogue, and the card's
 // button that opens it.
+#include "boxkindtext.h"
 #include "staff/screens/expistruttori.h"
 
 #include "records/programfolder.h"
@@ -8,6 +9,7 @@
 #include "screendriver.h"
 #include "spreadsheetcells.h"
 #include "staff/screens/istruttori.h"
+#include "archivetexts.h"
 #include "testfolder.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
@@ -334,13 +336,13 @@ void TestExpIstruttori::unreadableRegistryIsReportedAndNotExported()
     QCOMPARE(rowOf(grid, 0), QStringList(26));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
 
     m_platform->questionAnswers.enqueue(true);
     click(screen, "cmdEsporta");
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     QCOMPARE(m_folder->read("Personale_Interno.xls"), QByteArray("earlier"));
 }
 
@@ -375,7 +377,7 @@ void TestExpIstruttori::cardsLostAfterOpeningAreReportedAndNotExported()
         QCoreApplication::processEvents();
         QCOMPARE(m_platform->boxes.size(), 1);
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-        QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+        QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     } else {
         m_platform->questionAnswers.enqueue(true);
     }
@@ -383,7 +385,7 @@ void TestExpIstruttori::cardsLostAfterOpeningAreReportedAndNotExported()
     click(screen, "cmdEsporta");
     QCoreApplication::processEvents();
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-    QCOMPARE(m_platform->lastBox().text, archiveAccessMessage());
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     // One error for the export, and no second one for the same loss.
     QCOMPARE(m_platform->boxes.size(), boxesBefore + (scrolledFirst ? 1 : 2));
     QCOMPARE(m_folder->read(ExportName), QByteArray("earlier"));

@@ -1,9 +1,11 @@
+#include "boxkindtext.h"
 #include "cardmoverows.h"
 #include "recordfixtures.h"
 #include "records/cardsave.h"
 #include "records/filelock.h"
 #include "records/staffrecord.h"
 #include "screendriver.h"
+#include "stafftexts.h"
 #include "staff/screens/darinnovare.h"
 #include "staff/screens/istruttori.h"
 #include "staff/screens/trovaistruttori.h"
@@ -27,17 +29,9 @@
 using namespace StaffField;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(ui::BoxKind)
 
 namespace {
 
-const QString expectedAccessMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString emptyArchiveText = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString insertedMessage = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString updatedMessage =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 StaffRecord numberedCard(int number)
 {
@@ -201,7 +195,7 @@ void TestStaffCard::newCardIsInsertedThenOverwritten()
 
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-    QCOMPARE(m_platform->lastBox().text, insertedMessage);
+    QCOMPARE(m_platform->lastBox().text, expected::cardInserted);
     QCOMPARE(position(), QStringLiteral("1"));
     QCOMPARE(focusName(), QStringLiteral("txtTotale"));
     QCOMPARE(QFileInfo(staffFilePath()).size(), qint64(StaffRecord::Size));
@@ -217,7 +211,7 @@ void TestStaffCard::newCardIsInsertedThenOverwritten()
     click(QStringLiteral("cmdSalva"));
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-    QCOMPARE(m_platform->lastBox().text, updatedMessage);
+    QCOMPARE(m_platform->lastBox().text, expected::cardUpdated);
     QCOMPARE(position(), QStringLiteral("1"));
     QCOMPARE(QFileInfo(staffFilePath()).size(), qint64(StaffRecord::Size));
     QCOMPARE(storedCard(0).value(Nome), QStringLiteral("Giuseppe"));
@@ -236,43 +230,26 @@ void TestStaffCard::saveStopsAtTheFirstFailedCheck_data()
     QTest::addColumn<QString>("focusAfter");
 
     const QString bad = QStringLiteral("31/02/2018");
-    const QString rest = QStringLiteral("\n\r\n\rPer poter salvare la scheda è necessario indicare "
-                                        "una data valida nel formato gg/mm/aaaa.");
     // Each row also fails every later check: only the first one may speak.
     QTest::newRow("surname of blanks") << "   " << "" << "" << "" << "" << "txtNote"
-        << ui::BoxKind::Warning
-        << "Attenzione: per salvare la scheda è necessario indicare il cognome del lavoratore."
-        << "txtCognome";
+        << ui::BoxKind::Warning << expected::missingSurname << "txtCognome";
     QTest::newRow("name") << "Rossi" << " " << "" << "" << "" << "txtNote" << ui::BoxKind::Warning
-        << "Attenzione: per salvare la scheda è necessario indicare il nome del lavoratore."
-        << "txtNome";
+        << expected::missingName << "txtNome";
     QTest::newRow("hiring date missing") << "Rossi" << "Mario" << " " << "" << "" << "txtNote"
-        << ui::BoxKind::Warning
-        << "Attenzione: per salvare la scheda è necessario indicare la data di decorrenza del "
-           "contratto di assunzione."
-        << "txtDecorrenza";
+        << ui::BoxKind::Warning << expected::missingHiringDate << "txtDecorrenza";
     QTest::newRow("expiry missing") << "Rossi" << "Mario" << bad << "" << "" << "txtNote"
-        << ui::BoxKind::Warning
-        << "Attenzione: per salvare la scheda è necessario indicare la data di scadenza del "
-           "contratto di assunzione."
-        << "txtScadenza";
+        << ui::BoxKind::Warning << expected::missingExpiry << "txtScadenza";
     QTest::newRow("hiring date does not exist") << "Rossi" << "Mario" << " 31/2/2018" << bad << ""
-        << "txtNote" << ui::BoxKind::Plain
-        << "Attenzione: la data di decorrenza del contratto 31/2/2018 non esiste." + rest
+        << "txtNote" << ui::BoxKind::Plain << expected::hiringDateDoesNotExist.arg(QStringLiteral("31/2/2018"))
         << "txtDecorrenza";
     QTest::newRow("expiry does not exist") << "Rossi" << "Mario" << "10/05/2017" << bad << ""
-        << "txtNote" << ui::BoxKind::Plain
-        << "Attenzione: la data di scadenza del contratto 31/02/2018 non esiste." + rest
+        << "txtNote" << ui::BoxKind::Plain << expected::expiryDoesNotExist.arg(bad)
         << "txtScadenza";
     QTest::newRow("expiry before hiring") << "Rossi" << "Mario" << "10/05/2017" << "9/5/2017" << ""
         << "txtNote" << ui::BoxKind::Plain
-        << "Attenzione: la data di scadenza del contratto (9/5/2017) non può essere anteriore a "
-           "quella di decorrenza (10/05/2017).\n\r\n\rPer poter salvare la scheda è necessario "
-           "indicare un intervallo di tempo valido."
-        << "txtNote";
+        << expected::expiryBeforeHiring.arg(QStringLiteral("9/5/2017"), QStringLiteral("10/05/2017")) << "txtNote";
     QTest::newRow("notice emptied, focus still in it") << "Rossi" << "Mario" << "10/05/2017"
-        << "10/05/2017" << "  " << "txtPreavviso" << ui::BoxKind::Warning
-        << "Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso."
+        << "10/05/2017" << "  " << "txtPreavviso" << ui::BoxKind::Warning << expected::missingNotice
         << "txtPreavviso";
 }
 
@@ -324,7 +301,7 @@ void TestStaffCard::saveAcceptsValidContractDates()
     edit(Scadenza)->setText(expiry);
     click(QStringLiteral("cmdSalva"));
 
-    QCOMPARE(m_platform->boxTexts(), QStringList{insertedMessage});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardInserted});
     const StaffRecord stored = storedCard(0);
     QCOMPARE(stored.value(Decorrenza), hiring.trimmed());
     QCOMPARE(stored.value(Scadenza), expiry.trimmed());
@@ -408,7 +385,7 @@ void TestStaffCard::movesFollowTheTableOfEnds()
     if (emptyMessage) {
         QCOMPARE(m_platform->boxes.size(), 1);
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-        QCOMPARE(m_platform->lastBox().text, emptyArchiveText);
+        QCOMPARE(m_platform->lastBox().text, expected::emptyArchive);
     } else {
         QVERIFY(m_platform->boxes.isEmpty());
     }
@@ -450,7 +427,7 @@ void TestStaffCard::movesFromBeyondTheEndOfAShorterFile()
     if (accessError) {
         QCOMPARE(m_platform->boxes.size(), 1);
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-        QCOMPARE(m_platform->lastBox().text, expectedAccessMessage);
+        QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     } else {
         QVERIFY(m_platform->boxes.isEmpty());
     }
@@ -491,7 +468,7 @@ void TestStaffCard::newCardDropsUnsavedEditsAndAppends()
 
     fillValidCard(QStringLiteral("Quarto"));
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->boxTexts(), QStringList{insertedMessage});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardInserted});
     QCOMPARE(position(), QStringLiteral("4"));
     QCOMPARE(storedCount(), qint64(4));
     QCOMPARE(storedCard(1), numberedCard(2));
@@ -516,7 +493,7 @@ void TestStaffCard::pastedTextIsStoredWithoutDamage()
     QCOMPARE(text(Totale), QStringLiteral("1,2,3"));
 
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
     QCOMPARE(QFileInfo(staffFilePath()).size(), qint64(StaffRecord::Size));
     const StaffRecord stored = storedCard(0);
     QCOMPARE(stored.value(Iva), QStringLiteral("12A45"));
@@ -574,7 +551,7 @@ void TestStaffCard::anAmountFromTheKeypadOrPastedIsSavedAsWritten()
     QTest::keyClick(totale, Qt::Key_Tab);
     QCOMPARE(text(Totale), saved);
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->boxTexts(), QStringList{insertedMessage});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardInserted});
     QCOMPARE(storedCard(0).value(Totale), saved);
 }
 
@@ -601,7 +578,7 @@ void TestStaffCard::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
 
     other.findChild<QLineEdit *>(StaffRecord::controlName(Note))->setText(QStringLiteral("Nota di A"));
     QTest::mouseClick(other.findChild<QWidget *>(QStringLiteral("cmdSalva")), Qt::LeftButton);
-    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
     m_platform->clear();
 
     edit(Fax)->setText(QStringLiteral("02 123456"));
@@ -610,10 +587,10 @@ void TestStaffCard::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
 
     QCOMPARE(m_platform->boxes.size(), saveOwnVersion ? 2 : 1);
     QCOMPARE(m_platform->boxes[0].buttons, QStringLiteral("Yes|No"));
-    QCOMPARE(m_platform->boxes[0].text, cardChangedMeanwhileQuestion());
+    QCOMPARE(m_platform->boxes[0].text, expected::changedMeanwhileQuestion);
     const StaffRecord stored = storedCard(1);
     if (saveOwnVersion) {
-        QCOMPARE(m_platform->boxes[1].text, updatedMessage);
+        QCOMPARE(m_platform->boxes[1].text, expected::cardUpdated);
         QCOMPARE(stored.value(Fax), QStringLiteral("02 123456"));
         QCOMPARE(stored.value(Note), numberedCard(2).value(Note));
     } else {
@@ -632,7 +609,7 @@ void TestStaffCard::aCardAnotherPersonSavedMeanwhileIsNeverOverwrittenSilently()
     m_platform->clear();
     edit(Cognome)->setText(QStringLiteral("Ancora"));
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
     QCOMPARE(storedCard(1).value(Cognome), QStringLiteral("Ancora"));
 }
 
@@ -651,13 +628,13 @@ void TestStaffCard::aSaveWhileAnotherCopyKeepsTheArchiveSaysItIsInUse()
     FileLock::setPatience(0ms);
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(int(m_platform->lastBox().kind), int(ui::BoxKind::Warning));
-    QCOMPARE(m_platform->lastBox().text, archiveInUseMessage());
+    QCOMPARE(m_platform->lastBox().text, expected::archiveInUse);
     QCOMPARE(m_folder->read(QStringLiteral("Dipendenti.pro")), before);
 
     // A moment later the same save goes through.
     m_platform->clear();
     click(QStringLiteral("cmdSalva"));
-    QCOMPARE(m_platform->boxTexts(), QStringList{updatedMessage});
+    QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
 }
 
 void TestStaffCard::archiveThatCannotBeOpenedChangesNothing_data()
@@ -690,7 +667,7 @@ void TestStaffCard::archiveThatCannotBeOpenedChangesNothing()
 
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
-    QCOMPARE(m_platform->lastBox().text, expectedAccessMessage);
+    QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     QCOMPARE(position(), positionBefore);
     QCOMPARE(m_screen->collectStaffCard(), before);
     QVERIFY(QFileInfo(staffFilePath()).isDir());
@@ -1006,8 +983,7 @@ void TestStaffCard::saveWarningLeavesOnlyTheNewFocusHighlighted()
 
     click(QStringLiteral("cmdSalva"));
     QCOMPARE(boxes.boxTexts(),
-             QStringList{QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il "
-                                        "cognome del lavoratore.")});
+             QStringList{expected::missingSurname});
     m_screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
     QTRY_COMPARE(focusName(), QStringLiteral("txtCognome"));

@@ -1,5 +1,6 @@
 // The printed staff card: the prepared sheet, printing it to PDF through the
 // print window, and the preview window, all from the card on screen.
+#include "findcontrol.h"
 #include "pdftext.h"
 #include "records/staffrecord.h"
 #include "staff/screens/anteprimaistruttore.h"
@@ -58,9 +59,12 @@ QList<report::Item> itemsAt(const report::PreparedReport &sheet, const QRectF &r
 report::Item onlyItemNamed(const report::PreparedReport &sheet, const QString &name)
 {
     const QList<report::Item> items = sheet.itemsNamed(name);
-    if (items.size() != 1)
-        qFatal("%lld items named %s", qlonglong(items.size()), qPrintable(name));
-    return items.first();
+    if (items.size() == 1)
+        return items.first();
+    // Fails the test that looks for it; the item handed back names nothing.
+    const QByteArray report = QByteArray::number(items.size()) + " items named " + name.toUtf8();
+    QTest::qFail(report.constData(), __FILE__, __LINE__);
+    return {};
 }
 
 bool have(const char *program)
@@ -128,10 +132,7 @@ private slots:
 private:
     QLineEdit *edit(Id id) const
     {
-        auto *field = m_card->findChild<QLineEdit *>(StaffRecord::controlName(id));
-        if (!field)
-            qFatal("no field %s", qPrintable(StaffRecord::controlName(id)));
-        return field;
+        return control<QLineEdit>(*m_card, StaffRecord::controlName(id));
     }
     void typeInto(Id id, const QString &text)
     {

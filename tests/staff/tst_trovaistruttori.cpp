@@ -1,5 +1,6 @@
 // The staff search in both modes, on a real staff file in a temporary
 // program folder.
+#include "boxkindtext.h"
 #include "staff/screens/trovaistruttori.h"
 
 #include "lists/resultlist.h"
@@ -7,6 +8,7 @@
 #include "records/programfolder.h"
 #include "recordfixtures.h"
 #include "screendriver.h"
+#include "archivetexts.h"
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
@@ -359,9 +361,7 @@ void TestTrovaIstruttori::searchFailureShowsTheAccessMessage()
     QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Plain);
     QCOMPARE(platform.boxes[0].buttons, QString("OK"));
     QCOMPARE(platform.boxes[0].text,
-             QString("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                     "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                     "installazione del programma."));
+             expected::accessDenied);
     QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
     QVERIFY(!s.child<QWidget>("panContainer")->isVisible());
 }

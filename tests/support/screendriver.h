@@ -2,6 +2,7 @@
 
 // Finding and working the controls of a screen as the user does, for the
 // tests of the screens.
+#include "findcontrol.h"
 #include "ui/scriptedplatform.h"
 
 #include <QString>
@@ -13,17 +14,6 @@
 class QLabel;
 class QListView;
 class QTableView;
-
-// The screen's control of that name; a test that names a missing control
-// stops at once.
-template <class T = QWidget>
-T *control(QWidget &screen, const QString &name)
-{
-    T *found = screen.findChild<T *>(name);
-    if (!found)
-        qFatal("control %s not found", qPrintable(name));
-    return found;
-}
 
 // A mouse click on the named control.
 void click(QWidget &screen, const QString &name);

@@ -1,3 +1,4 @@
+#include "boxkindtext.h"
 #include "ui/platform.h"
 #include "ui/qtplatform.h"
 #include "ui/scriptedplatform.h"
