@@ -191,6 +191,8 @@ private slots:
     void aMoveReadsTheCardOrSaysWhyNot();
     void aSaveInsertsUpdatesOrMeetsAnotherPersonsSave_data();
     void aSaveInsertsUpdatesOrMeetsAnotherPersonsSave();
+    void aCardSavedTwiceIsNotTakenForAnotherPersonsSave_data();
+    void aCardSavedTwiceIsNotTakenForAnotherPersonsSave();
     void anArchiveThatCannotBeOpenedChangesNothing_data();
     void anArchiveThatCannotBeOpenedChangesNothing();
     void anArchiveKeptBusyByAnotherCopySaysItIsInUse_data();
@@ -203,6 +205,8 @@ private:
     template <class A>
     void save(const QString &label, bool otherSavedMeanwhile, bool answer, int shownAfter,
               int storedPosition, const QString &box);
+    template <class A>
+    void saveTwice(const QString &typed);
     template <class A>
     void unopenable(bool saving);
     template <class A>
@@ -410,6 +414,60 @@ void TestCardFlow::save(const QString &label, bool otherSavedMeanwhile, bool ans
         QVERIFY(!outcome.saved);
         QCOMPARE(folder.read(A::fileName()), before);
     }
+}
+
+void TestCardFlow::aCardSavedTwiceIsNotTakenForAnotherPersonsSave_data()
+{
+    QTest::addColumn<Archive>("archive");
+    QTest::addColumn<QString>("typed");
+
+    // Texts the archive keeps otherwise than typed: trimmed, cut to the field.
+    const QString blanks = QStringLiteral("Mia   ");
+    const QString tooLong = QStringLiteral("Mia ") + QString(300, QLatin1Char('x'));
+    QTest::newRow("staff: trailing blanks") << Archive::Staff << blanks;
+    QTest::newRow("staff: a text longer than its field") << Archive::Staff << tooLong;
+    QTest::newRow("project: trailing blanks") << Archive::Project << blanks;
+    QTest::newRow("project: a text longer than its field") << Archive::Project << tooLong;
+}
+
+void TestCardFlow::aCardSavedTwiceIsNotTakenForAnotherPersonsSave()
+{
+    QFETCH(Archive, archive);
+    QFETCH(QString, typed);
+
+    if (archive == Archive::Staff)
+        saveTwice<StaffArchive>(typed);
+    else
+        saveTwice<ProjectArchive>(typed);
+}
+
+// A new card saved, then saved again unchanged as the screen remembered it.
+template <class A>
+void TestCardFlow::saveTwice(const QString &typed)
+{
+    using Record = typename A::Record;
+    TestFolder folder;
+    A::store(numberedCards<A>(1));
+    const Record mine = A::card(typed);
+    int asked = 0;
+    const auto ask = [&] {
+        ++asked;
+        return false;
+    };
+
+    const CardOutcome<Record> inserted =
+        saveCardOnScreen(&A::open, QString(), mine, std::optional<Record>(), ask, testBoxes);
+    QCOMPARE(boxName(inserted.box), QStringLiteral("inserted"));
+
+    const CardOutcome<Record> again = saveCardOnScreen(
+        &A::open, QString::number(inserted.position), mine, inserted.saved, ask, testBoxes);
+
+    // Not the question of another person's save: no one else saved it.
+    QCOMPARE(asked, 0);
+    QCOMPARE(boxName(again.box), QStringLiteral("updated"));
+    QCOMPARE(inserted.saved, std::optional<Record>(storedAt<A>(1)));
+    QCOMPARE(again.saved, std::optional<Record>(storedAt<A>(1)));
+    QCOMPARE(storedCount<A>(), qint64(2));
 }
 
 // --- Failures of the archive -----------------------------------------------------------
