@@ -1,17 +1,23 @@
 // A program folder shared by several instances of the program, each a real
 // process working the same record file through the program's own code.
+#include "records/filelock.h"
 #include "records/projectrecord.h"
 #include "records/staffrecord.h"
 #include "sharedcards.h"
 #include "testfolder.h"
 #include "workerprocess.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +99,7 @@ private slots:
     void twoInstancesAppendingAtOnceKeepEveryCard();
     void twoInstancesSavingAsFastAsTheyCanTakeTurns_data();
     void twoInstancesSavingAsFastAsTheyCanTakeTurns();
+    void aWriterThatWaitsSavesBeforeTheOneItWaitedForSavesAgain();
     void aReaderNeverMeetsACardHalfSaved_data();
     void aReaderNeverMeetsACardHalfSaved();
     void aSaveKilledHalfWayIsUndoneAtTheNextOpening_data();
@@ -169,6 +176,60 @@ void TestSharedArchive::twoInstancesSavingAsFastAsTheyCanTakeTurns()
     QVERIFY2(first.finish(), qPrintable(first.output()));
     QVERIFY2(second.finish(), qPrintable(second.output()));
     QVERIFY(!QFile::exists(journalOf(archive)));
+}
+
+namespace {
+
+// Whether another open file holds the turn of the file open at `fd`: the one
+// byte past every byte a record file can have, which a writer holds while it
+// waits (records/filelock.cpp).
+bool turnTakenByAnother(int fd)
+{
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = off_t(1) << 62;
+    probe.l_len = 1;
+    return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+} // namespace
+
+// This process saves; another instance starts a save and waits for the lock;
+// this process ends its save and at once starts the next. The instance that
+// waited saves in between, every time: a copy saving card after card never
+// shuts another out. Each round lets go only once the other instance waits.
+void TestSharedArchive::aWriterThatWaitsSavesBeforeTheOneItWaitedForSavesAgain()
+{
+    TestFolder folder;
+    storeMarkedCards(Archive::Staff, QStringLiteral("Z"), 1);
+    const QString path = pathOf(Archive::Staff);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    FileLock lock(fd);
+
+    for (int round = 1; round <= 10; ++round) {
+        QVERIFY(lock.acquire(FileLock::Mode::Exclusive));
+        WorkerProcess other({QStringLiteral("append"), kindOf(Archive::Staff), path,
+                             QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("patience=60000")});
+        QVERIFY(other.waitFor(QStringLiteral("ready")));
+        // It has started before "ready"; taking its turn is a few calls more.
+        const QDeadlineTimer deadline(5000);
+        while (!turnTakenByAnother(fd)) {
+            QVERIFY2(other.isRunning(), qPrintable(other.output()));
+            QVERIFY2(!deadline.hasExpired(), "the save that waits keeps no turn");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const qint64 cardsBefore = QFileInfo(path).size() / StaffRecord::Size;
+
+        lock.release();
+        QVERIFY(lock.acquire(FileLock::Mode::Exclusive));
+
+        QCOMPARE(QFileInfo(path).size() / StaffRecord::Size, cardsBefore + 1);
+        lock.release();
+        QVERIFY2(other.finish(), qPrintable(other.output()));
+    }
 }
 
 void TestSharedArchive::aReaderNeverMeetsACardHalfSaved_data()
