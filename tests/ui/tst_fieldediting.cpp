@@ -94,6 +94,7 @@ private slots:
     void theKeypadDecimalKeyTypesTheComma();
     void everyWayOfPastingReadsTheAmountAsWritten_data();
     void everyWayOfPastingReadsTheAmountAsWritten();
+    void aPastedAmountStopsAtTheTypingLimit_data();
     void aPastedAmountStopsAtTheTypingLimit();
     void textIsShapedOnKeyRelease();
     void emptyNoticeBecomesZeroOnLeaving();
@@ -270,22 +271,47 @@ void TestFieldEditing::everyWayOfPastingReadsTheAmountAsWritten()
     QCOMPARE(totale->text(), QStringLiteral("1250,50"));
 }
 
-void TestFieldEditing::aPastedAmountStopsAtTheTypingLimit()
+void TestFieldEditing::aPastedAmountStopsAtTheTypingLimit_data()
 {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart"); // -1: no selection, the cursor at the end
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selectedAfter");
+
     // As typing would: what the field's 15 characters cannot take is left
     // out, and a paste that leaves nothing keeps the selection.
+    QTest::newRow("after the text, cut at the limit")
+        << "1234567890" << -1 << 0 << "1.234.567" << "123456789012345" << "";
+    QTest::newRow("over a selection, whose room it takes")
+        << "1234567890" << 6 << 4 << "1.234.567.890" << "123456123456789" << "";
+    QTest::newRow("over a full field wholly selected")
+        << "999999999999999" << 0 << 15 << "1.250,50" << "1250,50" << "";
+    QTest::newRow("nothing left to paste keeps the selection")
+        << "12,50" << 0 << 5 << "abc" << "12,50" << "12,50";
+}
+
+void TestFieldEditing::aPastedAmountStopsAtTheTypingLimit()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, selectedAfter);
+
     QLineEdit *totale = m_card->totale;
     focus(totale);
-    totale->setText(QStringLiteral("1234567890"));
-    QApplication::clipboard()->setText(QStringLiteral("1.234.567"));
+    totale->setText(before);
+    if (selectionStart >= 0)
+        totale->setSelection(selectionStart, selectionLength);
+    QApplication::clipboard()->setText(pasted);
+
     QTest::keyClick(totale, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(totale->text(), QStringLiteral("123456789012345"));
-    totale->setText(QStringLiteral("12,50"));
-    totale->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("abc"));
-    QTest::keyClick(totale, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(totale->text(), QStringLiteral("12,50"));
-    QCOMPARE(totale->selectedText(), QStringLiteral("12,50"));
+
+    QCOMPARE(totale->text(), after);
+    QCOMPARE(totale->selectedText(), selectedAfter);
 }
 
 void TestFieldEditing::textIsShapedOnKeyRelease()
