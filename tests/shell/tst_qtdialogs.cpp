@@ -73,7 +73,8 @@ class TestQtDialogs : public QObject
 private slots:
     void initTestCase();
     void theDialogsTheProgramOpensAreAllItalian();
-    void thePrintDialogOffersPagine();
+    void thePrintDialogsChoicesReadInItalian_data();
+    void thePrintDialogsChoicesReadInItalian();
 
 private:
     UntranslatedTexts m_spy;
@@ -119,13 +120,28 @@ void TestQtDialogs::theDialogsTheProgramOpensAreAllItalian()
     QCOMPARE(m_spy.found(), QStringList());
 }
 
-void TestQtDialogs::thePrintDialogOffersPagine()
+void TestQtDialogs::thePrintDialogsChoicesReadInItalian_data()
 {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("caption");
+
+    // The texts Qt's own translation leaves in English.
+    QTest::newRow("pages") << "pagesRadioButton" << "Pagine";
+    QTest::newRow("one-sided") << "noDuplex" << "Disattivata";
+    QTest::newRow("two-sided, long side") << "duplexLong" << "Rilegatura sul lato lungo";
+    QTest::newRow("two-sided, short side") << "duplexShort" << "Rilegatura sul lato corto";
+}
+
+void TestQtDialogs::thePrintDialogsChoicesReadInItalian()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, caption);
+
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
-    auto *pages = dialog.findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
-    QVERIFY(pages);
-    QCOMPARE(pages->text(), QStringLiteral("Pagine"));
+    auto *button = dialog.findChild<QRadioButton *>(choice);
+    QVERIFY2(button, qPrintable(choice));
+    QCOMPARE(button->text(), caption);
 }
 
 QTEST_MAIN(TestQtDialogs)
