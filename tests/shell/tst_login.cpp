@@ -49,6 +49,7 @@ private slots:
     void rightPasswordInAnyCaseLeadsToTheStartScreen();
     void wrongPasswordEmptiesTheEntry();
     void enterRunsTheLoginOnlyWithAnEntry();
+    void wrongPasswordsInARowMakeEachTryWaitLonger();
     void unreadableStoreShowsTheReadingMessage();
     void changeScreenWalksItsEntriesWithEnter();
     void changeScreenFlows();
@@ -165,6 +166,51 @@ void TestLogin::enterRunsTheLoginOnlyWithAnEntry()
     QLineEdit *password = entry(m_login.get(), "txtPassword");
     typeInto(password, QStringLiteral("parolainiziale"));
     QTest::keyClick(password, Qt::Key_Return);
+    QVERIFY(m_start->isVisible());
+}
+
+void TestLogin::wrongPasswordsInARowMakeEachTryWaitLonger()
+{
+    QLineEdit *password = entry(m_login.get(), "txtPassword");
+    // The screen's clock is the scripted one; a test moves it on.
+    const auto wait = [this](int seconds) { m_platform->fixedTime = m_platform->fixedTime.addSecs(seconds); };
+    const auto tryPassword = [&](const QString &typed) {
+        m_platform->clear();
+        password->setText(typed);
+        QTest::keyClick(password, Qt::Key_Return);
+        return m_platform->boxes.size() == 1 ? m_platform->lastBox().text : QStringLiteral("(no single box)");
+    };
+    const QString tooSoon = QStringLiteral("Attenzione: troppi tentativi con una password errata.\r\n\r\n"
+                                           "Attendere ancora %1 prima di riprovare.");
+    const QString waitStarts = QStringLiteral("Attenzione: password errata.\r\n\r\nPer proteggere l'accesso, "
+                                              "il prossimo tentativo sarà possibile tra %1.");
+
+    QCOMPARE(tryPassword("prima"), wrongPassword);
+    QCOMPARE(tryPassword("seconda"), wrongPassword);
+    QCOMPARE(tryPassword("terza"), waitStarts.arg("1 secondo"));
+    // Even the right password is not looked at before its time, and the entry stays for OK later.
+    QCOMPARE(tryPassword("parolainiziale"), tooSoon.arg("1 secondo"));
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
+    QCOMPARE(password->text(), QStringLiteral("parolainiziale"));
+    QVERIFY(!m_start->isVisible());
+
+    // Each further wrong password doubles the wait, up to half a minute.
+    const QStringList waits = {"2 secondi", "4 secondi", "8 secondi", "16 secondi", "30 secondi", "30 secondi"};
+    int lastWait = 1;
+    for (const QString &expected : waits) {
+        wait(lastWait);
+        QCOMPARE(tryPassword("sbagliata"), waitStarts.arg(expected));
+        lastWait = expected.section(u' ', 0, 0).toInt();
+    }
+    wait(29);
+    QCOMPARE(tryPassword("parolainiziale"), tooSoon.arg("1 secondo"));
+    QVERIFY(!m_start->isVisible());
+
+    // Once the wait is over, the right password opens the program.
+    wait(1);
+    m_platform->clear();
+    QTest::keyClick(password, Qt::Key_Return);
+    QVERIFY(m_platform->boxes.isEmpty());
     QVERIFY(m_start->isVisible());
 }
 

@@ -1,4 +1,5 @@
 #include "shell/inifile.h"
+#include "shell/loginwait.h"
 #include "shell/passwordstore.h"
 #include "fulldisk.h"
 #include "records/filelock.h"
@@ -50,6 +51,8 @@ private slots:
     void twoChangesAtOnceLeaveOneValidVerifier();
     void aStoreLockedTooLongByAnotherInstanceFailsAndStays();
     void whileAChangeDecidesNoOtherOpenCanLockTheStore();
+    void aThousandWrongPasswordsWaitHalfAMinuteEach();
+    void aClockPutBackNeverLengthensTheWait();
 };
 
 void TestPasswordStore::canonicalFormFoldsLettersAndBlanks_data()
@@ -353,6 +356,39 @@ void TestPasswordStore::whileAChangeDecidesNoOtherOpenCanLockTheStore()
     QVERIFY(readRefused);
     QVERIFY(sharedLockRefused);
     QCOMPARE(checkAccessPassword(QStringLiteral("nuova")), LoginResult::Right);
+}
+
+void TestPasswordStore::aThousandWrongPasswordsWaitHalfAMinuteEach()
+{
+    LoginWait wait;
+    QDateTime now(QDate(2026, 12, 14), QTime(10, 30));
+    qint64 waited = 0;
+    for (int k = 1; k <= 1000; ++k) {
+        QCOMPARE(wait.secondsLeft(now), 0);
+        wait.wrongPassword(now);
+        const qint64 left = wait.secondsLeft(now);
+        QCOMPARE(left, k < 3 ? 0 : std::min<qint64>(30, qint64(1) << std::min(k - 3, 5)));
+        // Half a second on, the wait is not over; at its end it is.
+        if (left > 0)
+            QCOMPARE(wait.secondsLeft(now.addMSecs(500)), left);
+        now = now.addSecs(left);
+        waited += left;
+    }
+    QCOMPARE(waited, 1 + 2 + 4 + 8 + 16 + 30 * (1000 - 7));
+    wait.rightPassword();
+    wait.wrongPassword(now);
+    QCOMPARE(wait.secondsLeft(now), 0);
+}
+
+void TestPasswordStore::aClockPutBackNeverLengthensTheWait()
+{
+    LoginWait wait;
+    const QDateTime now(QDate(2026, 12, 14), QTime(10, 30));
+    for (int k = 0; k < 4; ++k)
+        wait.wrongPassword(now);
+    QCOMPARE(wait.secondsLeft(now), 2);
+    QCOMPARE(wait.secondsLeft(now.addDays(-1)), 2);
+    QCOMPARE(wait.secondsLeft(now.addSecs(2)), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPasswordStore)

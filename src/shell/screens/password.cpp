@@ -3,6 +3,7 @@
 #include "records/texthelpers.h"
 #include "settings.h"
 #include "shell/screens/cambiapassword.h"
+#include "shell/loginwait.h"
 #include "shell/passwordstore.h"
 #include "shell/screens/shellstyle.h"
 #include "ui/fieldediting.h"
@@ -85,17 +86,26 @@ void TfrmPassword::updateOkEnabled()
 
 void TfrmPassword::cmdOKClick()
 {
+    // A try made too soon after wrong passwords is not looked at: the entry
+    // stays, so OK once the wait is over tries it.
+    if (const qint64 left = m_wait.secondsLeft(ui::now()); left > 0) {
+        ui::warning(stillWaitingMessage(left));
+        m_password->setFocus();
+        return;
+    }
     switch (checkAccessPassword(m_password->text())) {
     case LoginResult::StoreUnreadable:
         ui::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
                                    "lettura della password. Si consiglia di reinstallare il software."));
         return;
     case LoginResult::Wrong:
-        ui::warning(QStringLiteral("Attenzione: password errata."));
+        m_wait.wrongPassword(ui::now());
+        ui::warning(wrongPasswordMessage(m_wait.secondsLeft(ui::now())));
         m_password->clear();
         m_password->setFocus();
         return;
     case LoginResult::Right:
+        m_wait.rightPassword();
         m_password->clear();
         ui::handOver(this, m_startScreen ? m_startScreen() : nullptr);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/loginwait.h"
 #include "ui/screens.h"
 
 #include <QWidget>
@@ -48,4 +49,5 @@ private:
     ui::ScreenSource<TfrmCambiaPassword> m_changeScreen;
     ui::FieldEditing *m_editing;
     bool m_leaving = false; // Esci was pressed
+    LoginWait m_wait;
 };

@@ -1,0 +1,86 @@
+#include "records/programfolder.h"
+#include "records/projectrecord.h"
+#include "records/staffrecord.h"
+#include "recordfixtures.h"
+#include "testfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+// Files of the program folder looked up by name, as a folder copied from
+// another system holds them.
+class TestProgramFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void staffArchiveNamedInOtherLettersIsUsed_data();
+    void staffArchiveNamedInOtherLettersIsUsed();
+    void yearArchiveNamedInCapitalsIsUsed();
+    void theExactNameComesFirst();
+
+private:
+    static QStringList folderNames(const TestFolder &folder)
+    {
+        return QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+void TestProgramFolder::staffArchiveNamedInOtherLettersIsUsed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("capitals, as on a FAT stick") << "DIPENDENTI.PRO";
+    QTest::newRow("small letters") << "dipendenti.pro";
+    QTest::newRow("only the extension in capitals") << "Dipendenti.PRO";
+}
+
+void TestProgramFolder::staffArchiveNamedInOtherLettersIsUsed()
+{
+    QFETCH(QString, name);
+    TestFolder folder;
+    writeStaffCards({staffCard({{StaffField::Cognome, "Rossi"}}), staffCard({{StaffField::Cognome, "Bianchi"}})});
+    QVERIFY(QFile::rename(folder.filePath("Dipendenti.pro"), folder.filePath(name)));
+
+    StaffFile staff;
+    staff.Open(RecordFile::Access::Write);
+    QCOMPARE(staff.Count(), 2);
+    QCOMPARE(staff.ReadAt(1).value(StaffField::Cognome), QStringLiteral("Bianchi"));
+    staff.Append(staffCard({{StaffField::Cognome, "Verdi"}}));
+    staff.Close();
+
+    // The cards went on in the file that was there; no empty archive beside it.
+    QCOMPARE(folderNames(folder), QStringList{name});
+    QCOMPARE(QFileInfo(folder.filePath(name)).size(), 3 * StaffRecord::Size);
+}
+
+void TestProgramFolder::yearArchiveNamedInCapitalsIsUsed()
+{
+    TestFolder folder;
+    writeProjectCards(ProjectFilePath("2017"), {projectCard({{ProjectField::Nome, "Ponte"}})});
+    QVERIFY(QFile::rename(folder.filePath("2017.prg"), folder.filePath("2017.PRG")));
+
+    QCOMPARE(ProjectFilePath("2017"), folder.filePath("2017.PRG"));
+    ProjectFile year(ProjectFilePath("2017"));
+    year.Open();
+    QCOMPARE(year.Count(), 1);
+    QCOMPARE(year.ReadAt(0).value(ProjectField::Nome), QStringLiteral("Ponte"));
+    year.Close();
+    QCOMPARE(folderNames(folder), QStringList{"2017.PRG"});
+    // A year with no file of any name is made under the program's own name.
+    QCOMPARE(ProjectFilePath("2018"), folder.filePath("2018.prg"));
+}
+
+void TestProgramFolder::theExactNameComesFirst()
+{
+    TestFolder folder;
+    writeStaffCards({staffCard({{StaffField::Cognome, "Rossi"}}), staffCard({{StaffField::Cognome, "Bianchi"}})});
+    folder.write("DIPENDENTI.PRO", QByteArray(StaffRecord::Size, '\0'));
+    QCOMPARE(staffFilePath(), folder.filePath("Dipendenti.pro"));
+    StaffFile staff;
+    staff.Open();
+    QCOMPARE(staff.Count(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestProgramFolder)
+#include "tst_programfolder.moc"
