@@ -3,70 +3,11 @@
 #include "art/fontfamilies.h"
 #include "records/texthelpers.h"
 
-#include <optional>
-
 using namespace StaffField;
 
 namespace staffsheet {
 
 namespace {
-
-// Where a row's value comes from: one field, or two joined by one blank
-// (surname and name, town and province).
-struct RowSource {
-    const char *label;
-    Id field;
-    std::optional<Id> joined;
-    const char *valueName = nullptr; // the control's name unless given
-};
-
-const QList<RowSource> &rowSources()
-{
-    static const QList<RowSource> sources = {
-        {"Cognome e nome:", Cognome, Nome, "txtIstruttore"},
-        {"Codice fiscale:", CodFisc, {}},
-        {"Sesso:", Sesso, {}},
-        {"Data di nascita:", DataNasc, {}},
-        {"Comune di nascita:", ComuneNasc, ProvNasc},
-        {"Partita IVA:", Iva, {}},
-        {"Via e numero civico:", Indirizzo, {}},
-        {"CAP:", Cap, {}},
-        {"Comune di residenza:", ComuneRes, ProvRes},
-        {"Stato civile:", Stato, {}},
-        {"Giorni e orari disponibilit\u00e0:", Familiari, {}},
-        {"Recapito preferenziale:", Recapito, {}},
-        {"Tel. casa:", TelCasa, {}},
-        {"Tel cellulare:", TelCel, {}},
-        {"Tel. ufficio:", TelUff, {}},
-        {"Fax:", Fax, {}},
-        {"E-mail:", Email, {}},
-        {"Qualifica principale:", Qualifiche, {}},
-        {"Altri titoli:", Professione, {}},
-        {"IBAN:", Iban, {}},
-        {"Intestatario C/C:", Intestatario, {}},
-        {"Banca:", Banca, {}},
-        {"Carta di credito n.", Carta, {}},
-        {"Scadenza carta di credito:", ScadeCarta, {}},
-        {"Equipaggiamento assegnato:", Prodotti, {}},
-        {"Modalit\u00e0 di pagamento:", Pagamento, {}},
-        {"Note:", Note, {}},
-        {"Tipo documento:", TipoDoc, {}},
-        {"Numero documento:", NumDoc, {}},
-        {"Ente di rilascio:", EnteRil, {}},
-        {"Data di rilascio:", DataRil, {}},
-        {"Data di scadenza:", DataSca, {}},
-        {"Mansione:", Codice, {}},
-        {"Categoria:", Categoria, {}},
-        {"Livello:", Zona, {}},
-        {"Tipo di contratto:", Acquisto, {}},
-        {"Data assunzione:", Decorrenza, {}},
-        {"Prossima scadenza:", Scadenza, {}},
-        {"Compenso totale: \u20ac", Totale, {}},
-        {"Frazionamento:", Frazionamento, {}},
-        {"Importo rata: \u20ac", Rata, {}},
-    };
-    return sources;
-}
 
 const QColor lightSteelBlue(0xB0, 0xC4, 0xDE);
 const QColor gold(0xFF, 0xD7, 0x00);
@@ -107,7 +48,7 @@ const QList<Row> &rows()
 {
     static const QList<Row> table = [] {
         QList<Row> built;
-        for (const RowSource &source : rowSources()) {
+        for (const RowSource &source : RowSources) {
             const QString name = source.valueName ? QString::fromLatin1(source.valueName)
                                                   : StaffRecord::controlName(source.field);
             built.append({QString::fromUtf8(source.label), name});
@@ -120,7 +61,7 @@ const QList<Row> &rows()
 QStringList values(const StaffRecord &card)
 {
     QStringList texts;
-    for (const RowSource &source : rowSources()) {
+    for (const RowSource &source : RowSources) {
         QString text = Trim(card.value(source.field));
         if (source.joined)
             text += QLatin1Char(' ') + Trim(card.value(*source.joined));
@@ -151,7 +92,7 @@ report::PreparedReport PrepareStaffSheet(const StaffRecord &card, const QDateTim
         const Row &layout = rows().at(row - 1);
         const QString key = rowKey(layout.valueName);
         const double top = rowTopMm(row);
-        page.items.append(framedBox(QStringLiteral("shp") + key, QRectF(1, top, 188, 4.6)));
+        page.items.append(framedBox(QStringLiteral("shp") + key, QRectF(1, top, 188, RowHeightMm)));
         // Word wrap is off: a value wider than its box is cut at the box's edge.
         page.items.append(report::textItem(QStringLiteral("lbl") + key,
                                            QRectF(LabelLeftMm, top + 0.5, LabelWidthMm, TextHeightMm),
@@ -164,11 +105,11 @@ report::PreparedReport PrepareStaffSheet(const StaffRecord &card, const QDateTim
     report::Item separator;
     separator.kind = report::Item::Line;
     separator.name = QStringLiteral("linSeparatore");
-    separator.rect = QRectF(QPointF(42, 7), QPointF(42, 7 + 204.6));
+    separator.rect = QRectF(QPointF(42, rowTopMm(1)), QPointF(42, RowsBottomMm));
     page.items.append(separator);
 
-    page.items.append(filledBox(QStringLiteral("shpCalce"), QRectF(1, 217, 188, 5.8), gold));
-    page.items.append(report::textItem(QStringLiteral("txtCalce"), QRectF(2, 218, 185.8, 4.2),
+    page.items.append(filledBox(QStringLiteral("shpCalce"), QRectF(1, FooterTopMm, 188, 5.8), gold));
+    page.items.append(report::textItem(QStringLiteral("txtCalce"), QRectF(2, FooterTopMm + 1, 185.8, 4.2),
                                        footerText(printedAt), footerFont,
                                        Qt::AlignHCenter | Qt::AlignVCenter));
 
