@@ -5,6 +5,7 @@
 #include "records/boxkind.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <type_traits>
@@ -91,6 +92,9 @@ struct CardOutcome {
     // it as this stored card and the label takes `position`.
     std::optional<Record> saved;
     qint64 position = 0; // 1-based
+    // Then what the action found beside the archive and the user must know
+    // (a journal set aside, a damaged end kept), each in a warning box.
+    QStringList notices;
     // Then this box, if any.
     std::optional<CardBox> box;
 };
@@ -107,7 +111,15 @@ template <class Record>
 CardOutcome<Record> failure(const ArchiveAccessError &error, const CardBox &accessBox)
 {
     CardOutcome<Record> outcome;
-    outcome.box = error.inUse() ? archiveInUseBox() : accessBox;
+    outcome.notices = takeArchiveNotices();
+    if (error.inUse()) {
+        outcome.box = archiveInUseBox();
+    } else if (const QString cause = archiveCauseMessage(error); !cause.isEmpty()) {
+        // A cause the user can mend is named, in the box of the access failure.
+        outcome.box = CardBox{accessBox.kind, cause};
+    } else {
+        outcome.box = accessBox;
+    }
     return outcome;
 }
 
@@ -146,6 +158,7 @@ CardOutcome<Record> moveCard(OpenFile openFile, CardMove move, const QString &po
     } catch (const ArchiveAccessError &error) {
         return cardflow_detail::failure<Record>(error, boxes.moveFailed);
     }
+    outcome.notices = takeArchiveNotices();
     return outcome;
 }
 
@@ -167,6 +180,7 @@ CardOutcome<Record> saveCardOnScreen(OpenFile openFile, const QString &positionL
     }
 
     CardOutcome<Record> outcome;
+    outcome.notices = takeArchiveNotices();
     outcome.position = save.position;
     switch (save.outcome) {
     case CardSave<Record>::ChangedMeanwhile:

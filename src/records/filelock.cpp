@@ -90,8 +90,8 @@ bool heldByAnother(int error)
     return error == EAGAIN || error == EACCES;
 }
 
-// A file system that keeps no locks at all (a share mounted without its lock
-// service) would otherwise make the whole program unusable there.
+// A file system that keeps no locks at all: a share mounted without its lock
+// service.
 bool noLocksHere(int error)
 {
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
@@ -176,7 +176,10 @@ int FileLock::tryLock(Region region, short type, bool wait)
     // turns: writers there simply exclude each other.
     if (region == Region::Turn && (error == EINVAL || error == EOVERFLOW))
         return 0;
-    return noLocksHere(error) ? 0 : error;
+    // Without a lock service the turn means nothing; the data lock says.
+    if (region == Region::Turn && noLocksHere(error))
+        return 0;
+    return error;
 }
 
 bool FileLock::lockBy(Region region, short type, std::chrono::steady_clock::time_point deadline)
@@ -200,6 +203,17 @@ bool FileLock::lockBy(Region region, short type, std::chrono::steady_clock::time
             }
         }
     }
+    if (noLocksHere(error)) {
+        // A share mounted without its lock service: reading goes on, since
+        // a reader changes nothing; writing would go unprotected, so it is
+        // refused.
+        if (type == F_RDLCK)
+            return true;
+        m_failureReason = QStringLiteral("The folder's file system grants no locks: %1")
+                              .arg(qt_error_string(error));
+        m_failedForNoLocks = true;
+        return false;
+    }
     if (error != 0) {
         m_failureReason = qt_error_string(error);
         return false;
@@ -211,6 +225,7 @@ bool FileLock::acquire(Mode mode)
 {
     m_failureReason.clear();
     m_failedForAnother = false;
+    m_failedForNoLocks = false;
     if (mode == Mode::Unlocked) {
         release();
         return true;

@@ -46,6 +46,10 @@ public:
     QString failureReason() const { return m_failureReason; }
     // The last failure was another instance keeping the file past patience().
     bool failedForAnother() const { return m_failedForAnother; }
+    // The last failure was a file system that grants no locks at all. There
+    // a shared lock is granted without one (reading changes nothing), an
+    // exclusive one never.
+    bool failedForNoLocks() const { return m_failedForNoLocks; }
 
     // How long an action waits for another instance before giving up.
     static std::chrono::milliseconds patience();
@@ -64,4 +68,5 @@ private:
     Mode m_mode = Mode::Unlocked;
     QString m_failureReason;
     bool m_failedForAnother = false;
+    bool m_failedForNoLocks = false;
 };

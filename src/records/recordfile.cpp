@@ -1,9 +1,15 @@
 #include "records/recordfile.h"
 
 #include "records/recordjournal.h"
+#include "records/regularfile.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +24,7 @@ constexpr qint64 ScanBufferBytes = 1 << 20;
 } // namespace
 
 RecordFile::RecordFile(QString path, qint64 recordSize)
-    : m_path(std::move(path)), m_recordSize(recordSize), m_file(m_path)
+    : m_path(std::move(path)), m_recordSize(recordSize)
 {
 }
 
@@ -32,38 +38,80 @@ RecordFile::~RecordFile()
 
 void RecordFile::Open(Access access)
 {
-    const FileLock::Mode mode =
-        access == Access::Write ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
-    if (m_file.isOpen()) {
-        if (mode == FileLock::Mode::Exclusive && m_lock.mode() != mode)
-            lock(mode);
+    if (isOpen()) {
+        if (access == Access::Write)
+            lockForWriting();
         return;
     }
-    // ReadWrite creates a missing file empty and never truncates an existing
-    // one. Unbuffered: every write reaches the system at once, so its failure
-    // belongs to the operation that caused it.
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        fail();
-    m_lock.attach(m_file.handle());
+    const bool toWrite = access == Access::Write;
+    openFile(toWrite);
+    if (m_missing)
+        return;
     try {
-        lock(mode);
+        lock(toWrite ? FileLock::Mode::Exclusive : FileLock::Mode::Shared);
         recoverInterruptedWrite();
     } catch (const ArchiveAccessError &) {
         m_lock.release();
         m_file.close();
+        m_writable = false;
         throw;
     }
 }
 
+void RecordFile::openFile(bool toWrite)
+{
+    m_lock.release();
+    m_file.close();
+    m_missing = false;
+    m_writable = false;
+    using regularfile::Refusal;
+    Refusal refusal = Refusal::None;
+    int error = 0;
+    const int fd = regularfile::openRegular(
+        m_path, toWrite ? regularfile::Use::ReadWriteCreate : regularfile::Use::Read, &refusal, &error);
+    if (fd < 0) {
+        // Nothing to read is an empty archive; only a save creates the file.
+        if (!toWrite && refusal == Refusal::Missing) {
+            m_missing = true;
+            return;
+        }
+        const QString reason = qt_error_string(error);
+        if (refusal == Refusal::Link)
+            throw ArchiveAccessError(m_path, reason, ArchiveAccessError::Cause::NotRegular,
+                                     QFileInfo(m_path).fileName());
+        if (refusal == Refusal::DiskFull)
+            throw ArchiveAccessError(m_path, reason, ArchiveAccessError::Cause::DiskFull);
+        // A FIFO, a device or a folder at the name: as any file that cannot
+        // be opened.
+        failWith(m_path, refusal == Refusal::NotRegular ? QStringLiteral("Not a regular file") : reason);
+    }
+    // Unbuffered: every write reaches the system at once, so its failure
+    // belongs to the operation that caused it.
+    const QIODevice::OpenMode mode =
+        (toWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+    if (!m_file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail();
+    }
+    m_writable = toWrite;
+}
+
 void RecordFile::lock(FileLock::Mode mode)
 {
-    if (!m_lock.acquire(mode))
-        throw ArchiveAccessError(m_path, m_lock.failureReason(), m_lock.failedForAnother());
+    if (m_lock.mode() == FileLock::Mode::Unlocked)
+        m_lock.attach(m_file.handle());
+    if (m_lock.acquire(mode))
+        return;
+    const ArchiveAccessError::Cause cause = m_lock.failedForAnother()
+        ? ArchiveAccessError::Cause::InUse
+        : m_lock.failedForNoLocks() ? ArchiveAccessError::Cause::NoLocks
+                                    : ArchiveAccessError::Cause::Access;
+    throw ArchiveAccessError(m_path, m_lock.failureReason(), cause);
 }
 
 void RecordFile::recoverInterruptedWrite()
 {
-    RecordJournal journal(m_path);
+    RecordJournal journal(m_path, m_recordSize);
     // A writer holds the exclusive lock for as long as its journal exists, so
     // a journal seen under any lock was left by a write that never finished.
     if (!journal.exists())
@@ -71,8 +119,11 @@ void RecordFile::recoverInterruptedWrite()
     const FileLock::Mode held = m_lock.mode();
     if (held != FileLock::Mode::Exclusive) {
         // Two readers that both wanted to turn their shared lock into an
-        // exclusive one would wait for each other: let go first.
+        // exclusive one would wait for each other: let go first. Playing the
+        // journal back writes, so a file opened to read is opened again.
         m_lock.release();
+        if (!m_writable)
+            openFile(true);
         lock(FileLock::Mode::Exclusive);
     }
     journal.recover(m_file.handle());
@@ -82,18 +133,46 @@ void RecordFile::recoverInterruptedWrite()
 
 void RecordFile::lockForWriting()
 {
-    // A file opened to read only: no other instance may use it from here on.
-    if (m_lock.mode() != FileLock::Mode::Exclusive)
-        lock(FileLock::Mode::Exclusive);
+    // No other instance may use the file from here on. A shared lock is let
+    // go before the exclusive one is asked for: waiting for it while keeping
+    // the shared one would wait forever on another reader doing the same.
+    if (m_lock.mode() == FileLock::Mode::Exclusive)
+        return;
+    m_lock.release();
+    if (!m_writable)
+        openFile(true);
+    lock(FileLock::Mode::Exclusive);
+    recoverInterruptedWrite();
+}
+
+QString RecordFile::keepDamagedEnd(qint64 wholeRecordsEnd)
+{
+    const qint64 size = m_file.size();
+    const QString keptAs = regularfile::freeNameBeside(m_path, QStringLiteral("-fine-danneggiata"));
+    if (!regularfile::copyIntoNewFile(m_file.handle(), wholeRecordsEnd, size - wholeRecordsEnd, keptAs)) {
+        const int error = errno;
+        const QString reason = QStringLiteral("Damaged end kept as %1: %2").arg(keptAs, qt_error_string(error));
+        switch (regularfile::refusalOf(error)) {
+        case regularfile::Refusal::DiskFull:
+            throw ArchiveAccessError(m_path, reason, ArchiveAccessError::Cause::DiskFull);
+        case regularfile::Refusal::NoRights:
+            throw ArchiveAccessError(m_path, reason, ArchiveAccessError::Cause::FolderNoNewFiles);
+        default:
+            failWith(m_path, reason);
+        }
+    }
+    return keptAs;
 }
 
 void RecordFile::writeThroughJournal(qint64 offset, const QByteArray &record)
 {
-    RecordJournal(m_path).write(m_file.handle(), offset, record);
+    RecordJournal(m_path, m_recordSize).write(m_file.handle(), offset, record);
 }
 
 qint64 RecordFile::Count() const
 {
+    if (m_missing)
+        return 0;
     if (!m_file.isOpen())
         failWith(m_path, QStringLiteral("The file is not open"));
     return m_file.size() / m_recordSize;
@@ -125,14 +204,26 @@ qint64 RecordFile::Append(const QByteArray &record)
 {
     if (record.size() != m_recordSize)
         failWith(m_path, QStringLiteral("A record of %1 bytes does not fit").arg(record.size()));
-    if (!m_file.isOpen())
+    if (!isOpen())
         failWith(m_path, QStringLiteral("The file is not open"));
     lockForWriting();
     // Counted under the exclusive lock: no other instance appends in between.
     // A trailing partial record is shorter than a record, so the new one
-    // covers it completely.
+    // covers it completely; its bytes are kept aside first.
     const qint64 index = Count();
-    writeThroughJournal(index * m_recordSize, record);
+    if (m_file.size() == index * m_recordSize) {
+        writeThroughJournal(index * m_recordSize, record);
+        return index + 1;
+    }
+    const QString keptAs = keepDamagedEnd(index * m_recordSize);
+    try {
+        writeThroughJournal(index * m_recordSize, record);
+    } catch (const ArchiveAccessError &) {
+        // The damaged bytes are still in the archive, or in its journal.
+        ::unlink(QFile::encodeName(keptAs).constData());
+        throw;
+    }
+    noteForUser(damagedEndMessage(QFileInfo(keptAs).fileName()));
     return index + 1;
 }
 
@@ -162,6 +253,8 @@ void RecordFile::Scan(const std::function<bool(qint64, const QByteArray &)> &vis
 
 void RecordFile::Close()
 {
+    m_missing = false;
+    m_writable = false;
     if (!m_file.isOpen())
         return;
     m_lock.release();

@@ -31,10 +31,22 @@ public:
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
 
-    // Opens for reading and writing; a missing file is created empty first.
-    // An existing file is never recreated or truncated. A write that was cut
-    // short last time is undone first. A lock that another instance keeps
-    // longer than FileLock::patience() makes the opening fail.
+    // Opens for what the action does: to read only, or to read and write.
+    // Reading needs no write access; a missing file reads as an empty one
+    // and is not created. Writing creates a missing file empty first. An
+    // existing file is never recreated or truncated. A link or a special
+    // file at the name is refused. A write that was cut short last time is
+    // undone first. A lock that another instance keeps longer than
+    // FileLock::patience() makes the opening fail, and so does a folder whose
+    // file system keeps no locks when the action writes.
+    //
+    // A file opened to read becomes one opened to write at its first
+    // WriteAt() or Append(), or at Open(Access::Write): the read lock is let
+    // go before the write lock is asked for (two readers turning writers at
+    // once would wait for each other), so another instance may write in
+    // between. Append() counts again under the write lock; a caller that
+    // compares a card before overwriting it reads it again after
+    // Open(Access::Write), as the card save does.
     void Open(Access access = Access::Read);
     qint64 Count() const;
     QByteArray ReadAt(qint64 index);
@@ -51,7 +63,7 @@ public:
 
     QString path() const { return m_path; }
     qint64 recordSize() const { return m_recordSize; }
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return m_file.isOpen() || m_missing; }
     // The open file's system handle, for the reads of chosen byte ranges
     // (RecordRangeReader) made between Open() and Close().
     int nativeHandle() const { return m_file.handle(); }
@@ -59,15 +71,21 @@ public:
 private:
     [[noreturn]] void fail() const;
     void seekTo(qint64 index);
+    void openFile(bool toWrite);
     void lock(FileLock::Mode mode);
     void lockForWriting();
     void recoverInterruptedWrite();
+    // Copies the bytes after the last whole record into a new file beside
+    // the archive and answers its path.
+    QString keepDamagedEnd(qint64 wholeRecordsEnd);
     void writeThroughJournal(qint64 offset, const QByteArray &record);
 
     QString m_path;
     qint64 m_recordSize;
     QFile m_file;
     FileLock m_lock;
+    bool m_writable = false; // opened to read and write
+    bool m_missing = false;  // opened to read a file that does not exist
 };
 
 // A record file whose records are decoded into a record type. Record supplies

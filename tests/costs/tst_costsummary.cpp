@@ -53,7 +53,7 @@ private slots:
     void linesFollowTheFileOrder();
     void total_data();
     void total();
-    void missingYearGivesAnEmptySummaryAndAnEmptyFile();
+    void missingYearGivesAnEmptySummaryAndNoFile();
     void unreadableCardsAreReportedAndTheRestCounted();
     void cardOutsideTheScopeIsNeverParsed();
     void archiveThatCannotBeOpenedGivesNoTotalAndNoInterval();
@@ -310,7 +310,7 @@ void TestCostSummary::total()
     QVERIFY(summary.unreadableCards.isEmpty());
 }
 
-void TestCostSummary::missingYearGivesAnEmptySummaryAndAnEmptyFile()
+void TestCostSummary::missingYearGivesAnEmptySummaryAndNoFile()
 {
     TestFolder folder;
     const QString path = folder.filePath(QStringLiteral("2031.prg"));
@@ -322,8 +322,7 @@ void TestCostSummary::missingYearGivesAnEmptySummaryAndAnEmptyFile()
     QCOMPARE(summary.total, QStringLiteral("0,00"));
     QCOMPARE(summary.intervalText, QStringLiteral("Dal   01/01/2031   al   31/12/2031"));
     QVERIFY(summary.archiveReadable);
-    QVERIFY(QFile::exists(path));
-    QCOMPARE(QFileInfo(path).size(), 0);
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestCostSummary::unreadableCardsAreReportedAndTheRestCounted()

@@ -168,8 +168,7 @@ void TestExpReferti::yearWithoutFileShowsAndExportsTenEmptyRows()
     TfrmExpReferti screen;
     screen.setFilePath(ProjectFilePath("2030"));
     screen.show();
-    QCOMPARE(QFileInfo(m_folder->filePath("2030.prg")).size(), 0);
-    QVERIFY(QFileInfo::exists(m_folder->filePath("2030.prg")));
+    QVERIFY(!QFileInfo::exists(m_folder->filePath("2030.prg")));
     QTableView *grid = gridOf(screen);
     QCOMPARE(grid->model()->rowCount(), 10);
     QCOMPARE(rowOf(grid, 9), QStringList(16));

@@ -133,8 +133,7 @@ void TestProgettiScaduti::aYearWithoutFileGivesAnEmptyList()
     screen.show();
     QVERIFY(namesOf(screen).isEmpty());
     QVERIFY(m_platform->boxes.isEmpty());
-    QVERIFY(QFile::exists(ProjectFilePath("2027")));
-    QCOMPARE(QFileInfo(ProjectFilePath("2027")).size(), 0);
+    QVERIFY(!QFile::exists(ProjectFilePath("2027")));
     QVERIFY(!screen.findChild<QWidget *>("panAvvio"));
 }
 

@@ -100,7 +100,7 @@ private slots:
     void movesAndTheirEnds();
     void movesFromBeyondTheEndOfAShorterFile_data();
     void movesFromBeyondTheEndOfAShorterFile();
-    void movesOnAMissingFileCreateItEmpty();
+    void movesOnAMissingFileCreateNothing();
     void datePickerWritesOnlyItsOwnField();
     void dateFieldKeys();
     void amountAndParticipantFields();
@@ -526,11 +526,10 @@ void TestReferti::movesFromBeyondTheEndOfAShorterFile()
     QCOMPARE(yearBytes(), before);
 }
 
-void TestReferti::movesOnAMissingFileCreateItEmpty()
+void TestReferti::movesOnAMissingFileCreateNothing()
 {
     click(QStringLiteral("cmdAvanti"));
-    QVERIFY(QFile::exists(m_folder->filePath(yearFile)));
-    QCOMPARE(QFileInfo(m_folder->filePath(yearFile)).size(), 0);
+    QVERIFY(!QFile::exists(m_folder->filePath(yearFile)));
     QCOMPARE(m_platform->boxTexts(), QStringList{expected::emptyArchive});
 }
 

@@ -86,7 +86,7 @@ private slots:
 
     void showingPutsTheFocusOnTheName();
     void enterWalksTheCriteriaInTheirOrder();
-    void searchOnAYearWithoutFileCreatesItEmpty();
+    void searchOnAYearWithoutFileCreatesNothing();
     void criteriaSelectTheCards_data();
     void criteriaSelectTheCards();
     void everyEntryLooksInItsOwnField_data();
@@ -126,7 +126,7 @@ void TestTrovaProgetti::enterWalksTheCriteriaInTheirOrder()
     QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
 }
 
-void TestTrovaProgetti::searchOnAYearWithoutFileCreatesItEmpty()
+void TestTrovaProgetti::searchOnAYearWithoutFileCreatesNothing()
 {
     ui::ScriptedPlatform platform;
     SearchScreen s;
@@ -134,8 +134,7 @@ void TestTrovaProgetti::searchOnAYearWithoutFileCreatesItEmpty()
     QVERIFY(s.lines().isEmpty());
     QCOMPARE(s.child<QLabel>("lblTrovate")->text(),
              QString("Il presente riepilogo contiene 0 schede."));
-    QVERIFY(QFile::exists(yearFile()));
-    QCOMPARE(QFileInfo(yearFile()).size(), 0);
+    QVERIFY(!QFile::exists(yearFile()));
     QVERIFY(platform.boxes.isEmpty());
     QVERIFY(s.child<QWidget>("panContainer")->isVisible());
 }

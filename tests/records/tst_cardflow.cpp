@@ -318,8 +318,8 @@ void TestCardFlow::move(int cards, const QString &label, CardMove arrow, int exp
     QCOMPARE(outcome.clearPosition, clearPosition);
     QVERIFY(!outcome.saved);
     QCOMPARE(boxName(outcome.box), box);
-    // A move only reads; a missing file is created empty.
-    QVERIFY(QFileInfo(folder.filePath(A::fileName())).isFile());
+    // A move only reads: a missing file stays missing.
+    QCOMPARE(QFileInfo::exists(folder.filePath(A::fileName())), cards >= 0);
     QCOMPARE(folder.read(A::fileName()), before);
 }
 

@@ -235,8 +235,7 @@ void TestProjectRecord::yearFilePathIsTheTrimmedYearInTheProgramFolder()
     file.Open();
     QCOMPARE(file.Count(), 0);
     file.Close();
-    QVERIFY(QFileInfo(folder.filePath("2017.prg")).isFile());
-    QCOMPARE(QFileInfo(folder.filePath("2017.prg")).size(), 0);
+    QVERIFY(!QFileInfo::exists(folder.filePath("2017.prg")));
 }
 
 void TestProjectRecord::overwritingARecordLeavesTheOthersUntouched()

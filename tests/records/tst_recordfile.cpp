@@ -73,7 +73,7 @@ class TestRecordFile : public QObject
     Q_OBJECT
 
 private slots:
-    void openCreatesAMissingFileEmpty();
+    void aMissingFileReadsEmptyAndOnlyAWriterCreatesIt();
     void openLeavesAnExistingFileUntouched();
     void aDirectoryInPlaceOfTheFileIsAnAccessError();
     void aFileWithoutRightsIsAnAccessErrorAndStaysAsItWas();
@@ -99,13 +99,19 @@ private slots:
     void aReaderTurnedWriterWaitsForTheOtherReaders();
 };
 
-void TestRecordFile::openCreatesAMissingFileEmpty()
+void TestRecordFile::aMissingFileReadsEmptyAndOnlyAWriterCreatesIt()
 {
     TestFolder folder;
     const QString path = folder.filePath("new.dat");
     RecordFile file(path, RecordSize);
     file.Open();
     QVERIFY(file.isOpen());
+    QCOMPARE(file.Count(), 0);
+    file.Close();
+    // Reading needs no write access and creates nothing; a save creates
+    // the file.
+    QVERIFY(!QFileInfo::exists(path));
+    file.Open(RecordFile::Access::Write);
     QCOMPARE(file.Count(), 0);
     file.Close();
     QVERIFY(QFileInfo(path).isFile());

@@ -108,8 +108,8 @@ void TestDaRinnovare::anEmptyArchiveGivesAnEmptyList()
     QApplication::setActiveWindow(&screen);
     QVERIFY(resultLines(screen).isEmpty());
     QVERIFY(m_platform->boxes.isEmpty());
-    QCOMPARE(QFileInfo(programFilePath("Dipendenti.pro")).size(), 0);
-    QVERIFY(QFile::exists(programFilePath("Dipendenti.pro")));
+    // A list only reads: a missing file is not created.
+    QVERIFY(!QFile::exists(programFilePath("Dipendenti.pro")));
     // No criteria panel and no count line on this screen.
     QVERIFY(!screen.findChild<QWidget *>("panAvvio"));
     QVERIFY(!screen.findChild<QWidget *>("lblTrovate"));

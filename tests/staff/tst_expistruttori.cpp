@@ -290,8 +290,7 @@ void TestExpIstruttori::emptyRegistryShowsAndExportsTenEmptyRows()
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
-    QVERIFY(QFileInfo::exists(m_folder->filePath("Dipendenti.pro")));
-    QCOMPARE(QFileInfo(m_folder->filePath("Dipendenti.pro")).size(), 0);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath("Dipendenti.pro")));
     QCOMPARE(grid->model()->rowCount(), 10);
     for (int row = 0; row < 10; ++row)
         QCOMPARE(rowOf(grid, row), QStringList(26));

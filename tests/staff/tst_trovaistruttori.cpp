@@ -101,7 +101,7 @@ private slots:
     void showingPutsTheFocusOnTheSurname();
     void enterWalksTheCriteriaInTheirOrder();
     void searchWithoutCriteriaListsEveryCard();
-    void searchOnAMissingFileCreatesItEmpty();
+    void searchOnAMissingFileCreatesNothing();
     void criteriaSelectTheCards_data();
     void criteriaSelectTheCards();
     void everyEntryLooksInItsOwnField_data();
@@ -162,7 +162,7 @@ void TestTrovaIstruttori::searchWithoutCriteriaListsEveryCard()
     QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>("txtTrova"));
 }
 
-void TestTrovaIstruttori::searchOnAMissingFileCreatesItEmpty()
+void TestTrovaIstruttori::searchOnAMissingFileCreatesNothing()
 {
     ui::ScriptedPlatform platform;
     SearchScreen s(ModeStaff);
@@ -170,8 +170,7 @@ void TestTrovaIstruttori::searchOnAMissingFileCreatesItEmpty()
     QVERIFY(s.lines().isEmpty());
     QCOMPARE(s.child<QLabel>("lblTrovate")->text(),
              QString("Il presente riepilogo contiene 0 schede."));
-    QVERIFY(QFile::exists(programFilePath("Dipendenti.pro")));
-    QCOMPARE(QFileInfo(programFilePath("Dipendenti.pro")).size(), 0);
+    QVERIFY(!QFile::exists(programFilePath("Dipendenti.pro")));
     QVERIFY(platform.boxes.isEmpty());
 }
 

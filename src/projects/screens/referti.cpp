@@ -619,6 +619,8 @@ void TfrmReferti::showOutcome(const CardOutcome<ProjectRecord> &outcome)
         m_shownCard = outcome.saved;
         m_position->setText(QString::number(outcome.position));
     }
+    for (const QString &notice : outcome.notices)
+        ui::show(ui::BoxKind::Warning, notice);
     if (outcome.box)
         ui::show(outcome.box->kind, outcome.box->text);
 }

@@ -648,6 +648,8 @@ void TfrmIstruttori::showOutcome(const CardOutcome<StaffRecord> &outcome)
         m_shownCard = outcome.saved;
         m_lblPosizione->setText(QString::number(outcome.position));
     }
+    for (const QString &notice : outcome.notices)
+        ui::show(ui::BoxKind::Warning, notice);
     if (outcome.box)
         ui::show(outcome.box->kind, outcome.box->text);
 }

@@ -1,0 +1,292 @@
+#include "records/regularfile.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace regularfile {
+
+namespace {
+
+QByteArray systemName(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+void report(Refusal *refusal, int *error, Refusal why, int code)
+{
+    if (refusal)
+        *refusal = why;
+    if (error)
+        *error = code;
+    errno = code;
+}
+
+// The refusal for a name that O_EXCL found taken, or O_NOFOLLOW a link.
+Refusal takenBy(const QString &path)
+{
+    const Refusal there = whatIsAt(path);
+    return there == Refusal::None || there == Refusal::Missing ? Refusal::Other : there;
+}
+
+int writeAll(int fd, const char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(fd, data + done, size_t(size - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written == 0 ? ENOSPC : errno;
+        done += written;
+    }
+    return 0;
+}
+
+} // namespace
+
+Refusal refusalOf(int error)
+{
+    switch (error) {
+    case 0:
+        return Refusal::None;
+    case ENOENT:
+        return Refusal::Missing;
+    case ELOOP:
+        return Refusal::Link;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return Refusal::NotRegular;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Refusal::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Refusal::NoRights;
+    default:
+        return Refusal::Other;
+    }
+}
+
+int openRegular(const QString &path, Use use, Refusal *refusal, int *error)
+{
+    int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    switch (use) {
+    case Use::Read:
+        flags |= O_RDONLY;
+        break;
+    case Use::ReadWrite:
+        flags |= O_RDWR;
+        break;
+    case Use::ReadWriteCreate:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    }
+    const int fd = ::open(systemName(path).constData(), flags, 0666);
+    if (fd < 0) {
+        const int code = errno;
+        // Where the system says ELOOP for a link, it may also say so for a
+        // path with too many links on the way; either way it is refused.
+        report(refusal, error, code == ELOOP ? Refusal::Link : refusalOf(code), code);
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int code = errno;
+        ::close(fd);
+        report(refusal, error, Refusal::NotRegular, code == 0 ? ENXIO : code);
+        return -1;
+    }
+    const int statusFlags = ::fcntl(fd, F_GETFL);
+    if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+        const int code = errno;
+        ::close(fd);
+        report(refusal, error, Refusal::Other, code);
+        return -1;
+    }
+    report(refusal, error, Refusal::None, 0);
+    return fd;
+}
+
+int createExclusive(const QString &path, unsigned mode, Refusal *refusal, int *error)
+{
+    const int fd = ::open(systemName(path).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(mode));
+    if (fd >= 0) {
+        report(refusal, error, Refusal::None, 0);
+        return fd;
+    }
+    const int code = errno;
+    Refusal why = refusalOf(code);
+    if (code == EEXIST || code == ELOOP)
+        why = takenBy(path);
+    else if (why == Refusal::NoRights)
+        why = Refusal::FolderReadOnly; // a new name is the folder's to give
+    report(refusal, error, why, code);
+    return -1;
+}
+
+Refusal whatIsAt(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(systemName(path).constData(), &status) != 0)
+        return errno == ENOENT ? Refusal::Missing : Refusal::Other;
+    if (S_ISLNK(status.st_mode))
+        return Refusal::Link;
+    return S_ISREG(status.st_mode) ? Refusal::None : Refusal::NotRegular;
+}
+
+bool sameFile(int fd, const QString &path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(systemName(path).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool renameToNewName(const QString &from, const QString &to)
+{
+    const QByteArray source = systemName(from);
+    const QByteArray target = systemName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without that rename: link() never replaces what holds
+    // the new name either.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+}
+
+QString freeNameBeside(const QString &path, const QString &suffix)
+{
+    QString name = path + suffix;
+    for (int number = 2; whatIsAt(name) != Refusal::Missing && number < 10000; ++number)
+        name = path + QStringLiteral("-%1").arg(number) + suffix;
+    return name;
+}
+
+bool copyIntoNewFile(int fd, qint64 offset, qint64 length, const QString &path)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(length - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO;
+            return false;
+        }
+        done += got;
+    }
+    const int copy = createExclusive(path, 0600, nullptr);
+    if (copy < 0)
+        return false;
+    struct stat source {};
+    if (::fstat(fd, &source) == 0)
+        ::fchmod(copy, source.st_mode & 0666); // as readable as the archive, no more
+    int error = writeAll(copy, bytes.constData(), length);
+    if (error == 0 && ::fsync(copy) != 0)
+        error = errno;
+    ::close(copy);
+    if (error != 0) {
+        ::unlink(systemName(path).constData());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+Replacement::Replacement(QString path) : m_path(std::move(path)) {}
+
+Replacement::~Replacement()
+{
+    if (m_file.isOpen())
+        cancel();
+}
+
+bool Replacement::open()
+{
+    const Refusal there = whatIsAt(m_path);
+    if (there == Refusal::Link || there == Refusal::NotRegular) {
+        m_refusal = there;
+        return false;
+    }
+    struct stat old {};
+    const bool hadOld = there == Refusal::None && ::lstat(systemName(m_path).constData(), &old) == 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = m_path + QStringLiteral(".%1.tmp").arg(
+                                 QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        Refusal why = Refusal::None;
+        const int fd = createExclusive(name, 0666, &why);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            m_refusal = why;
+            return false;
+        }
+        if (hadOld)
+            ::fchmod(fd, old.st_mode & 07777); // the new version keeps the old one's rights
+        if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            ::unlink(systemName(name).constData());
+            m_refusal = Refusal::Other;
+            return false;
+        }
+        m_temporary = name;
+        return true;
+    }
+    m_refusal = Refusal::Other;
+    return false;
+}
+
+bool Replacement::commit()
+{
+    if (!m_file.isOpen())
+        return false;
+    const bool durable = m_file.error() == QFileDevice::NoError && ::fsync(m_file.handle()) == 0;
+    const int code = durable ? 0 : (errno != 0 ? errno : EIO);
+    m_file.close();
+    if (!durable) {
+        m_refusal = refusalOf(code) == Refusal::DiskFull ? Refusal::DiskFull : Refusal::Other;
+        ::unlink(systemName(m_temporary).constData());
+        return false;
+    }
+    // Whatever came to stand at the name meanwhile, rename() replaces the
+    // name itself and writes nothing through it; the check is for the user.
+    const Refusal there = whatIsAt(m_path);
+    if (there == Refusal::Link || there == Refusal::NotRegular) {
+        m_refusal = there;
+        ::unlink(systemName(m_temporary).constData());
+        return false;
+    }
+    if (::rename(systemName(m_temporary).constData(), systemName(m_path).constData()) != 0) {
+        m_refusal = refusalOf(errno);
+        ::unlink(systemName(m_temporary).constData());
+        return false;
+    }
+    return true;
+}
+
+void Replacement::cancel()
+{
+    m_file.close();
+    if (!m_temporary.isEmpty())
+        ::unlink(systemName(m_temporary).constData());
+    m_temporary.clear();
+}
+
+} // namespace regularfile
