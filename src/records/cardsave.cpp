@@ -1,5 +1,6 @@
 #include "records/cardsave.h"
 
+#include "records/archiveletters.h"
 #include "records/texthelpers.h"
 
 QString cardChangedMeanwhileQuestion()
@@ -10,6 +11,55 @@ QString cardChangedMeanwhileQuestion()
         "Salvare comunque le proprie modifiche al posto di quelle dell'altro utente?\r\n\r\n"
         "Rispondendo No, la scheda mostra la versione dell'altro utente e le proprie modifiche "
         "non salvate vanno perse.");
+}
+
+QString cardChangedAgainQuestion()
+{
+    return QStringLiteral(
+        "Attenzione: mentre questa domanda era aperta l'altro utente ha salvato di nuovo la scheda "
+        "in archivio, con altre modifiche.\r\n\r\n"
+        "Salvare comunque le proprie modifiche al posto della sua ultima versione?\r\n\r\n"
+        "Rispondendo No, la scheda mostra l'ultima versione dell'altro utente e le proprie modifiche "
+        "non salvate vanno perse.");
+}
+
+QString unsavedChangesQuestion()
+{
+    return QStringLiteral(
+        "La scheda corrente contiene modifiche non ancora salvate in archivio.\r\n\r\n"
+        "Salvarle prima di procedere?\r\n\r\n"
+        "S\u00ec: salva la scheda e procede. No: procede e le modifiche vanno perse. "
+        "Annulla: resta sulla scheda corrente.");
+}
+
+std::optional<QString> fieldStorageProblem(const QString &caption, const QString &text, int maxLength,
+                                           bool isAmount)
+{
+    if (isAmount && !IsReadableAmount(text))
+        return QStringLiteral("Attenzione: il campo \"%1\" contiene \"%2\", che non \u00e8 un importo valido."
+                              "\r\n\r\nPer poter salvare la scheda \u00e8 necessario indicare un importo "
+                              "nella forma 1250,50.")
+            .arg(caption, Trim(text));
+    if (!fitsArchive(text))
+        return QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che l'archivio non pu\u00f2 "
+                              "conservare.\r\n\r\nPer poter salvare la scheda \u00e8 necessario sostituirli.")
+            .arg(caption);
+    if (text.size() > maxLength)
+        return QStringLiteral("Attenzione: il campo \"%1\" contiene %2 caratteri, ma l'archivio ne pu\u00f2 "
+                              "conservare al massimo %3.\r\n\r\nPer poter salvare la scheda \u00e8 necessario "
+                              "accorciarlo.")
+            .arg(caption)
+            .arg(text.size())
+            .arg(maxLength);
+    return std::nullopt;
+}
+
+QString fieldCaption(const QString &label)
+{
+    QString caption = label;
+    if (const qsizetype colon = caption.indexOf(u':'); colon >= 0)
+        caption.truncate(colon);
+    return Trim(caption);
 }
 
 qint64 cardPosition(const QString &label)

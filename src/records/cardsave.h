@@ -54,18 +54,19 @@ CardSave<Record> saveCard(TypedRecordFile<Record> &file, qint64 position, const 
 }
 
 // A save as the user meets it: when another person saved the card meanwhile,
-// `saveOverTheirs` asks the user; yes saves over the card they saved (and
-// asks again should a third save have come in the meantime), no answers
-// ChangedMeanwhile with their card. `openFile` makes the file object of each
-// attempt.
+// `saveOverTheirs(again)` asks the user; yes saves over the card they saved,
+// no answers ChangedMeanwhile with their card. Should they have saved once
+// more while the question was open, the user is asked again, with `again`
+// true: the answer given was about a card that is no longer the stored one.
+// `openFile` makes the file object of each attempt.
 template <class Record, class OpenFile, class Ask>
 CardSave<Record> saveCardOrAsk(OpenFile openFile, qint64 position, const Record &card,
                                std::optional<Record> shown, Ask saveOverTheirs)
 {
-    for (;;) {
+    for (bool again = false;; again = true) {
         auto file = openFile();
         CardSave<Record> save = saveCard(file, position, card, shown);
-        if (save.outcome != CardSave<Record>::ChangedMeanwhile || !saveOverTheirs())
+        if (save.outcome != CardSave<Record>::ChangedMeanwhile || !saveOverTheirs(again))
             return save;
         shown = save.inFile;
     }
@@ -87,3 +88,29 @@ qint64 cardPosition(const QString &label);
 // saves the user's own card over theirs; No shows theirs, the user's edits
 // dropped.
 QString cardChangedMeanwhileQuestion();
+// Said when the other person saved the card again while that question was
+// open. Both questions answer No on Enter: No keeps the other person's card.
+QString cardChangedAgainQuestion();
+// The question a card screen asks before it shows another card, a new card
+// or closes while the card on screen holds changes not saved.
+QString unsavedChangesQuestion();
+
+// Why a field of the card on screen cannot be saved as it shows, if it
+// cannot: the archive would keep less of it than the field shows (a text
+// longer than the record field, an amount lengthened when it was left), a
+// letter the archive cannot hold, or (`isAmount`, for an amount the user
+// changed) an amount the amount rule cannot read.
+// `caption` names the field as its label does; `text` is what a save stores
+// (trimmed where the card trims). The message asks for the change.
+std::optional<QString> fieldStorageProblem(const QString &caption, const QString &text, int maxLength,
+                                           bool isAmount);
+// A field's label as a message names it: "Compenso totale: €" -> "Compenso totale".
+QString fieldCaption(const QString &label);
+
+// Whether the card on screen holds something a move would drop: it differs,
+// as the archive would store it, from the card as it was put on screen.
+template <class Record>
+bool hasUnsavedChanges(const Record &onScreen, const Record &asPutOnScreen)
+{
+    return asStored(onScreen) != asStored(asPutOnScreen);
+}

@@ -340,6 +340,14 @@ QString NormalizeAmount(const QString &text)
     return result;
 }
 
+bool IsReadableAmount(const QString &text)
+{
+    if (Trim(text).isEmpty())
+        return true;
+    const std::optional<double> value = ParseAmountNumber(text);
+    return value && std::isfinite(RoundTo(*value, 4));
+}
+
 QString AmountFromPaste(const QString &pasted)
 {
     QString text;

@@ -42,6 +42,9 @@ std::optional<double> ParseAmountNumber(QStringView s);
 // The text an amount field takes when it is left (12 -> 12,00, ,5 -> 0,50,
 // 12,34567 -> 12,3457, anything unreadable -> 0,00).
 QString NormalizeAmount(const QString &text);
+// Whether NormalizeAmount reads the text as the amount written: an empty
+// text, or a number it can round. Any other text it would turn into 0,00.
+bool IsReadableAmount(const QString &text);
 // A pasted amount read as people write amounts: the euro sign and blanks go,
 // thousands dots go ("1.250,50", "1.250"), and a lone point followed by one
 // or two digits is the decimal separator ("1250.50", "12.5"). What is left

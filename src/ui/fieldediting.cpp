@@ -1,6 +1,7 @@
 #include "ui/fieldediting.h"
 
 #include "art/look.h"
+#include "records/archiveletters.h"
 #include "records/texthelpers.h"
 
 #include <QApplication>
@@ -19,6 +20,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <utility>
 
 namespace ui {
 
@@ -254,6 +259,158 @@ void FieldEditing::typingLimit(QLineEdit *field, int limit)
     behaviourOf(field).typingLimit = limit;
 }
 
+void FieldEditing::keepsToArchive(QWidget *field, int limit, bool dropsBlanks)
+{
+    Behaviour &behaviour = behaviourOf(field);
+    behaviour.archiveLimit = limit;
+    behaviour.dropsBlanks = dropsBlanks;
+    QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        edit = combo->lineEdit();
+    if (edit) {
+        if (edit == field)
+            typingLimit(edit, limit);
+        m_lastTexts.insert(edit, edit->text());
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { m_lastTexts.insert(edit, edit->text()); });
+        connect(edit, &QLineEdit::textEdited, this, [this, field, edit] { fitLineEdit(field, edit); });
+        connect(edit, &QObject::destroyed, this, [this, edit] { m_lastTexts.remove(edit); });
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
+        connect(memo->document(), &QTextDocument::contentsChange, this,
+                [this, memo](int position, int, int added) {
+                    if (!m_putting && !m_fitting && added > 0)
+                        m_memoChanges.insert(memo, {position, added});
+                });
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, field, memo] {
+            const auto change = m_memoChanges.take(memo);
+            if (change.second > 0)
+                fitMemo(field, memo, change.first, change.second);
+        });
+    }
+}
+
+void FieldEditing::putText(QWidget *field, const QString &text)
+{
+    const bool wasPutting = std::exchange(m_putting, true);
+    setTextOf(field, text);
+    m_putting = wasPutting;
+}
+
+namespace {
+
+int storedLength(QStringView text, bool lineBreaksCountTwo)
+{
+    return int(text.size() + (lineBreaksCountTwo ? text.count(u'\n') : 0));
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+QString FieldEditing::fitInserted(const Behaviour &behaviour, const QString &before, const QString &inserted,
+                                  const QString &after, bool lineBreaksCountTwo)
+{
+    const ArchiveLetters letters = toArchiveLetters(inserted);
+    QString kept;
+    for (const QChar c : letters.text) {
+        if (behaviour.keyFilter == Behaviour::Digits && !isDigit(c))
+            continue;
+        if (behaviour.keyFilter == Behaviour::Amount && !isAmountCharacter(c))
+            continue;
+        if (behaviour.dropsBlanks && c.isSpace())
+            continue;
+        kept += c;
+    }
+    const int room = std::max(0, behaviour.archiveLimit - storedLength(before, lineBreaksCountTwo)
+                                     - storedLength(after, lineBreaksCountTwo));
+    bool cut = false;
+    while (storedLength(kept, lineBreaksCountTwo) > room) {
+        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
+        cut = true;
+    }
+    if (m_hintBar && !letters.changes.isEmpty())
+        m_hintBar->setText(archiveLettersHint(letters.changes));
+    else if (m_hintBar && cut)
+        m_hintBar->setText(fieldLimitHint(behaviour.archiveLimit));
+    return kept;
+}
+
+void FieldEditing::fitLineEdit(QWidget *field, QLineEdit *edit)
+{
+    if (m_fitting || m_putting)
+        return;
+    const QString before = m_lastTexts.value(edit);
+    const QString now = edit->text();
+    // The text put in ends at the cursor; around it, what was there before.
+    const qsizetype cursor = edit->cursorPosition();
+    qsizetype suffix = 0;
+    while (suffix < before.size() && suffix < now.size() - cursor
+           && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+        ++suffix;
+    qsizetype prefix = 0;
+    while (prefix < before.size() - suffix && prefix < now.size() - suffix && before[prefix] == now[prefix])
+        ++prefix;
+    const QString inserted = now.mid(prefix, now.size() - prefix - suffix);
+    if (inserted.isEmpty())
+        return;
+    const QString head = now.left(prefix);
+    const QString tail = now.right(suffix);
+    const QString fitted = fitInserted(m_behaviours.value(field), head, inserted, tail, false);
+    if (fitted == inserted)
+        return;
+    const bool wasFitting = std::exchange(m_fitting, true);
+    edit->setText(head + fitted + tail);
+    edit->setCursorPosition(int(prefix + fitted.size()));
+    m_fitting = wasFitting;
+}
+
+void FieldEditing::fitMemo(QWidget *field, QPlainTextEdit *memo, int position, int added)
+{
+    const QString text = memo->toPlainText();
+    if (position + added > text.size())
+        return;
+    const QString inserted = text.mid(position, added);
+    const QString fitted = fitInserted(m_behaviours.value(field), text.left(position), inserted,
+                                       text.mid(position + added), true);
+    if (fitted == inserted)
+        return;
+    const bool wasFitting = std::exchange(m_fitting, true);
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.insertText(fitted);
+    memo->setTextCursor(cursor);
+    m_fitting = wasFitting;
+}
+
+bool FieldEditing::normalizeAmount(QWidget *field)
+{
+    const QString text = textOf(field);
+    if (!IsReadableAmount(text)) {
+        if (m_hintBar)
+            m_hintBar->setText(unreadableAmountHint(Trim(text)));
+        return false;
+    }
+    setTextOf(field, NormalizeAmount(text));
+    return true;
+}
+
+QString fieldLimitHint(int limit)
+{
+    return QStringLiteral("Attenzione: il campo contiene al massimo %1 caratteri; il testo in pi\u00f9 non "
+                          "\u00e8 stato inserito.")
+        .arg(limit);
+}
+
+QString unreadableAmountHint(const QString &text)
+{
+    return QStringLiteral("Attenzione: \"%1\" non \u00e8 un importo valido; correggerlo prima di salvare "
+                          "la scheda.")
+        .arg(text);
+}
+
 QString FieldEditing::textOf(const QWidget *field)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(field))
@@ -383,6 +540,18 @@ bool FieldEditing::handleAmountEntry(QLineEdit *edit, const Behaviour &behaviour
         }
         return false;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A click into the empty amount selects it, so that what is typed
+        // replaces it wherever the click fell ("0,00" with 1250 typed at its
+        // start would read as 12500).
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || Trim(edit->text()) != QStringLiteral("0,00"))
+            return false;
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        return true;
+    }
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection where the system keeps one.
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -436,7 +605,7 @@ bool FieldEditing::eventFilter(QObject *watched, QEvent *event)
         if (behaviour.zeroWhenEmpty && Trim(textOf(field)).isEmpty())
             setTextOf(field, QStringLiteral("0"));
         if (behaviour.normalizeAmount)
-            setTextOf(field, NormalizeAmount(textOf(field)));
+            normalizeAmount(field);
         break;
     case QEvent::Move:
     case QEvent::Resize:

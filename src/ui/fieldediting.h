@@ -85,8 +85,21 @@ public:
     // The most characters the user may type into the field. A text the
     // program puts in (a normalised amount, a stored card) shows whole,
     // however long; while it is longer than the limit, typing adds nothing.
-    // Pasted text is not limited: the record cuts it when the card is saved.
+    // Pasted text is not limited (keepsToArchive limits it on the cards).
     void typingLimit(QLineEdit *field, int limit);
+    // A card field: whatever the user puts in, typed, pasted, dropped or
+    // composed, is kept to what its archive field stores, so that the field
+    // never shows what a save would not keep. Letters the archive cannot hold
+    // become their nearest letter (the hint bar says which); digits-only and
+    // amount fields take their characters only, as typing does; a field that
+    // `dropsBlanks` takes none; and nothing goes in beyond `limit`
+    // characters (a line break of a multi-line field counts two: it is
+    // stored as CR LF), which the hint bar says too. A single-line field
+    // takes the limit as its typing limit.
+    void keepsToArchive(QWidget *field, int limit, bool dropsBlanks = false);
+    // Puts a text into a field as the program does (a stored card, a reset):
+    // shown whole, as it is.
+    void putText(QWidget *field, const QString &text);
 
     HintBar *hintBar() const { return m_hintBar; }
 
@@ -108,6 +121,8 @@ private:
         bool normalizeAmount = false;
         bool clearsHint = false;
         int typingLimit = 0; // 0: the field's own maximum length
+        int archiveLimit = 0; // keepsToArchive; 0: not kept
+        bool dropsBlanks = false;
     };
     Behaviour &behaviourOf(QWidget *field);
     bool filterKey(QWidget *field, Behaviour &behaviour, class QKeyEvent *event);
@@ -119,11 +134,31 @@ private:
     void showAmountMenu(QLineEdit *edit, const QPoint &globalPosition);
     // The one highlight on view is the field's that has the focus.
     void followFocus(QWidget *now);
+    // What of the text put in between `before` and `after` the field keeps;
+    // what the user is told goes to the hint bar.
+    QString fitInserted(const Behaviour &behaviour, const QString &before, const QString &inserted,
+                        const QString &after, bool lineBreaksCountTwo);
+    void fitLineEdit(QWidget *field, QLineEdit *edit);
+    void fitMemo(QWidget *field, class QPlainTextEdit *memo, int position, int added);
+    // An amount field left with a text the amount rule cannot read keeps it
+    // and says so; true when the text was read.
+    bool normalizeAmount(QWidget *field);
 
     QWidget *m_screen;
     HintBar *m_hintBar;
     QHash<QObject *, Behaviour> m_behaviours;
+    // The text of each kept single-line field after its last change.
+    QHash<QObject *, QString> m_lastTexts;
+    // The change of each kept multi-line field still to be fitted.
+    QHash<QObject *, QPair<int, int>> m_memoChanges;
+    bool m_putting = false; // the program puts a text in
+    bool m_fitting = false; // the conventions themselves change a text
 };
+
+// The hint bar's words when a field keeps only part of what was put in.
+QString fieldLimitHint(int limit);
+// ... and when an amount field is left with a text that is no amount.
+QString unreadableAmountHint(const QString &text);
 
 // The 112 province codes of the province fields, in their order.
 const QStringList &provinceCodes();

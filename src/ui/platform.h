@@ -21,6 +21,9 @@ namespace ui {
 
 enum class FileChoice { Picked, Cancelled, Failed };
 
+// The answers of a question that offers Yes, No and Cancel.
+enum class Answer { Yes, No, Cancel };
+
 struct FileDialogResult {
     FileChoice choice = FileChoice::Cancelled;
     QString path;
@@ -36,8 +39,14 @@ public:
     // A typed box (warning, information, error) with OK and Cancel; either
     // button only closes it.
     virtual void dialog(BoxKind kind, const QString &text) = 0;
-    // A Yes/No question; true for Yes.
+    // A Yes/No question; true for Yes. Enter answers Yes.
     virtual bool question(const QString &text) = 0;
+    // A Yes/No question whose answer on Enter is No: for a Yes that cannot
+    // be taken back.
+    virtual bool questionDefaultNo(const QString &text) = 0;
+    // A question with Yes, No and Cancel ("Sì", "No", "Annulla"); Enter
+    // answers Yes, Escape Cancel.
+    virtual Answer questionWithCancel(const QString &text) = 0;
     // An input box; nothing when the user cancels.
     virtual std::optional<QString> inputBox(const QString &caption, const QString &prompt,
                                             const QString &initial) = 0;
@@ -63,6 +72,8 @@ inline void warning(const QString &text) { platform().dialog(BoxKind::Warning, t
 inline void information(const QString &text) { platform().dialog(BoxKind::Information, text); }
 inline void error(const QString &text) { platform().dialog(BoxKind::Error, text); }
 inline bool question(const QString &text) { return platform().question(text); }
+inline bool questionDefaultNo(const QString &text) { return platform().questionDefaultNo(text); }
+inline Answer questionWithCancel(const QString &text) { return platform().questionWithCancel(text); }
 // The box a rule names: a plain box has OK only, the typed ones OK and Cancel.
 inline void show(BoxKind kind, const QString &text)
 {

@@ -48,8 +48,26 @@ void ScriptedPlatform::dialog(BoxKind kind, const QString &text)
 
 bool ScriptedPlatform::question(const QString &text)
 {
-    boxes.append({BoxKind::Plain, text, QStringLiteral("Yes|No")});
+    boxes.append({BoxKind::Plain, text, QStringLiteral("Yes|No"), QStringLiteral("Yes")});
+    if (!whileAsking.isEmpty())
+        whileAsking.dequeue()();
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+}
+
+bool ScriptedPlatform::questionDefaultNo(const QString &text)
+{
+    boxes.append({BoxKind::Plain, text, QStringLiteral("Yes|No"), QStringLiteral("No")});
+    if (!whileAsking.isEmpty())
+        whileAsking.dequeue()();
+    return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+}
+
+Answer ScriptedPlatform::questionWithCancel(const QString &text)
+{
+    boxes.append({BoxKind::Plain, text, QStringLiteral("Yes|No|Cancel"), QStringLiteral("Yes")});
+    if (!whileAsking.isEmpty())
+        whileAsking.dequeue()();
+    return choiceAnswers.isEmpty() ? Answer::Cancel : choiceAnswers.dequeue();
 }
 
 std::optional<QString> ScriptedPlatform::inputBox(const QString &caption, const QString &prompt,

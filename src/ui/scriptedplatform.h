@@ -20,7 +20,8 @@ public:
     struct Box {
         BoxKind kind;
         QString text;
-        QString buttons; // "OK", "OK|Cancel" or "Yes|No"
+        QString buttons; // "OK", "OK|Cancel", "Yes|No" or "Yes|No|Cancel"
+        QString defaultButton = {}; // the button Enter presses in a question
     };
 
     ScriptedPlatform();
@@ -35,6 +36,11 @@ public:
     // Answers, taken in order; when a queue is empty: No, cancel, cancel,
     // cancel, and a modal screen simply closes.
     QQueue<bool> questionAnswers;
+    // The answers of the questions with Cancel; Cancel when empty.
+    QQueue<Answer> choiceAnswers;
+    // Each runs while the next question is on view, before it is answered
+    // (another person saving meanwhile, say).
+    QQueue<std::function<void()>> whileAsking;
     QQueue<std::optional<QString>> inputAnswers;
     QQueue<FileDialogResult> fileAnswers;
     // Each entry answers a print dialog: a non-empty path confirms it,
@@ -64,6 +70,8 @@ public:
     void message(const QString &text) override;
     void dialog(BoxKind kind, const QString &text) override;
     bool question(const QString &text) override;
+    bool questionDefaultNo(const QString &text) override;
+    Answer questionWithCancel(const QString &text) override;
     std::optional<QString> inputBox(const QString &caption, const QString &prompt,
                                     const QString &initial) override;
     FileDialogResult openFileDialog(const QString &title, const QString &filter) override;

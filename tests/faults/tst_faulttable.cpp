@@ -29,7 +29,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -567,8 +569,21 @@ void TestFaultTable::randomBytesAreShownAsCardsAndOnlyTheSavedCardChanges()
         setField(QStringLiteral("txtPreavviso"), QStringLiteral("0"));
     }
     click(card(), QStringLiteral("cmdSalva"));
+    // A random card shows texts longer than the archive keeps and amounts
+    // that are none: the save names each, and the user puts it right.
+    for (int fixes = 0; fixes < ProjectRecord::FieldCount && m_platform->lastBox().kind == ui::BoxKind::Warning;
+         ++fixes) {
+        QWidget *named = QApplication::focusWidget();
+        QVERIFY(named);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(named))
+            memo->setPlainText(QStringLiteral("1"));
+        else
+            static_cast<QLineEdit *>(named)->setText(QStringLiteral("1"));
+        m_platform->clear();
+        click(card(), QStringLiteral("cmdSalva"));
+    }
     QCOMPARE(m_platform->boxes.size(), 1);
-    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
+    QVERIFY2(m_platform->lastBox().kind == ui::BoxKind::Information, qPrintable(m_platform->lastBox().text));
     const QByteArray after = m_folder->read(name);
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(2 * size), before.left(2 * size));

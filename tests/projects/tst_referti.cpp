@@ -36,6 +36,16 @@ using namespace ProjectField;
 
 namespace {
 
+const QString unsavedQuestion = QStringLiteral(
+    "La scheda corrente contiene modifiche non ancora salvate in archivio.\r\n\r\n"
+    "Salvarle prima di procedere?\r\n\r\n"
+    "Sì: salva la scheda e procede. No: procede e le modifiche vanno perse. "
+    "Annulla: resta sulla scheda corrente.");
+
+}
+
+namespace {
+
 constexpr qint64 RecordSize = ProjectRecord::Size;
 
 const QString yearFile = QStringLiteral("2017.prg");
@@ -463,10 +473,11 @@ void TestReferti::movesAndTheirEnds()
     writeCards(cards);
     if (from > 0)
         showStored(from - 1);
-    // An edit that a move drops without asking.
+    // An edit: a move that shows a card asks first; answered No, it is dropped.
     QTest::keyClicks(edit(QStringLiteral("txtNome")), QStringLiteral(" (modificato)"));
     const QString nameBefore = edit(QStringLiteral("txtNome"))->text();
     const bool moves = expected != (from > 0 ? QString::number(from) : QString());
+    m_platform->choiceAnswers.enqueue(ui::Answer::No);
 
     click(arrow);
 
@@ -476,7 +487,7 @@ void TestReferti::movesAndTheirEnds()
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
         QCOMPARE(m_platform->lastBox().text, expected::emptyArchive);
     } else {
-        QVERIFY(m_platform->boxes.isEmpty());
+        QCOMPARE(m_platform->boxTexts(), moves ? QStringList{unsavedQuestion} : QStringList());
     }
     if (moves)
         QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Progetto ") + expected);
@@ -505,6 +516,8 @@ void TestReferti::movesFromBeyondTheEndOfAShorterFile()
     writeCards(3);
     const QByteArray before = yearBytes();
     QTest::keyClicks(edit(QStringLiteral("txtNome")), QStringLiteral(" (modificato)"));
+    // Dropped when a card is shown (the question answered No).
+    m_platform->choiceAnswers.enqueue(ui::Answer::No);
 
     click(arrow);
 
@@ -521,7 +534,7 @@ void TestReferti::movesFromBeyondTheEndOfAShorterFile()
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
         QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     } else {
-        QVERIFY(m_platform->boxes.isEmpty());
+        QCOMPARE(m_platform->boxTexts(), expected > 0 ? QStringList{unsavedQuestion} : QStringList());
     }
     QCOMPARE(yearBytes(), before);
 }
@@ -764,7 +777,10 @@ void TestReferti::pickFromAListBringsTheCardOfTheYear()
         QVERIFY(!list.isVisible());
     });
     edit(QStringLiteral("txtNome"))->setText(QStringLiteral("modifica non salvata"));
+    // The pick asks about the unsaved change; No drops it.
+    m_platform->choiceAnswers.enqueue(ui::Answer::No);
     click(button);
+    QCOMPARE(m_platform->boxTexts(), QStringList{unsavedQuestion});
 
     QCOMPARE(m_platform->modalScreens, QStringList{screen});
     QVERIFY(listed.contains(QStringLiteral("Progetto 1")));
@@ -773,7 +789,7 @@ void TestReferti::pickFromAListBringsTheCardOfTheYear()
     QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Progetto 3"));
     QCOMPARE(memo(QStringLiteral("txtFasi"))->toPlainText(), QStringLiteral("Avvio\nChiusura"));
     QCOMPARE(control<QLabel>(QStringLiteral("lblFile01"))->text(), QStringLiteral("/tmp/piano 3.pdf"));
-    QVERIFY(m_platform->boxes.isEmpty());
+    QCOMPARE(m_platform->boxTexts(), QStringList{unsavedQuestion});
 
     // The card shown is the stored one: the arrows go on from it.
     click(QStringLiteral("cmdIndietro"));

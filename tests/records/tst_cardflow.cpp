@@ -389,7 +389,7 @@ void TestCardFlow::save(const QString &label, bool otherSavedMeanwhile, bool ans
     const Record mine = A::card(QStringLiteral("Mia"));
     int asked = 0;
 
-    const CardOutcome<Record> outcome = saveCardOnScreen(&A::open, label, mine, shown, [&] {
+    const CardOutcome<Record> outcome = saveCardOnScreen(&A::open, label, mine, shown, [&](bool) {
         ++asked;
         return answer;
     }, testBoxes);
@@ -502,7 +502,7 @@ void TestCardFlow::unopenable(bool saving)
 
     const CardOutcome<Record> outcome =
         saving ? saveCardOnScreen(&A::open, QStringLiteral("2"), A::card(QStringLiteral("Mia")),
-                                  std::optional<Record>(), [] { return true; }, testBoxes)
+                                  std::optional<Record>(), [](bool) { return true; }, testBoxes)
                : moveCard(&A::open, CardMove::Last, QStringLiteral("2"), testBoxes);
 
     QCOMPARE(boxName(outcome.box), saving ? QStringLiteral("save failed") : QStringLiteral("move failed"));
@@ -542,7 +542,7 @@ void TestCardFlow::busy(bool saving)
         QVERIFY(holder.waitFor(QStringLiteral("held")));
         outcome = saving ? saveCardOnScreen(&A::open, QStringLiteral("2"),
                                             A::card(QStringLiteral("Mia")), std::optional<Record>(),
-                                            [] { return true; }, testBoxes)
+                                            [](bool) { return true; }, testBoxes)
                          : moveCard(&A::open, CardMove::Next, QStringLiteral("2"), testBoxes);
     }
     FileLock::setPatience(0ms);

@@ -84,13 +84,16 @@ void TestCardSave::theFileDecidesWhetherTheUserIsAsked()
     const std::optional<StaffRecord> shown =
         shownKnown ? std::optional<StaffRecord>(card("Due")) : std::nullopt;
     int asked = 0;
+    bool againSeen = false;
     const CardSave<StaffRecord> save = saveCardOrAsk(
-        [] { return StaffFile(); }, position, card("Mio"), shown, [&] {
+        [] { return StaffFile(); }, position, card("Mio"), shown, [&](bool again) {
+            againSeen = againSeen || again;
             ++asked;
             return answer;
         });
 
     QCOMPARE(asked, questions);
+    QVERIFY(!againSeen);
     QCOMPARE(int(save.outcome), outcome);
     QCOMPARE(save.position, position == 0 ? qint64(4) : position);
     QCOMPARE(storedAt(1).value(Cognome), storedAtTwo);
@@ -105,9 +108,12 @@ void TestCardSave::aSaveThatCameInWhileTheUserWasAskedIsAskedAboutToo()
     TestFolder folder;
     store({card("Uno"), card("Loro")});
     int asked = 0;
+    QList<bool> agains;
     const CardSave<StaffRecord> save = saveCardOrAsk(
-        [] { return StaffFile(); }, 2, card("Mio"), std::optional<StaffRecord>(card("Due")), [&] {
-            // While the first question is up, a third person saves.
+        [] { return StaffFile(); }, 2, card("Mio"), std::optional<StaffRecord>(card("Due")), [&](bool again) {
+            // While the first question is up, a third person saves; the
+            // second question knows it is the second.
+            agains << again;
             if (++asked == 1) {
                 StaffFile file;
                 file.Open(StaffFile::Access::Write);
@@ -116,6 +122,7 @@ void TestCardSave::aSaveThatCameInWhileTheUserWasAskedIsAskedAboutToo()
             return asked == 1;
         });
     QCOMPARE(asked, 2);
+    QCOMPARE(agains, (QList<bool>{false, true}));
     QCOMPARE(int(save.outcome), int(CardSave<StaffRecord>::ChangedMeanwhile));
     QCOMPARE(save.inFile, card("Terzo"));
     QCOMPARE(storedAt(1), card("Terzo"));

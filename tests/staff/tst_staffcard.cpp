@@ -29,9 +29,13 @@
 using namespace StaffField;
 using namespace std::chrono_literals;
 
-
 namespace {
 
+const QString unsavedQuestion = QStringLiteral(
+    "La scheda corrente contiene modifiche non ancora salvate in archivio.\r\n\r\n"
+    "Salvarle prima di procedere?\r\n\r\n"
+    "Sì: salva la scheda e procede. No: procede e le modifiche vanno perse. "
+    "Annulla: resta sulla scheda corrente.");
 
 StaffRecord numberedCard(int number)
 {
@@ -69,7 +73,8 @@ private slots:
     void movesFollowTheTableOfEnds();
     void movesFromBeyondTheEndOfAShorterFile_data();
     void movesFromBeyondTheEndOfAShorterFile();
-    void newCardDropsUnsavedEditsAndAppends();
+    void newCardAsksAboutUnsavedEdits_data();
+    void newCardAsksAboutUnsavedEdits();
     void pastedTextIsStoredWithoutDamage();
     void anAmountFromTheKeypadOrPastedIsSavedAsWritten_data();
     void anAmountFromTheKeypadOrPastedIsSavedAsWritten();
@@ -141,7 +146,11 @@ private:
         const QString longInstalment = QStringLiteral("in tre rate mensili da 400 euro ciascuna");
         card.setValue(Rata, longInstalment);
         writeStaffCards({card});
+        // Whatever the card on screen held is dropped.
+        m_platform->choiceAnswers.enqueue(ui::Answer::No);
         click(QStringLiteral("cmdPrimo"));
+        m_platform->choiceAnswers.clear();
+        m_platform->boxes.removeIf([](const ui::ScriptedPlatform::Box &box) { return box.text == unsavedQuestion; });
         return longInstalment;
     }
     qint64 storedCount()
@@ -367,8 +376,10 @@ void TestStaffCard::movesFollowTheTableOfEnds()
     } else {
         edit(Cognome)->setText(surnameBefore);
     }
-    // Unsaved edits: dropped by a load, kept when nothing moves.
+    // Unsaved edits: a move that shows a card asks first; answered No, they
+    // are dropped. Kept when nothing moves.
     edit(Nome)->setText(QStringLiteral("modificato"));
+    m_platform->choiceAnswers.enqueue(ui::Answer::No);
 
     click(button);
 
@@ -382,13 +393,14 @@ void TestStaffCard::movesFollowTheTableOfEnds()
         QCOMPARE(text(Cognome), surnameBefore);
         QCOMPARE(text(Nome), QStringLiteral("modificato"));
     }
-    if (emptyMessage) {
-        QCOMPARE(m_platform->boxes.size(), 1);
+    QStringList boxes;
+    if (expected > 0)
+        boxes << unsavedQuestion;
+    if (emptyMessage)
+        boxes << expected::emptyArchive;
+    QCOMPARE(m_platform->boxTexts(), boxes);
+    if (emptyMessage)
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Information);
-        QCOMPARE(m_platform->lastBox().text, expected::emptyArchive);
-    } else {
-        QVERIFY(m_platform->boxes.isEmpty());
-    }
 }
 
 void TestStaffCard::movesFromBeyondTheEndOfAShorterFile_data()
@@ -412,6 +424,8 @@ void TestStaffCard::movesFromBeyondTheEndOfAShorterFile()
     storeCards(3);
     const QByteArray before = m_folder->read(QStringLiteral("Dipendenti.pro"));
     edit(Nome)->setText(QStringLiteral("modificato"));
+    // Dropped when a card is shown (the question answered No).
+    m_platform->choiceAnswers.enqueue(ui::Answer::No);
 
     click(arrow);
 
@@ -429,13 +443,22 @@ void TestStaffCard::movesFromBeyondTheEndOfAShorterFile()
         QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
         QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     } else {
-        QVERIFY(m_platform->boxes.isEmpty());
+        QCOMPARE(m_platform->boxTexts(), expected > 0 ? QStringList{unsavedQuestion} : QStringList());
     }
     QCOMPARE(m_folder->read(QStringLiteral("Dipendenti.pro")), before);
 }
 
-void TestStaffCard::newCardDropsUnsavedEditsAndAppends()
+void TestStaffCard::newCardAsksAboutUnsavedEdits_data()
 {
+    QTest::addColumn<ui::Answer>("answer");
+    QTest::newRow("Sì: saved, then a new card") << ui::Answer::Yes;
+    QTest::newRow("No: dropped, a new card") << ui::Answer::No;
+    QTest::newRow("Annulla: the card stays") << ui::Answer::Cancel;
+}
+
+void TestStaffCard::newCardAsksAboutUnsavedEdits()
+{
+    QFETCH(ui::Answer, answer);
     storeCards(3);
     click(QStringLiteral("cmdUltimo"));
     click(QStringLiteral("cmdIndietro"));
@@ -444,13 +467,34 @@ void TestStaffCard::newCardDropsUnsavedEditsAndAppends()
     QCOMPARE(text(Totale), QStringLiteral("1250,5"));
     QCOMPARE(text(File01), QStringLiteral("/dati/contratto 2.pdf"));
     QCOMPARE(text(ProvRes), QStringLiteral("MI"));
+    // Unchanged, it gives way without a word.
+    click(QStringLiteral("cmdNuovo"));
+    QVERIFY(m_platform->boxes.isEmpty());
+    QCOMPARE(position(), QString());
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdAvanti"));
 
     edit(Cognome)->setText(QStringLiteral("Cambiato"));
     edit(Iban)->setText(QStringLiteral("IT60X"));
     find<QComboBox>(QStringLiteral("txtProvNasc"))->setCurrentIndex(5);
     edit(Note)->setFocus();
+    m_platform->choiceAnswers.enqueue(answer);
     click(QStringLiteral("cmdNuovo"));
 
+    QCOMPARE(m_platform->boxes.first().text, unsavedQuestion);
+    QCOMPARE(m_platform->boxes.first().buttons, QStringLiteral("Yes|No|Cancel"));
+    if (answer == ui::Answer::Cancel) {
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(text(Cognome), QStringLiteral("Cambiato"));
+        QCOMPARE(text(ProvNasc), QStringLiteral("AQ"));
+        QCOMPARE(storedCard(1), numberedCard(2));
+        return;
+    }
+    QCOMPARE(m_platform->boxTexts().mid(1),
+             answer == ui::Answer::Yes ? QStringList{expected::cardUpdated} : QStringList());
+    QCOMPARE(storedCard(1).value(Cognome), answer == ui::Answer::Yes ? QStringLiteral("Cambiato")
+                                                                     : QStringLiteral("Cognome2"));
     QCOMPARE(position(), QString());
     QCOMPARE(focusName(), QStringLiteral("txtCognome"));
     for (int id = 0; id < StaffRecord::FieldCount; ++id) {
@@ -466,12 +510,12 @@ void TestStaffCard::newCardDropsUnsavedEditsAndAppends()
     for (const char *province : {"txtProvNasc", "txtProvRes"})
         QCOMPARE(find<QComboBox>(QString::fromLatin1(province))->currentIndex(), -1);
 
+    m_platform->clear();
     fillValidCard(QStringLiteral("Quarto"));
     click(QStringLiteral("cmdSalva"));
     QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardInserted});
     QCOMPARE(position(), QStringLiteral("4"));
     QCOMPARE(storedCount(), qint64(4));
-    QCOMPARE(storedCard(1), numberedCard(2));
     QCOMPARE(storedCard(3).value(Cognome), QStringLiteral("Quarto"));
 }
 
@@ -486,29 +530,35 @@ void TestStaffCard::pastedTextIsStoredWithoutDamage()
         edit(id)->selectAll();
         QTest::keyClick(edit(id), Qt::Key_V, Qt::ControlModifier);
     };
+    // A paste keeps what typing would: digits only, no more than the field holds.
     paste(Iva, QStringLiteral("12A45"));
     paste(Cognome, QString(60, QLatin1Char('x')));
     paste(Totale, QStringLiteral("1,2,3"));
-    QCOMPARE(text(Iva), QStringLiteral("12A45"));
+    QCOMPARE(text(Iva), QStringLiteral("1245"));
+    QCOMPARE(text(Cognome), QString(50, QLatin1Char('x')));
     QCOMPARE(text(Totale), QStringLiteral("1,2,3"));
 
+    // An amount that is none stops the save, named.
+    click(QStringLiteral("cmdSalva"));
+    QCOMPARE(m_platform->boxTexts(),
+             QStringList{QStringLiteral("Attenzione: il campo \"Compenso totale\" contiene \"1,2,3\", che non è un "
+                                        "importo valido.\r\n\r\nPer poter salvare la scheda è necessario indicare "
+                                        "un importo nella forma 1250,50.")});
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
+    QCOMPARE(focusName(), QStringLiteral("txtTotale"));
+    const QByteArray before = m_folder->read(QStringLiteral("Dipendenti.pro"));
+
+    m_platform->clear();
+    edit(Totale)->setText(QStringLiteral("12,5"));
     click(QStringLiteral("cmdSalva"));
     QCOMPARE(m_platform->boxTexts(), QStringList{expected::cardUpdated});
+    QVERIFY(m_folder->read(QStringLiteral("Dipendenti.pro")) != before);
     QCOMPARE(QFileInfo(staffFilePath()).size(), qint64(StaffRecord::Size));
     const StaffRecord stored = storedCard(0);
-    QCOMPARE(stored.value(Iva), QStringLiteral("12A45"));
+    QCOMPARE(stored.value(Iva), QStringLiteral("1245"));
     QCOMPARE(stored.value(Cognome), QString(50, QLatin1Char('x')));
-    QCOMPARE(stored.value(Totale), QStringLiteral("1,2,3"));
+    QCOMPARE(stored.value(Totale), QStringLiteral("12,5"));
     QCOMPARE(stored.value(Rata), longInstalment);
-
-    // Read back, and the amount is made sound when its field is left.
-    click(QStringLiteral("cmdNuovo"));
-    click(QStringLiteral("cmdPrimo"));
-    QCOMPARE(text(Totale), QStringLiteral("1,2,3"));
-    edit(Totale)->setFocus();
-    edit(Note)->setFocus();
-    QCOMPARE(text(Totale), QStringLiteral("0,00"));
-    QCOMPARE(m_platform->boxes.size(), 1);
 }
 
 void TestStaffCard::anAmountFromTheKeypadOrPastedIsSavedAsWritten_data()

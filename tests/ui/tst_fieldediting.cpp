@@ -356,7 +356,8 @@ void TestFieldEditing::amountIsNormalisedOnlyWhenLeft_data()
     QTest::newRow("thousands, one decimal") << "1250,5" << "1250,50";
     QTest::newRow("comma first") << ",5" << "0,50";
     QTest::newRow("four decimals") << "12,34567" << "12,3457";
-    QTest::newRow("pasted 1,2,3") << "1,2,3" << "0,00";
+    // Not turned into another number: kept for the user to put right.
+    QTest::newRow("pasted 1,2,3, kept") << "1,2,3" << "1,2,3";
     QTest::newRow("empty") << "" << "0,00";
     QTest::newRow("fifteen nines, shown whole") << "999999999999999" << "999999999999999,00";
     QTest::newRow("pasted negative") << "-5" << "-5,00";

@@ -389,8 +389,6 @@ void TfrmReferti::setUpFieldEditing()
         QWidget *widget = field(card.id);
         if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
             m_editing->highlight(edit);
-            // A stored or computed text shows whole, as the record keeps it.
-            m_editing->typingLimit(edit, typingLimit(card.id));
             edit->installEventFilter(this); // date keys
         } else if (qobject_cast<QPlainTextEdit *>(widget)) {
             m_editing->highlight(widget);
@@ -417,6 +415,14 @@ void TfrmReferti::setUpFieldEditing()
     for (Id small : {DataInizio, DataScade, CostoPrev, TotCosti})
         field(small)->setMaximumWidth(170);
     participants->setMaximumWidth(80);
+
+    // After the filters: what the amounts and the count keep of a paste
+    // follows them. A stored or computed text shows whole.
+    for (const CardField &card : cardFields()) {
+        QWidget *widget = field(card.id);
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget))
+            m_editing->keepsToArchive(widget, typingLimit(card.id));
+    }
 }
 
 // --- Keys of the card's fields ---------------------------------------------------
@@ -478,7 +484,7 @@ void TfrmReferti::setFieldText(ProjectField::Id id, const QString &text)
     QWidget *widget = field(id);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
         m_memoTexts.insert(id, text);
-        memo->setPlainText(editorTextFromRecord(text));
+        m_editing->putText(memo, editorTextFromRecord(text));
         memo->document()->setModified(false);
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(text);
@@ -516,7 +522,51 @@ void TfrmReferti::clearCard()
     showSection(CardSection::Descrizione);
     m_position->clear();
     m_shownCard.reset();
+    rememberCardOnScreen();
     field(Nome)->setFocus();
+}
+
+void TfrmReferti::rememberCardOnScreen()
+{
+    m_cardPutOnScreen = cardToRecord();
+}
+
+bool TfrmReferti::mayLeaveCard()
+{
+    if (!hasUnsavedChanges(cardToRecord(), m_cardPutOnScreen))
+        return true;
+    switch (ui::questionWithCancel(unsavedChangesQuestion())) {
+    case ui::Answer::Yes:
+        return saveCard();
+    case ui::Answer::No:
+        return true;
+    case ui::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TfrmReferti::refusesFieldStorage()
+{
+    for (const CardField &card : cardFields()) {
+        if (card.place == CardPlace::Attachment || card.id == Terminato)
+            continue;
+        // An amount as stored goes back as it was; one the user changed
+        // must be one.
+        const QString text = fieldText(card.id);
+        const bool amountChanged =
+            (card.id == CostoPrev || card.id == TotCosti) && text != m_cardPutOnScreen.value(card.id);
+        const std::optional<QString> problem = fieldStorageProblem(
+            fieldCaption(card.caption), text, ProjectRecord::maxLength(card.id), amountChanged);
+        if (!problem)
+            continue;
+        ui::warning(*problem);
+        if (card.place == CardPlace::Section)
+            showSection(card.section);
+        field(card.id)->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void TfrmReferti::showSection(CardSection section)
@@ -560,10 +610,16 @@ void TfrmReferti::setResponsible(const QString &name, const QString &contact)
 
 void TfrmReferti::cmdNuovoClick()
 {
-    clearCard();
+    if (mayLeaveCard())
+        clearCard();
 }
 
 void TfrmReferti::cmdSalvaClick()
+{
+    saveCard();
+}
+
+bool TfrmReferti::saveCard()
 {
     const ProjectRecord record = cardToRecord();
     if (const std::optional<RequiredField> missing = firstMissingField(record)) {
@@ -571,12 +627,19 @@ void TfrmReferti::cmdSalvaClick()
         if (missing->section)
             showSection(*missing->section);
         field(missing->id)->setFocus();
-        return;
+        return false;
     }
+    if (refusesFieldStorage())
+        return false;
 
-    showOutcome(saveCardOnScreen(
+    const CardOutcome<ProjectRecord> outcome = saveCardOnScreen(
         [this] { return ProjectFile(filePath()); }, m_position->text(), record, m_shownCard,
-        [] { return ui::question(cardChangedMeanwhileQuestion()); }, projectCardBoxes()));
+        [](bool again) {
+            return ui::questionDefaultNo(again ? cardChangedAgainQuestion() : cardChangedMeanwhileQuestion());
+        },
+        projectCardBoxes());
+    showOutcome(outcome);
+    return outcome.saved.has_value();
 }
 
 void TfrmReferti::cmdDuplicaClick()
@@ -591,6 +654,8 @@ void TfrmReferti::cmdDuplicaClick()
     }
     m_position->clear();
     m_shownCard.reset();
+    // The duplicate is a new card with everything typed: leaving it asks.
+    m_cardPutOnScreen = newCardRecord();
     showSection(CardSection::Descrizione);
     field(Nome)->setFocus();
     ui::information(ArchiveTexts::Duplicated);
@@ -605,8 +670,19 @@ void TfrmReferti::showCard(ProjectFile &file, qint64 index)
 
 void TfrmReferti::move(CardMove cardMove)
 {
-    showOutcome(moveCard([this] { return ProjectFile(filePath()); }, cardMove, m_position->text(),
-                         projectCardBoxes()));
+    const auto moveNow = [this, cardMove] {
+        return moveCard([this] { return ProjectFile(filePath()); }, cardMove, m_position->text(),
+                        projectCardBoxes());
+    };
+    CardOutcome<ProjectRecord> outcome = moveNow();
+    // A move that shows no other card drops nothing.
+    if (outcome.show && hasUnsavedChanges(cardToRecord(), m_cardPutOnScreen)) {
+        if (!mayLeaveCard())
+            return;
+        // A save may have given the card a position: the move starts there.
+        outcome = moveNow();
+    }
+    showOutcome(outcome);
 }
 
 void TfrmReferti::showOutcome(const CardOutcome<ProjectRecord> &outcome)
@@ -618,6 +694,7 @@ void TfrmReferti::showOutcome(const CardOutcome<ProjectRecord> &outcome)
     if (outcome.saved) {
         m_shownCard = outcome.saved;
         m_position->setText(QString::number(outcome.position));
+        rememberCardOnScreen();
     }
     for (const QString &notice : outcome.notices)
         ui::show(ui::BoxKind::Warning, notice);
@@ -631,6 +708,7 @@ void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)
     putRecord(record);
     m_position->setText(QString::number(index + 1));
     m_shownCard = record;
+    rememberCardOnScreen();
 }
 
 // --- The screens the card opens ------------------------------------------------------
@@ -640,7 +718,8 @@ void TfrmReferti::cmdTrovaClick()
     TfrmTrovaProgetti screen(this);
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
-        showPickedCard(record, index);
+        if (mayLeaveCard())
+            showPickedCard(record, index);
     };
     ui::runModal(screen);
 }
@@ -650,7 +729,8 @@ void TfrmReferti::cmdScadutiClick()
     TfrmProgettiScaduti screen(this);
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
-        showPickedCard(record, index);
+        if (mayLeaveCard())
+            showPickedCard(record, index);
     };
     ui::runModal(screen);
 }
@@ -715,5 +795,6 @@ void TfrmReferti::showEvent(QShowEvent *event)
 void TfrmReferti::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    ui::returnToStart(this);
+    if (mayLeaveCard())
+        ui::returnToStart(this);
 }

@@ -82,6 +82,16 @@ private:
     void setFieldText(ProjectField::Id id, const QString &text);
 
     void move(CardMove move);
+    // Before the card on screen gives way to another card, a new card or the
+    // start screen: when it holds unsaved changes, the user chooses to save
+    // them, drop them or stay. True when the card may give way.
+    bool mayLeaveCard();
+    // Validates and saves; true when the card on screen is now the stored one.
+    bool saveCard();
+    // The first field a save could not keep as it shows: says so, brings it
+    // forward and answers true.
+    bool refusesFieldStorage();
+    void rememberCardOnScreen();
     // Puts the outcome of a move or a save on view.
     void showOutcome(const CardOutcome<ProjectRecord> &outcome);
     void openDatePicker(ProjectField::Id dateField);
@@ -98,6 +108,8 @@ private:
     // The stored card as it was shown, which a save over it expects to find
     // in the file; none for a new card.
     std::optional<ProjectRecord> m_shownCard;
+    // The card as it was put on screen, against which changes are told.
+    ProjectRecord m_cardPutOnScreen;
     QStackedWidget *m_sections = nullptr;
     QHash<int, QWidget *> m_panels;
     QHash<int, ui::PictureButton *> m_tabsA;

@@ -553,10 +553,8 @@ void TfrmIstruttori::setUpFieldEditing()
     }
     m_editing->enterChain(chain);
 
-    for (int id = Cognome; id <= Rata; ++id) {
-        if (auto *edit = qobject_cast<QLineEdit *>(control(Id(id))))
-            m_editing->typingLimit(edit, typingLimit(Id(id)));
-    }
+    // Digits-only and amount fields first: what they keep of a paste
+    // follows their filter.
     for (Id id : {Iva, Carta, Preavviso})
         m_editing->digitsOnly(control(id));
     for (Id id : {Totale, Rata}) {
@@ -567,6 +565,10 @@ void TfrmIstruttori::setUpFieldEditing()
         m_editing->upperTrimOnRelease(control(id));
     m_editing->trimOnRelease(control(Email));
     m_editing->zeroWhenEmpty(control(Preavviso));
+    // Typing drops the blanks of these codes; a paste does too.
+    for (int id = Cognome; id <= Rata; ++id)
+        m_editing->keepsToArchive(control(Id(id)), typingLimit(Id(id)),
+                                  id == CodFisc || id == Iban || id == Iva || id == Carta);
 }
 
 QString TfrmIstruttori::fieldText(Id id) const
@@ -598,7 +600,55 @@ void TfrmIstruttori::resetStaffCard()
     }
     m_lblPosizione->clear();
     m_shownCard.reset();
+    rememberCardOnScreen();
     control(Cognome)->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmIstruttori::rememberCardOnScreen()
+{
+    m_cardPutOnScreen = collectStaffCard();
+}
+
+bool TfrmIstruttori::mayLeaveCard()
+{
+    if (!hasUnsavedChanges(collectStaffCard(), m_cardPutOnScreen))
+        return true;
+    switch (ui::questionWithCancel(unsavedChangesQuestion())) {
+    case ui::Answer::Yes:
+        return saveStaffCard();
+    case ui::Answer::No:
+        return true;
+    case ui::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+static QString fieldLabel(Id id)
+{
+    for (const FieldPlace &place : fieldPlaces) {
+        if (place.id == id)
+            return fieldCaption(QString::fromUtf8(place.label));
+    }
+    return StaffRecord::controlName(id).mid(3);
+}
+
+bool TfrmIstruttori::refusesFieldStorage()
+{
+    for (int id = Cognome; id <= Rata; ++id) {
+        // An amount as stored goes back as it was; one the user changed
+        // must be one.
+        const QString text = Trim(fieldText(Id(id)));
+        const bool amountChanged = (id == Totale || id == Rata) && text != m_cardPutOnScreen.value(Id(id));
+        const std::optional<QString> problem =
+            fieldStorageProblem(fieldLabel(Id(id)), text, StaffRecord::maxLength(Id(id)), amountChanged);
+        if (problem) {
+            ui::warning(*problem);
+            control(Id(id))->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 StaffRecord TfrmIstruttori::collectStaffCard() const
@@ -615,9 +665,10 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
         setFieldText(Id(id), record.value(Id(id)));
     m_lblPosizione->setText(QString::number(position));
     m_shownCard = record;
+    rememberCardOnScreen();
 }
 
-void TfrmIstruttori::saveStaffCard()
+bool TfrmIstruttori::saveStaffCard()
 {
     const StaffCardEntries entries{fieldText(Cognome), fieldText(Nome), fieldText(Decorrenza),
                                    fieldText(Scadenza), fieldText(Preavviso)};
@@ -625,17 +676,35 @@ void TfrmIstruttori::saveStaffCard()
         ui::show(problem->kind, problem->message);
         if (!problem->focusField.isEmpty())
             findChild<QWidget *>(problem->focusField)->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
+    if (refusesFieldStorage())
+        return false;
 
-    showOutcome(saveCardOnScreen(
+    const CardOutcome<StaffRecord> outcome = saveCardOnScreen(
         [] { return StaffFile(); }, m_lblPosizione->text(), collectStaffCard(), m_shownCard,
-        [] { return ui::question(cardChangedMeanwhileQuestion()); }, staffCardBoxes()));
+        [](bool again) {
+            return ui::questionDefaultNo(again ? cardChangedAgainQuestion() : cardChangedMeanwhileQuestion());
+        },
+        staffCardBoxes());
+    showOutcome(outcome);
+    return outcome.saved.has_value();
 }
 
 void TfrmIstruttori::moveTo(CardMove move)
 {
-    showOutcome(moveCard([] { return StaffFile(); }, move, m_lblPosizione->text(), staffCardBoxes()));
+    const auto moveNow = [this, move] {
+        return moveCard([] { return StaffFile(); }, move, m_lblPosizione->text(), staffCardBoxes());
+    };
+    CardOutcome<StaffRecord> outcome = moveNow();
+    // A move that shows no other card drops nothing.
+    if (outcome.show && hasUnsavedChanges(collectStaffCard(), m_cardPutOnScreen)) {
+        if (!mayLeaveCard())
+            return;
+        // A save may have given the card a position: the move starts there.
+        outcome = moveNow();
+    }
+    showOutcome(outcome);
 }
 
 void TfrmIstruttori::showOutcome(const CardOutcome<StaffRecord> &outcome)
@@ -647,6 +716,13 @@ void TfrmIstruttori::showOutcome(const CardOutcome<StaffRecord> &outcome)
     if (outcome.saved) {
         m_shownCard = outcome.saved;
         m_lblPosizione->setText(QString::number(outcome.position));
+        // A field shows what the archive now holds (the blanks around a
+        // text are not kept).
+        for (int id = 0; id < StaffRecord::FieldCount; ++id) {
+            if (fieldText(Id(id)) != outcome.saved->value(Id(id)))
+                setFieldText(Id(id), outcome.saved->value(Id(id)));
+        }
+        rememberCardOnScreen();
     }
     for (const QString &notice : outcome.notices)
         ui::show(ui::BoxKind::Warning, notice);
@@ -659,7 +735,17 @@ void TfrmIstruttori::showPreviousStaffCard() { moveTo(CardMove::Previous); }
 void TfrmIstruttori::showNextStaffCard() { moveTo(CardMove::Next); }
 void TfrmIstruttori::showLastStaffCard() { moveTo(CardMove::Last); }
 
-void TfrmIstruttori::cmdNuovoClick() { resetStaffCard(); }
+void TfrmIstruttori::cmdNuovoClick()
+{
+    if (mayLeaveCard())
+        resetStaffCard();
+}
+
+void TfrmIstruttori::showPickedStaffCard(const StaffRecord &record, qint64 position)
+{
+    if (mayLeaveCard())
+        loadStaffCard(record, position);
+}
 void TfrmIstruttori::cmdSalvaClick() { saveStaffCard(); }
 void TfrmIstruttori::cmdPrimoClick() { showFirstStaffCard(); }
 void TfrmIstruttori::cmdIndietroClick() { showPreviousStaffCard(); }
@@ -671,7 +757,7 @@ void TfrmIstruttori::cmdTrovaClick()
     TfrmTrovaIstruttori screen(this);
     screen.setMemory(QStringLiteral("istruttori"));
     screen.onStaffPicked = [this](const StaffRecord &record, qint64 position) {
-        loadStaffCard(record, position);
+        showPickedStaffCard(record, position);
     };
     ui::runModal(screen);
 }
@@ -680,7 +766,7 @@ void TfrmIstruttori::cmdScadutiClick()
 {
     TfrmDaRinnovare screen(this);
     screen.onStaffPicked = [this](const StaffRecord &record, qint64 position) {
-        loadStaffCard(record, position);
+        showPickedStaffCard(record, position);
     };
     ui::runModal(screen);
 }
@@ -773,5 +859,6 @@ void TfrmIstruttori::showEvent(QShowEvent *event)
 void TfrmIstruttori::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    ui::returnToStart(this);
+    if (mayLeaveCard())
+        ui::returnToStart(this);
 }

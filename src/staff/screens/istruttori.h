@@ -35,7 +35,8 @@ public:
     // SaveStaffCard: validates, then overwrites the card shown or appends a
     // new one. When another person saved the card shown meanwhile, the user
     // chooses between saving over it and seeing theirs.
-    void saveStaffCard();
+    // Answers whether the card on screen is now the stored one.
+    bool saveStaffCard();
     // LoadStaffCard: shows a stored card and its 1-based position.
     void loadStaffCard(const StaffRecord &record, qint64 position);
 
@@ -82,6 +83,17 @@ private:
     QString fieldText(StaffField::Id id) const;
     void setFieldText(StaffField::Id id, const QString &text);
     void moveTo(CardMove move);
+    // Before the card on screen gives way to another card, a new card or the
+    // start screen: when it holds unsaved changes, the user chooses to save
+    // them, drop them or stay. True when the card may give way.
+    bool mayLeaveCard();
+    // The card as the archive would keep it is the one now on screen.
+    void rememberCardOnScreen();
+    // The first field a save could not keep as it shows: says so, puts the
+    // focus there and answers true.
+    bool refusesFieldStorage();
+    // Shows a card a search or list picked, when the card on screen may give way.
+    void showPickedStaffCard(const StaffRecord &record, qint64 position);
     // Puts the outcome of a move or a save on view.
     void showOutcome(const CardOutcome<StaffRecord> &outcome);
 
@@ -93,6 +105,9 @@ private:
     // The stored card as it was shown, which a save over it expects to find
     // in the file; none for a new card.
     std::optional<StaffRecord> m_shownCard;
+    // The card as it was put on screen (a new, a loaded or a saved card),
+    // against which changes are told.
+    StaffRecord m_cardPutOnScreen;
     // Every field of the record, in record order: the 45 edit fields and the
     // six hidden attachment labels.
     std::array<QWidget *, StaffRecord::FieldCount> m_controls{};
