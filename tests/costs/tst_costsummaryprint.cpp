@@ -1,6 +1,7 @@
 // The printed cost summary: the pages laid out before painting, the copies
 // entry, and the fonts on a real (PDF) printer.
 #include "costs/screens/costsummaryprint.h"
+#include "jobprinter.h"
 #include "pdftext.h"
 
 #include <QFontMetricsF>
@@ -61,6 +62,8 @@ private slots:
     void printerIsLandscapeAt1200Dpi();
     void longLinesShrinkToFitTheWidth();
     void copiesInAFileFollowOneAnother();
+    void copiesOnAPrinterAreAJobEach_data();
+    void copiesOnAPrinterAreAJobEach();
 };
 
 void TestCostSummaryPrint::listFlowsOverPages_data()
@@ -220,6 +223,42 @@ void TestCostSummaryPrint::copiesInAFileFollowOneAnother()
         QVERIFY2(pages[copy].contains(QStringLiteral("Progetto 003")), qPrintable(pages[copy]));
         const QString stamp = QStringLiteral("alle ore 09:00:0%1").arg(copy + 1);
         QVERIFY2(pages[copy].contains(stamp), qPrintable(pages[copy]));
+    }
+}
+
+void TestCostSummaryPrint::copiesOnAPrinterAreAJobEach_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::newRow("one copy") << 1;
+    QTest::newRow("three copies") << 3;
+}
+
+void TestCostSummaryPrint::copiesOnAPrinterAreAJobEach()
+{
+    QFETCH(int, copies);
+
+    JobPrinter printer;
+    printer.setCopyCount(copies);
+    prepareCostSummaryPrinter(printer);
+    QDateTime moment(QDate(2017, 4, 5), QTime(9, 0, 0));
+    int copiesDone = 0;
+
+    QVERIFY(printCostSummaryCopies(printer, someSummary(3), copies,
+                                   [&] { return moment = moment.addSecs(1); },
+                                   [&] { ++copiesDone; }));
+
+    QCOMPARE(printer.jobs().size(), copies);
+    QCOMPARE(copiesDone, copies);
+    // Each job is one copy of one page, stamped when it printed; the printer
+    // is not to make each of them n times over.
+    QCOMPARE(printer.copyCount(), 1);
+    for (int copy = 0; copy < copies; ++copy) {
+        const PrintJob &job = printer.jobs()[copy];
+        QCOMPARE(job.pages, 1);
+        QCOMPARE(job.texts.first(), QStringLiteral("Riepilogo costi - Ambito: Sport"));
+        QVERIFY2(job.texts.contains(QStringLiteral("Progetto 003")), qPrintable(job.texts.join(u'|')));
+        QCOMPARE(job.texts.last(),
+                 QStringLiteral("Stampa eseguita in data 05/04/2017 alle ore 09:00:0%1").arg(copy + 1));
     }
 }
 

@@ -166,6 +166,7 @@ private slots:
     void enterPicksTheLineOfAResultList();
     void aCardOnASmallWindowScrollsToTheFieldWithTheFocus_data();
     void aCardOnASmallWindowScrollsToTheFieldWithTheFocus();
+    void focusComesBackAfterAScreenThatClosedItself_data();
     void focusComesBackAfterAScreenThatClosedItself();
     void passwordsNeverReachAScreenReader();
     void panelsAreNoFramesToAScreenReader_data();
@@ -521,19 +522,33 @@ void TestKeyboard::enterPicksTheLineOfAResultList()
     QCOMPARE(picks.last().first().toInt(), 0);
 }
 
+void TestKeyboard::focusComesBackAfterAScreenThatClosedItself_data()
+{
+    QTest::addColumn<bool>("windowForgetsItsField");
+    // The system gives the focus to no one when the check screen closes ...
+    QTest::newRow("the card's window inactive") << false;
+    // ... and the card's window no longer knows which field had it: made
+    // active again, it would give the focus to its first field.
+    QTest::newRow("the card's window inactive, its field forgotten") << true;
+}
+
 void TestKeyboard::focusComesBackAfterAScreenThatClosedItself()
 {
+    QFETCH(bool, windowForgetsItsField);
+
     TfrmIstruttori card;
     card.show();
     QApplication::setActiveWindow(&card);
     QVERIFY(QTest::qWaitForWindowActive(&card));
     auto *iva = card.findChild<QLineEdit *>(QStringLiteral("txtIva"));
+    QVERIFY(iva);
     iva->setFocus(Qt::OtherFocusReason);
     iva->setText(QStringLiteral("12345678903"));
-    // The check screen closes itself; the system gives the focus to no one.
-    m_platform->modalHandlers.enqueue([](QDialog &check) {
+    m_platform->modalHandlers.enqueue([&](QDialog &check) {
         check.accept();
         QApplication::setActiveWindow(nullptr);
+        if (windowForgetsItsField)
+            iva->clearFocus();
     });
     QTest::mouseClick(card.findChild<QWidget *>(QStringLiteral("btnIva")), Qt::LeftButton);
     QTRY_COMPARE(nameOf(focusedControl()), QStringLiteral("txtIva"));
