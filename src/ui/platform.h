@@ -38,6 +38,9 @@ public:
     virtual void dialog(BoxKind kind, const QString &text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(const QString &text) = 0;
+    // A Yes/No question about something that could do harm: No is the
+    // default button and Esc's answer; true only for Yes.
+    virtual bool questionDefaultNo(const QString &text) = 0;
     // An input box; nothing when the user cancels.
     virtual std::optional<QString> inputBox(const QString &caption, const QString &prompt,
                                             const QString &initial) = 0;
@@ -63,6 +66,7 @@ inline void warning(const QString &text) { platform().dialog(BoxKind::Warning, t
 inline void information(const QString &text) { platform().dialog(BoxKind::Information, text); }
 inline void error(const QString &text) { platform().dialog(BoxKind::Error, text); }
 inline bool question(const QString &text) { return platform().question(text); }
+inline bool questionDefaultNo(const QString &text) { return platform().questionDefaultNo(text); }
 // The box a rule names: a plain box has OK only, the typed ones OK and Cancel.
 inline void show(BoxKind kind, const QString &text)
 {
@@ -81,9 +85,10 @@ inline QDateTime now() { return platform().now(); }
 } // namespace ui
 
 // The one operation through which any screen hands a document path, a
-// "mailto:" address or a web address to the system. Callers put double
-// quotes around paths and mail addresses; they are removed here, and the text
-// never goes through a shell. The outcome is not looked at.
+// "mailto:" address or a web address to the system. Callers may put double
+// quotes around a path or an address; the one pair around the whole text is
+// removed here, every other character stays, and the text never goes through
+// a shell. The outcome is not looked at.
 class TMisc
 {
 public:
@@ -91,4 +96,20 @@ public:
     // The address the command names: mailto: and web addresses as URLs,
     // anything else as a local file.
     static QUrl urlFor(const QString &command);
+
+    // A document the user chose (an attachment), handed over by its path
+    // exactly as given, as a local file. A file the system would run rather
+    // than open (a program, a script, a desktop entry) is first asked about,
+    // No by default; on No nothing is handed over.
+    static void OpenDocument(const QString &path);
+    // A new message to the address alone: everything in it is part of the
+    // address, so "?attach=..." or "&body=..." typed into a card's e-mail
+    // field never reach the mail program as its parameters.
+    static void OpenMail(const QString &address);
+    static QUrl mailUrl(const QString &address);
 };
+
+namespace ui {
+// The question asked before a file the system would run is handed over.
+QString runnableFileQuestion(const QString &path);
+} // namespace ui

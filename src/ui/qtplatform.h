@@ -25,6 +25,7 @@ public:
     void message(const QString &text) override;
     void dialog(BoxKind kind, const QString &text) override;
     bool question(const QString &text) override;
+    bool questionDefaultNo(const QString &text) override;
     std::optional<QString> inputBox(const QString &caption, const QString &prompt,
                                     const QString &initial) override;
     FileDialogResult openFileDialog(const QString &title, const QString &filter) override;

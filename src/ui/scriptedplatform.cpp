@@ -52,6 +52,12 @@ bool ScriptedPlatform::question(const QString &text)
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 
+bool ScriptedPlatform::questionDefaultNo(const QString &text)
+{
+    boxes.append({BoxKind::Plain, text, QStringLiteral("Yes|No (default No)")});
+    return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+}
+
 std::optional<QString> ScriptedPlatform::inputBox(const QString &caption, const QString &prompt,
                                                   const QString &)
 {

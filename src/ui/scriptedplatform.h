@@ -20,7 +20,7 @@ public:
     struct Box {
         BoxKind kind;
         QString text;
-        QString buttons; // "OK", "OK|Cancel" or "Yes|No"
+        QString buttons; // "OK", "OK|Cancel", "Yes|No" or "Yes|No (default No)"
     };
 
     ScriptedPlatform();
@@ -64,6 +64,7 @@ public:
     void message(const QString &text) override;
     void dialog(BoxKind kind, const QString &text) override;
     bool question(const QString &text) override;
+    bool questionDefaultNo(const QString &text) override;
     std::optional<QString> inputBox(const QString &caption, const QString &prompt,
                                     const QString &initial) override;
     FileDialogResult openFileDialog(const QString &title, const QString &filter) override;
