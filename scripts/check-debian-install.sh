@@ -24,9 +24,7 @@ deb=$(ls build/packages/tramavia_*.deb | tail -n 1)
 portable=$(ls build/packages/Tramavia-*-portatile-*.tar.gz | tail -n 1)
 
 # The mirror apt already uses on this machine.
-mirror=$({ grep -h -o -E 'https?://[^ ]+' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null \
-    || true; } | grep -v security | head -n 1)
-mirror=${mirror:-http://deb.debian.org/debian}
+mirror=$(bash scripts/debian-mirror.sh)
 
 if [ ! -x "$work/base/usr/bin/apt-get" ]; then
     command -v debootstrap >/dev/null || apt-get install -y -q debootstrap

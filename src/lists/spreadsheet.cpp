@@ -99,7 +99,11 @@ private:
 
 QString SpreadsheetCellText(const QString &text)
 {
-    return Trim(text).toHtmlEscaped();
+    // A line break stays the CR LF it is on the card: to the reader, a
+    // blank between the lines.
+    QString cell = ExportedText(text).toHtmlEscaped();
+    cell.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return cell;
 }
 
 bool WriteSpreadsheet(QIODevice &device, const ExportTable &table)

@@ -68,15 +68,6 @@ QByteArray rowPrefix(int row, const char *label)
     return start + toCp1252(QString::fromUtf8(label)) + QByteArrayLiteral("\\b0\\f1  \\f0 ");
 }
 
-// Every kind of line break becomes a single LF.
-QString withLfBreaks(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines;
-}
-
 } // namespace
 
 QString ProjectRtfPath()
@@ -91,7 +82,7 @@ QByteArray RtfValue(const QString &text)
     // A bare line break is no break to an RTF reader, which would run the
     // lines together: each one is a \line, and CR LF keeps the file's text
     // readable line by line.
-    const QByteArray bytes = toCp1252(withLfBreaks(Trim(text)));
+    const QByteArray bytes = toCp1252(ExportedText(text));
     QByteArray escaped;
     escaped.reserve(bytes.size() + bytes.size() / 8);
     for (const char byte : bytes) {

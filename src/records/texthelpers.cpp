@@ -97,6 +97,28 @@ QString Trim(const QString &s)
     return s.mid(begin, end - begin);
 }
 
+QString ExportedText(const QString &s)
+{
+    const QString trimmed = Trim(s);
+    QString text;
+    text.reserve(trimmed.size());
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < trimmed.size() && trimmed[i + 1] == u'\n')
+                ++i;
+            text += u'\n';
+        } else if (c == u'\n') {
+            text += u'\n';
+        } else if (c == u'\t') {
+            text += u' ';
+        } else if (c >= 0x20 && (c < 0x7f || c > 0x9f)) {
+            text += QChar(c);
+        }
+    }
+    return text;
+}
+
 QString UpperCase(const QString &s)
 {
     QString result = s;

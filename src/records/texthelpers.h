@@ -10,6 +10,12 @@
 
 // The text without leading and trailing characters whose codes are 0 to 32.
 QString Trim(const QString &s);
+// A field's text as every exported document (the spreadsheets and the RTF
+// sheet) carries it: trimmed; each line break (CR LF, CR or LF) one LF, which
+// each document writes in its own form; a tab one blank; every other control
+// character (codes 0 to 31, 127 to 159) left out. No reader of either format
+// takes a raw control character for text, and some stop reading at one.
+QString ExportedText(const QString &s);
 // The letters a to z turned into A to Z; every other character unchanged.
 QString UpperCase(const QString &s);
 // The letters A to Z turned into a to z; every other character unchanged.

@@ -1,6 +1,7 @@
 #include "ui/platform.h"
 
 #include "records/texthelpers.h"
+#include "ui/systemopener.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,8 +28,10 @@ int runModal(QDialog &screen)
 QUrl TMisc::urlFor(const QString &command)
 {
     QString text = Trim(command);
-    text.remove(QLatin1Char('"'));
-    text = Trim(text);
+    // Only the quotes around the whole command: a quote inside a file name
+    // is part of it.
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = Trim(text.mid(1, text.size() - 2));
     if (text.isEmpty())
         return {};
     const QString lower = LowerCaseAscii(text);
@@ -48,3 +51,36 @@ void TMisc::Open(const QString &command)
     if (url.isValid() && !url.isEmpty())
         ui::platform().openUrl(url);
 }
+
+void TMisc::OpenDocument(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (ui::systemWouldRun(path) && !ui::questionDefaultNo(ui::runnableFileQuestion(path)))
+        return;
+    ui::platform().openUrl(QUrl::fromLocalFile(path));
+}
+
+QUrl TMisc::mailUrl(const QString &address)
+{
+    // Every character but letters, digits, "-._~" and the "@" is
+    // percent-encoded, so "?", "&" and "," stay part of the address.
+    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")),
+                QUrl::StrictMode);
+}
+
+void TMisc::OpenMail(const QString &address)
+{
+    ui::platform().openUrl(mailUrl(address));
+}
+
+namespace ui {
+
+QString runnableFileQuestion(const QString &path)
+{
+    return QStringLiteral("Attenzione: il file \"") + QDir::toNativeSeparators(path)
+           + QStringLiteral("\" è un programma o uno script: il sistema lo eseguirebbe invece di "
+                            "aprirlo.\r\n\r\nSi vuole eseguirlo comunque?");
+}
+
+} // namespace ui

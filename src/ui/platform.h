@@ -92,9 +92,10 @@ inline QDateTime now() { return platform().now(); }
 } // namespace ui
 
 // The one operation through which any screen hands a document path, a
-// "mailto:" address or a web address to the system. Callers put double
-// quotes around paths and mail addresses; they are removed here, and the text
-// never goes through a shell. The outcome is not looked at.
+// "mailto:" address or a web address to the system. Callers may put double
+// quotes around a path or an address; the one pair around the whole text is
+// removed here, every other character stays, and the text never goes through
+// a shell. The outcome is not looked at.
 class TMisc
 {
 public:
@@ -102,4 +103,20 @@ public:
     // The address the command names: mailto: and web addresses as URLs,
     // anything else as a local file.
     static QUrl urlFor(const QString &command);
+
+    // A document the user chose (an attachment), handed over by its path
+    // exactly as given, as a local file. A file the system would run rather
+    // than open (a program, a script, a desktop entry) is first asked about,
+    // No by default; on No nothing is handed over.
+    static void OpenDocument(const QString &path);
+    // A new message to the address alone: everything in it is part of the
+    // address, so "?attach=..." or "&body=..." typed into a card's e-mail
+    // field never reach the mail program as its parameters.
+    static void OpenMail(const QString &address);
+    static QUrl mailUrl(const QString &address);
 };
+
+namespace ui {
+// The question asked before a file the system would run is handed over.
+QString runnableFileQuestion(const QString &path);
+} // namespace ui

@@ -6,6 +6,7 @@
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,10 @@ private slots:
     void sfogliaPicksCancelsOrFails();
     void clearImageEmptiesPathKeepsDescription();
     void apriHandsTheTrimmedPathInQuotes();
+    void apriHandsThePathOverExactly_data();
+    void apriHandsThePathOverExactly();
+    void aFileTheSystemWouldRunIsAskedAboutFirst_data();
+    void aFileTheSystemWouldRunIsAskedAboutFirst();
 
     void applicaAnswersTheSixTrimmedEntries_data();
     void applicaAnswersTheSixTrimmedEntries();
@@ -238,6 +243,86 @@ void TestAttachments::apriHandsTheTrimmedPathInQuotes()
     QCOMPARE(platform.openedUrls.size(), 2);
     QCOMPARE(platform.openedUrls.last().toLocalFile(), folder.filePath(u"sparito.doc"_s));
     QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestAttachments::apriHandsThePathOverExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a quote inside the name") << u"contratto \"firmato\" 2017.pdf"_s;
+    QTest::newRow("a quote at the end of the name") << u"verbale\""_s;
+    QTest::newRow("a name in quotes") << u"\"preventivo\".odt"_s;
+    QTest::newRow("shell characters") << u"a; rm -rf ~ & $(id).txt"_s;
+    QTest::newRow("URL characters") << u"rata %20 #1 ?pagata.ods"_s;
+}
+
+void TestAttachments::apriHandsThePathOverExactly()
+{
+    QFETCH(QString, name);
+    TestFolder folder;
+    folder.write(name, "documento");
+    const QString path = folder.filePath(name);
+    QVERIFY(QFile::exists(path));
+
+    ui::ScriptedPlatform platform;
+    TfrmAllegaCartella screen;
+    platform.fileAnswers.enqueue({FileChoice::Picked, path});
+    click(screen, u"btnSfoglia01"_s);
+    click(screen, u"btnApri01"_s);
+
+    QCOMPARE(platform.openedUrls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QCOMPARE(platform.openedUrls.first().toLocalFile(), path);
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestAttachments::aFileTheSystemWouldRunIsAskedAboutFirst_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QString>("linkTo"); // when set, `name` is a link to this file
+    QTest::addColumn<bool>("answer");
+
+    QTest::newRow("desktop entry, No") << u"avvia.desktop"_s << false << QString() << false;
+    QTest::newRow("shell script, No") << u"installa.sh"_s << false << QString() << false;
+    QTest::newRow("program with the execute bit, No") << u"programma"_s << true << QString() << false;
+    QTest::newRow("Windows program, No") << u"setup.exe"_s << false << QString() << false;
+    QTest::newRow("batch file, No") << u"pulizia.bat"_s << false << QString() << false;
+    QTest::newRow("Python script in capitals, No") << u"Macro.PY"_s << false << QString() << false;
+    QTest::newRow("Java archive, No") << u"strumento.jar"_s << false << QString() << false;
+    QTest::newRow("document named link to a script, No") << u"relazione.pdf"_s << false << u"fa.sh"_s << false;
+    QTest::newRow("shell script, Yes") << u"installa.sh"_s << false << QString() << true;
+    QTest::newRow("program with the execute bit, Yes") << u"programma"_s << true << QString() << true;
+}
+
+void TestAttachments::aFileTheSystemWouldRunIsAskedAboutFirst()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, executable);
+    QFETCH(QString, linkTo);
+    QFETCH(bool, answer);
+    TestFolder folder;
+    const QString file = folder.filePath(linkTo.isEmpty() ? name : linkTo);
+    folder.write(linkTo.isEmpty() ? name : linkTo, "#!/bin/sh\necho fatto\n");
+    if (executable)
+        QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner));
+    const QString path = folder.filePath(name);
+    if (!linkTo.isEmpty())
+        QVERIFY(QFile::link(file, path));
+
+    ui::ScriptedPlatform platform;
+    platform.questionAnswers.enqueue(answer);
+    TfrmAllegaCartella screen;
+    platform.fileAnswers.enqueue({FileChoice::Picked, path});
+    click(screen, u"btnSfoglia02"_s);
+    click(screen, u"btnApri02"_s);
+
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(platform.lastBox().text,
+             u"Attenzione: il file \""_s + path
+                 + u"\" è un programma o uno script: il sistema lo eseguirebbe invece di aprirlo."
+                   "\r\n\r\nSi vuole eseguirlo comunque?"_s);
+    QCOMPARE(platform.lastBox().buttons, u"Yes|No"_s);
+    QCOMPARE(platform.lastBox().defaultButton, u"No"_s);
+    QCOMPARE(platform.openedUrls, answer ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
 }
 
 void TestAttachments::applicaAnswersTheSixTrimmedEntries_data()

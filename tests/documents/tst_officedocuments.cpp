@@ -268,6 +268,7 @@ private slots:
 
     void spreadsheetsReadBackCellForCell();
     void rtfSheetReadsBackLineForLine();
+    void controlCharactersReadTheSameInEveryDocument();
 
 private:
     // Converts the files with LibreOffice into `outDir` with the export filter.
@@ -469,6 +470,83 @@ void TestOfficeDocuments::rtfSheetReadsBackLineForLine()
     }
     qInfo("RTF sheets: %d lines compared, %d differences", lines, differences);
     QCOMPARE(differences, 0);
+}
+
+void TestOfficeDocuments::controlCharactersReadTheSameInEveryDocument()
+{
+    // Texts pasted from a terminal or another program, with control
+    // characters inside: a bell, an escape sequence, a backspace, a vertical
+    // tab, a form feed, a delete, a tab; and a line break, which stays one.
+    const QString pasted = QStringLiteral("Ros\x01si\x07 & figli\x1b[1m\x08 srl\x0b\x0c\x7f");
+    const QString tabbed = QStringLiteral("colonna\tdue\x1f");
+    const QString twoLines = QStringLiteral("riga\x02 uno\r\nriga\x1e due");
+    const QString pastedRead = QStringLiteral("Rossi & figli[1m srl");
+    const QString tabbedRead = QStringLiteral("colonna due");
+
+    writeStaffCards({staffCard({{StaffField::Cognome, pasted}, {StaffField::Nome, tabbed}})});
+    const QString year = ProjectFilePath(QStringLiteral("2017"));
+    writeProjectCards(year, {projectCard({{ProjectField::Nome, pasted},
+                                          {ProjectField::Descrizione, tabbed},
+                                          {ProjectField::Annotazioni, twoLines}})});
+
+    m_platform->questionAnswers << true << false << true << false << true << false;
+    {
+        TfrmExpIstruttori staffExport;
+        staffExport.show();
+        click(staffExport, QStringLiteral("cmdEsporta"));
+    }
+    {
+        TfrmExpReferti projectExport;
+        projectExport.setFilePath(year);
+        projectExport.show();
+        click(projectExport, QStringLiteral("cmdEsporta"));
+    }
+    {
+        TfrmReferti card;
+        card.setArchive(year, archiveTitle(QStringLiteral("2017")));
+        card.show();
+        ProjectFile file(year);
+        file.Open();
+        card.showCard(file, 0);
+        file.Close();
+        m_platform->modalHandlers.enqueue([](QDialog &screen) {
+            QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        click(card, QStringLiteral("cmdStampa"));
+    }
+    QCOMPARE(m_platform->boxes.size(), 6);
+
+    const QString out = m_folder->filePath(QStringLiteral("letti"));
+    convert({m_folder->filePath(QStringLiteral("Personale_Interno.xls")),
+             m_folder->filePath(QStringLiteral("Progetti.xls"))},
+            QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), out);
+    convert({m_folder->filePath(QStringLiteral("Scheda_Progetto.rtf"))},
+            QStringLiteral("txt:Text (encoded):UTF8,LF"), out);
+
+    const QList<QStringList> staff = parseCsv(readUtf8(out + QStringLiteral("/Personale_Interno.csv")));
+    QCOMPARE(staff.size(), 2);
+    QCOMPARE(staff.at(1).value(0), pastedRead + u' ' + tabbedRead);
+    const QList<QStringList> projects = parseCsv(readUtf8(out + QStringLiteral("/Progetti.csv")));
+    QCOMPARE(projects.size(), 2);
+    QCOMPARE(projects.at(1).value(0), pastedRead);
+    QCOMPARE(projects.at(1).value(3), tabbedRead);
+
+    const QStringList sheet = readUtf8(out + QStringLiteral("/Scheda_Progetto.txt")).split(u'\n');
+    QVERIFY2(sheet.contains(QStringLiteral("Nome progetto: ") + pastedRead), qPrintable(sheet.join(u'|')));
+    QVERIFY2(sheet.contains(QStringLiteral("Descrizione sintetica: ") + tabbedRead), qPrintable(sheet.join(u'|')));
+    const qsizetype notes = sheet.indexOf(QStringLiteral("Annotazioni: riga uno"));
+    QVERIFY2(notes >= 0, qPrintable(sheet.join(u'|')));
+    QCOMPARE(sheet.value(notes + 1), QStringLiteral("riga due"));
+
+    // No control character but the line breaks reaches any of the files.
+    for (const QString name : {"Personale_Interno.xls", "Progetti.xls", "Scheda_Progetto.rtf"}) {
+        const QByteArray bytes = m_folder->read(name);
+        for (const char byte : bytes) {
+            const auto code = static_cast<unsigned char>(byte);
+            QVERIFY2(code >= 0x20 ? code != 0x7f : (code == '\r' || code == '\n'),
+                     qPrintable(name + QStringLiteral(" holds the control code %1").arg(code)));
+        }
+    }
 }
 
 QTEST_MAIN(TestOfficeDocuments)

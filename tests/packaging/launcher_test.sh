@@ -23,15 +23,31 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ -f "$work/usr/share/icons/hicolor/scalable/apps/tramavia.svg" ] || fail "no scalable icon"
 
-# The program is swapped for a stand-in that tells where it runs from, so that
-# no window opens; the store is written by the real installed tool.
+# The program is swapped for a stand-in that tells where it runs from and
+# makes a file there, as the program makes its archives, so that no window
+# opens; the store is written by the real installed tool.
 fake_program() {
-    printf '#!/bin/sh\necho "%s $(dirname "$(readlink -f "$0")")"\n' "$1" >"$installed/tramavia"
+    printf '#!/bin/sh\nhere=$(dirname "$(readlink -f "$0")")\n: >"$here/creato.pro"\necho "%s $here"\n' \
+        "$1" >"$installed/tramavia"
     chmod +x "$installed/tramavia"
 }
 fake_program "versione-1"
 
-start() { HOME="$1" "$work/usr/bin/tramavia"; }
+# Started as a user with the usual umask, which would leave files readable by all.
+start() { (umask 022 && HOME="$1" "$work/usr/bin/tramavia"); }
+
+# The folder and every file in it are the user's alone.
+private_folder() {
+    [ "$(stat -c %a "$1")" = 700 ] || fail "$1 is mode $(stat -c %a "$1"), not 700"
+    local file mode
+    for file in "$1"/*; do
+        mode=$(stat -c %a "$file")
+        case "$(basename "$file")" in
+            tramavia|tramavia_firststore) [ "$mode" = 700 ] || fail "$file is mode $mode, not 700" ;;
+            *) [ "$mode" = 600 ] || fail "$file is mode $mode, not 600" ;;
+        esac
+    done
+}
 
 # First start of a user whose home has a blank in its path.
 home="$work/home/mario rossi"
@@ -41,6 +57,8 @@ answer=$(start "$home")
 folder="$home/Tramavia"
 grep -q '^Valore=\$argon2id\$' "$folder/unins000.dll" || fail "no first password store"
 cmp -s "$installed/Guida.pdf" "$folder/Guida.pdf" || fail "no guide in the folder"
+[ -f "$folder/creato.pro" ] || fail "the program made no file"
+private_folder "$folder"
 
 # The user works: data files, exports, a changed password.
 printf 'anagrafica' >"$folder/Dipendenti.pro"
@@ -67,5 +85,16 @@ answer=$(start "$other")
 [ "$answer" = "versione-2 $other/Tramavia" ] || fail "second user ran: $answer"
 grep -q '^Valore=\$argon2id\$' "$other/Tramavia/unins000.dll" || fail "no store for the second user"
 [ ! -e "$other/Tramavia/Dipendenti.pro" ] || fail "the second user sees the first user's data"
+
+# A folder an older launcher left open to every user is closed at the next start.
+old="$work/home/luca"
+mkdir -p "$old/Tramavia"
+chmod 0755 "$old/Tramavia"
+printf 'anagrafica' >"$old/Tramavia/Dipendenti.pro"
+chmod 0644 "$old/Tramavia/Dipendenti.pro"
+answer=$(start "$old")
+[ "$answer" = "versione-2 $old/Tramavia" ] || fail "the old folder's user ran: $answer"
+private_folder "$old/Tramavia"
+[ "$(cat "$old/Tramavia/Dipendenti.pro")" = anagrafica ] || fail "the old folder's data changed"
 
 echo "launcher: every check passed"

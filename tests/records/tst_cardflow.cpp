@@ -450,7 +450,7 @@ void TestCardFlow::saveTwice(const QString &typed)
     A::store(numberedCards<A>(1));
     const Record mine = A::card(typed);
     int asked = 0;
-    const auto ask = [&] {
+    const auto ask = [&](bool) {
         ++asked;
         return false;
     };

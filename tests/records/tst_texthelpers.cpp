@@ -12,6 +12,8 @@ class TestTextHelpers : public QObject
 private slots:
     void trimRemovesCodesUpTo32_data();
     void trimRemovesCodesUpTo32();
+    void exportedTextKeepsOnlyWhatReadersTakeForText_data();
+    void exportedTextKeepsOnlyWhatReadersTakeForText();
     void caseChangesOnlyAsciiLetters_data();
     void caseChangesOnlyAsciiLetters();
     void leftRightMidAreSafeOnAnyArguments_data();
@@ -54,6 +56,29 @@ void TestTextHelpers::trimRemovesCodesUpTo32()
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
     QCOMPARE(Trim(text), trimmed);
+}
+
+void TestTextHelpers::exportedTextKeepsOnlyWhatReadersTakeForText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("exported");
+    QTest::newRow("plain text unchanged") << QStringLiteral("Forl\u00ec & figli <srl>") << QStringLiteral("Forl\u00ec & figli <srl>");
+    QTest::newRow("trimmed") << QStringLiteral(" \x01Rossi\t\r\n") << QStringLiteral("Rossi");
+    QTest::newRow("inner control codes left out") << QStringLiteral("Ros\x01si\x07\x1b[1m\x08\x0b\x0c")
+                                                  << QStringLiteral("Rossi[1m");
+    QTest::newRow("nul inside left out") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << QStringLiteral("ab");
+    QTest::newRow("delete and C1 controls left out") << QStringLiteral("a\x7f\u0085\u009fb") << QStringLiteral("ab");
+    QTest::newRow("a tab is a blank") << QStringLiteral("colonna\tdue") << QStringLiteral("colonna due");
+    QTest::newRow("line breaks of every kind one LF") << QStringLiteral("uno\r\ndue\rtre\nquattro\r\n\r\ncinque")
+                                                     << QStringLiteral("uno\ndue\ntre\nquattro\n\ncinque");
+    QTest::newRow("no-break space kept") << QStringLiteral("a\u00a0b") << QStringLiteral("a\u00a0b");
+}
+
+void TestTextHelpers::exportedTextKeepsOnlyWhatReadersTakeForText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, exported);
+    QCOMPARE(ExportedText(text), exported);
 }
 
 void TestTextHelpers::caseChangesOnlyAsciiLetters_data()

@@ -872,20 +872,30 @@ void TestStaffCard::fieldButtonsOpenTheirCheck()
 void TestStaffCard::emailButtonOpensAMailAddress_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QUrl>("opened");
+    QTest::addColumn<QString>("opened"); // the address handed over, fully encoded
 
-    QTest::newRow("address") << " mario.rossi@example.it " << QUrl(QStringLiteral("mailto:mario.rossi@example.it"));
-    QTest::newRow("no recipient") << "" << QUrl(QStringLiteral("mailto:"));
+    QTest::newRow("address") << " mario.rossi@example.it " << "mailto:mario.rossi@example.it";
+    QTest::newRow("no recipient") << "" << "mailto:";
+    QTest::newRow("an attachment asked for stays part of the address")
+        << "mario@example.it?attach=/home/anna/.ssh/id_rsa"
+        << "mailto:mario@example.it%3Fattach%3D%2Fhome%2Fanna%2F.ssh%2Fid_rsa";
+    QTest::newRow("more recipients and a body")
+        << "a@example.it,b@example.it&body=ciao" << "mailto:a@example.it%2Cb@example.it%26body%3Dciao";
+    QTest::newRow("quotes and blanks") << "\"Rossi\" <r@example.it>" << "mailto:%22Rossi%22%20%3Cr@example.it%3E";
 }
 
 void TestStaffCard::emailButtonOpensAMailAddress()
 {
     QFETCH(QString, address);
-    QFETCH(QUrl, opened);
+    QFETCH(QString, opened);
 
     edit(Email)->setText(address);
     click(QStringLiteral("btnEmail"));
-    QCOMPARE(m_platform->openedUrls, QList<QUrl>{opened});
+    QCOMPARE(m_platform->openedUrls.size(), 1);
+    const QUrl url = m_platform->openedUrls.first();
+    QCOMPARE(QString::fromLatin1(url.toEncoded()), opened);
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QVERIFY(!url.hasQuery());
     QVERIFY(m_platform->boxes.isEmpty());
 }
 

@@ -34,6 +34,9 @@ void TestPlatform::openHandsOverWithoutQuotesOrShell_data()
     QTest::newRow("quoted path with blanks")
         << "\"/home/anna/Documenti/Contratto firmato.pdf\""
         << QUrl::fromLocalFile(QStringLiteral("/home/anna/Documenti/Contratto firmato.pdf"));
+    QTest::newRow("a quote inside a quoted path stays")
+        << "\"/home/anna/Il \"Ponte\" d'oro.pdf\""
+        << QUrl::fromLocalFile(QStringLiteral("/home/anna/Il \"Ponte\" d'oro.pdf"));
     QTest::newRow("shell characters stay part of the file name")
         << "\"/tmp/a; rm -rf ~ &.txt\"" << QUrl::fromLocalFile(QStringLiteral("/tmp/a; rm -rf ~ &.txt"));
     QTest::newRow("mail with subject and blanks")

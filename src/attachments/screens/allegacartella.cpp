@@ -188,7 +188,7 @@ void TfrmAllegaCartella::btnApriClick(int index)
     const QString path = Trim(m_slots[index].txtFile->text());
     if (path.isEmpty())
         return;
-    TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    TMisc::OpenDocument(path);
 }
 
 void TfrmAllegaCartella::updateApri(int index)

@@ -844,7 +844,7 @@ void TfrmIstruttori::btnIbanClick()
 
 void TfrmIstruttori::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + Trim(fieldText(Email)) + QStringLiteral("\""));
+    TMisc::OpenMail(Trim(fieldText(Email)));
 }
 
 void TfrmIstruttori::showEvent(QShowEvent *event)
