@@ -4,10 +4,12 @@
 // in the middle of a save, a file of random bytes, another instance holding
 // a file. Each row goes through the real screens and checks the message shown
 // and every byte of the folder afterwards.
+#include "anothermember.h"
 #include "projects/projectcard.h"
 #include "projects/screens/referti.h"
 #include "records/filelock.h"
 #include "records/programfolder.h"
+#include "records/recordjournal.h"
 #include "records/projectrecord.h"
 #include "records/staffrecord.h"
 #include "fulldisk.h"
@@ -24,6 +26,10 @@
 #include "workerprocess.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -34,11 +40,73 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <memory>
 #include <optional>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+
 using namespace std::chrono_literals;
+
+namespace {
+
+// A share mounted without its lock service: while set, every lock the
+// program asks for is answered ENOLCK, as such a file system does.
+std::atomic<bool> noLockService{false};
+
+bool isLockCommand(int command)
+{
+    return command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK
+        || command == F_OFD_SETLKW;
+}
+
+template <class Function>
+Function nextDefinition(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+int passOn(const char *name, int fd, int command, void *argument)
+{
+    using Fcntl = int (*)(int, int, ...);
+    if (noLockService.load() && isLockCommand(command)) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const Fcntl fcntl64Next = nextDefinition<Fcntl>("fcntl64");
+    static const Fcntl fcntlNext = nextDefinition<Fcntl>("fcntl");
+    const Fcntl next = qstrcmp(name, "fcntl64") == 0 && fcntl64Next ? fcntl64Next : fcntlNext;
+    return next(fd, command, argument);
+}
+
+} // namespace
+
+// The system's lock call, seen on its way; the program's code calls these.
+extern "C" {
+
+int fcntl(int fd, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void *argument = va_arg(arguments, void *);
+    va_end(arguments);
+    return passOn("fcntl", fd, command, argument);
+}
+
+int fcntl64(int fd, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void *argument = va_arg(arguments, void *);
+    va_end(arguments);
+    return passOn("fcntl64", fd, command, argument);
+}
+
+} // extern "C"
 
 namespace {
 
@@ -51,6 +119,12 @@ enum class Fault {
     WriteCutInsideRecord,    // writing stops in the middle of the saved card
     LockedByAnotherInstance, // another instance is writing the file
     ReadByAnotherInstance,   // another instance is reading the file
+    LinkInPlace,             // another member put a link to a file of the user at the name
+    FifoInPlace,             // ... a FIFO
+    LinkAtJournal,           // ... a link at the name of the file's journal
+    FifoAtJournal,           // ... a FIFO there
+    NoLockService,           // the folder's file system grants no locks
+    ArchiveOfAnotherMember,  // the file belongs to another member, mode 0644
 };
 
 enum class Action {
@@ -60,6 +134,7 @@ enum class Action {
     DueList,      // cmdScaduti: the contracts due or the expired projects
     Export,       // cmdEsporta, then cmdEsporta on the export screen
     Search,       // cmdTrova, then btnCerca on the search screen
+    ExportFile,   // as Export, with the fault at the export's file rather than the archive
 };
 
 enum class Archive { Staff, Project };
@@ -177,6 +252,36 @@ public:
         case Fault::WriteCutInsideRecord:
             m_disk.emplace(rlim_t(limit));
             break;
+        case Fault::LinkInPlace:
+        case Fault::FifoInPlace:
+        case Fault::LinkAtJournal:
+        case Fault::FifoAtJournal: {
+            const bool atJournal = fault == Fault::LinkAtJournal || fault == Fault::FifoAtJournal;
+            m_made = atJournal ? path + QStringLiteral("-journal") : path;
+            if (QFileInfo::exists(m_made)) {
+                m_keptAside = m_made + QStringLiteral(".tenuto");
+                QFile::rename(m_made, m_keptAside);
+            }
+            if (fault == Fault::LinkInPlace || fault == Fault::LinkAtJournal) {
+                m_victim.path = m_outside.filePath(QStringLiteral("authorized_keys"));
+                QFile victim(m_victim.path);
+                m_madeOk = victim.open(QIODevice::WriteOnly) && victim.write(m_victim.bytes) > 0;
+                victim.close();
+                m_madeOk = m_madeOk && linkAsAnotherMember(m_victim.path, m_made);
+            } else {
+                m_madeOk = fifoAt(m_made);
+            }
+            break;
+        }
+        case Fault::NoLockService:
+            noLockService.store(true);
+            break;
+        case Fault::ArchiveOfAnotherMember:
+            m_rights.emplace();
+            m_owned = path;
+            m_madeOk = ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+            restrict(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            break;
         case Fault::LockedByAnotherInstance:
         case Fault::ReadByAnotherInstance:
             FileLock::setPatience(300ms);
@@ -190,8 +295,15 @@ public:
     }
     ~FaultInPlace()
     {
+        if (!m_owned.isEmpty())
+            ::chown(QFile::encodeName(m_owned).constData(), ::getuid(), ::getgid());
         for (auto it = m_restore.crbegin(); it != m_restore.crend(); ++it)
             QFile::setPermissions(it->first, it->second);
+        noLockService.store(false);
+        if (!m_made.isEmpty())
+            QFile::remove(m_made);
+        if (!m_keptAside.isEmpty())
+            QFile::rename(m_keptAside, m_made);
         if (m_holder) {
             m_holder->closeInput();
             m_holder->finish();
@@ -202,7 +314,23 @@ public:
     FaultInPlace &operator=(const FaultInPlace &) = delete;
 
     // False when the fault could not be made on this system.
-    bool inPlace() const { return (!m_rights || m_rights->apply()) && (!m_holder || m_held); }
+    bool inPlace() const
+    {
+        return (!m_rights || m_rights->apply()) && (!m_holder || m_held) && m_madeOk;
+    }
+    // The file of the user that a link points to holds what it held.
+    bool outsideUnchanged() const
+    {
+        if (m_victim.path.isEmpty())
+            return true;
+        QFile victim(m_victim.path);
+        return victim.open(QIODevice::ReadOnly) && victim.readAll() == m_victim.bytes;
+    }
+    // What stands at the name put there is still the link or the FIFO.
+    bool madeStillThere() const
+    {
+        return m_made.isEmpty() || (QFileInfo(m_made).isSymLink() || QFileInfo(m_made).exists());
+    }
 
 private:
     void restrict(const QString &path, QFile::Permissions permissions)
@@ -215,6 +343,12 @@ private:
     std::optional<FullDisk> m_disk;
     std::unique_ptr<WorkerProcess> m_holder;
     bool m_held = false;
+    QTemporaryDir m_outside; // the user's own files, outside the program folder
+    VictimFile m_victim;
+    QString m_made;      // the link or FIFO put at a name
+    QString m_keptAside; // the file that stood there, back afterwards
+    QString m_owned;     // a file given to another member
+    bool m_madeOk = true;
     QList<std::pair<QString, QFile::Permissions>> m_restore;
 };
 
@@ -343,6 +477,7 @@ void TestFaultTable::act(Action action)
         click(card(), QStringLiteral("cmdScaduti"));
         break;
     case Action::Export:
+    case Action::ExportFile:
         // Were the refused export to ask, it would be told to go on.
         m_platform->questionAnswers.enqueue(true);
         m_platform->modalHandlers.enqueue(
@@ -372,16 +507,19 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing()
     m_folder->write(exportName(archive), earlierExport.toUtf8());
     const QString firstField =
         archive == Archive::Staff ? QStringLiteral("txtCognome") : QStringLiteral("txtNome");
+    // A write cut inside the card: the third card, whose journal (twice a
+    // card) is written whole before the cut.
+    const int shownNumber = fault == Fault::WriteCutInsideRecord ? 3 : 2;
     if (archive == Archive::Staff) {
         showStaffCard();
         if (action == Action::SaveShownCard)
-            m_staffCard->loadStaffCard(staffCardNumber(2), 2);
+            m_staffCard->loadStaffCard(staffCardNumber(shownNumber), shownNumber);
     } else {
         showProjectCard();
         if (action == Action::SaveShownCard) {
             ProjectFile file(ProjectFilePath(yearText));
             file.Open();
-            m_projectCard->showCard(file, 1);
+            m_projectCard->showCard(file, shownNumber - 1);
         }
     }
     if (action == Action::SaveNewCard) {
@@ -403,15 +541,26 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing()
     // Full disk: no file may grow past its size; a cut write stops in the
     // middle of the second card.
     const qint64 size = recordSize(archive);
-    const qint64 limit = fault == Fault::FullDisk ? 3 * size : size + size / 2;
+    const qint64 limit = fault == Fault::FullDisk ? 3 * size : 2 * size + size / 2;
     {
-        FaultInPlace inPlace(fault, *m_folder, archiveName(archive), limit);
+        FaultInPlace inPlace(fault, *m_folder,
+                             action == Action::ExportFile ? exportName(archive) : archiveName(archive),
+                             limit);
         if (!inPlace.inPlace())
             QSKIP("this fault cannot be made on this system");
         act(action);
+        // Nothing outside the folder changed, and what the other member put
+        // there is still there, untouched.
+        QVERIFY(inPlace.outsideUnchanged());
+        QVERIFY(inPlace.madeStillThere());
     }
 
     QList<Box> expected;
+    if (action == Action::ExportFile)
+        expected.append({ui::BoxKind::Plain,
+                         QStringLiteral("L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti "
+                                        "a seconda del numero di schede presenti in archivio.\r\n\r\n"
+                                        "Si vuole esportare i dati adesso?")});
     for (ui::BoxKind kind : kinds)
         expected.append({kind, message});
     QCOMPARE(boxesOf(*m_platform), expected);
@@ -438,45 +587,85 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
     const QList<K> plain{K::Plain};
     // A card screen tells a user whose archive another person keeps busy to
     // try again, rather than to check the folder's rights.
-    const QList<K> inUse{K::Warning};
+    const QList<K> warning{K::Warning};
+    const QString inUse = QStringLiteral("Attenzione: l'archivio \u00e8 in uso da parte di un altro utente.\r\n\r\n"
+                                         "Attendere qualche istante e riprovare.");
+    const QString folderAllowsNoNewFiles = QStringLiteral(
+        "Attenzione: la cartella del programma non permette di creare nuovi file.\r\n\r\n"
+        "Per salvare una scheda il programma deve creare accanto all'archivio il file che protegge "
+        "il salvataggio: chiedere il permesso di scrittura nella cartella.");
+    const QString diskFull = QStringLiteral(
+        "Attenzione: il disco della cartella del programma \u00e8 pieno.\r\n\r\n"
+        "Liberare spazio sul disco e riprovare a salvare.");
+    const QString noLocks = QStringLiteral(
+        "Attenzione: la cartella del programma non permette di proteggere l'archivio dall'uso "
+        "contemporaneo di due utenti.\r\n\r\n"
+        "Per questo il programma non vi salva le schede: spostare il programma in una cartella che "
+        "lo consenta.");
+    const auto linkAt = [](const char *name) {
+        return QStringLiteral("Attenzione: nella cartella del programma, al posto del file \"%1\", c'\u00e8 "
+                              "un collegamento o un file speciale.\r\n\r\n"
+                              "Per proteggere i file dell'utente il programma non vi scrive: eliminarlo o "
+                              "rinominarlo e riprovare.")
+            .arg(QString::fromLatin1(name));
+    };
     const auto row = [](const char *name, Archive archive, Fault fault, Action action,
-                        const QList<K> &kinds) {
-        QTest::newRow(name) << archive << fault << action << kinds
-                            << (kinds == QList<K>{K::Warning} ? archiveInUseMessage() : accessMessage);
+                        const QList<K> &kinds, const QString &message) {
+        QTest::newRow(name) << archive << fault << action << kinds << message;
     };
     const Archive staff = Archive::Staff;
-    row("staff: read-only folder: save a card", staff, Fault::ReadOnlyFolder, Action::SaveShownCard, error);
-    row("staff: read-only folder: save a new card", staff, Fault::ReadOnlyFolder, Action::SaveNewCard, error);
-    row("staff: read-only folder and files: browse", staff, Fault::ReadOnlyFolderAndFiles, Action::Browse, error);
-    row("staff: unreadable file: browse", staff, Fault::UnreadableFile, Action::Browse, error);
-    row("staff: unreadable file: contracts due", staff, Fault::UnreadableFile, Action::DueList, error);
-    row("staff: unreadable file: export", staff, Fault::UnreadableFile, Action::Export, twoErrors);
-    row("staff: unreadable file: search", staff, Fault::UnreadableFile, Action::Search, plain);
-    row("staff: directory in place: save a card", staff, Fault::DirectoryInPlace, Action::SaveShownCard, error);
-    row("staff: directory in place: contracts due", staff, Fault::DirectoryInPlace, Action::DueList, error);
-    row("staff: directory in place: export", staff, Fault::DirectoryInPlace, Action::Export, twoErrors);
-    row("staff: full disk: save a new card", staff, Fault::FullDisk, Action::SaveNewCard, error);
-    row("staff: write cut inside the card: save", staff, Fault::WriteCutInsideRecord, Action::SaveShownCard, error);
-    row("staff: another instance writing: save", staff, Fault::LockedByAnotherInstance, Action::SaveShownCard, inUse);
-    row("staff: another instance writing: browse", staff, Fault::LockedByAnotherInstance, Action::Browse, inUse);
-    row("staff: another instance writing: contracts due", staff, Fault::LockedByAnotherInstance, Action::DueList, error);
-    row("staff: another instance reading: save", staff, Fault::ReadByAnotherInstance, Action::SaveShownCard, inUse);
+    row("staff: read-only folder: save a card", staff, Fault::ReadOnlyFolder, Action::SaveShownCard, error, folderAllowsNoNewFiles);
+    row("staff: read-only folder: save a new card", staff, Fault::ReadOnlyFolder, Action::SaveNewCard, error, folderAllowsNoNewFiles);
+    row("staff: read-only folder and files: save a card", staff, Fault::ReadOnlyFolderAndFiles, Action::SaveShownCard, error, accessMessage);
+    row("staff: archive of another member: save a card", staff, Fault::ArchiveOfAnotherMember, Action::SaveShownCard, error, accessMessage);
+    row("staff: unreadable file: browse", staff, Fault::UnreadableFile, Action::Browse, error, accessMessage);
+    row("staff: unreadable file: contracts due", staff, Fault::UnreadableFile, Action::DueList, error, accessMessage);
+    row("staff: unreadable file: export", staff, Fault::UnreadableFile, Action::Export, twoErrors, accessMessage);
+    row("staff: unreadable file: search", staff, Fault::UnreadableFile, Action::Search, plain, accessMessage);
+    row("staff: directory in place: save a card", staff, Fault::DirectoryInPlace, Action::SaveShownCard, error, accessMessage);
+    row("staff: directory in place: contracts due", staff, Fault::DirectoryInPlace, Action::DueList, error, accessMessage);
+    row("staff: directory in place: export", staff, Fault::DirectoryInPlace, Action::Export, twoErrors, accessMessage);
+    row("staff: full disk: save a new card", staff, Fault::FullDisk, Action::SaveNewCard, error, diskFull);
+    row("staff: write cut inside the card: save", staff, Fault::WriteCutInsideRecord, Action::SaveShownCard, error, diskFull);
+    row("staff: another instance writing: save", staff, Fault::LockedByAnotherInstance, Action::SaveShownCard, warning, inUse);
+    row("staff: another instance writing: browse", staff, Fault::LockedByAnotherInstance, Action::Browse, warning, inUse);
+    row("staff: another instance writing: contracts due", staff, Fault::LockedByAnotherInstance, Action::DueList, error, accessMessage);
+    row("staff: another instance reading: save", staff, Fault::ReadByAnotherInstance, Action::SaveShownCard, warning, inUse);
+    row("staff: link in place of the archive: save a card", staff, Fault::LinkInPlace, Action::SaveShownCard, error, linkAt("Dipendenti.pro"));
+    row("staff: link in place of the archive: browse", staff, Fault::LinkInPlace, Action::Browse, error, linkAt("Dipendenti.pro"));
+    row("staff: link at the journal: save a card", staff, Fault::LinkAtJournal, Action::SaveShownCard, error, linkAt("Dipendenti.pro-journal"));
+    row("staff: link at the journal: browse", staff, Fault::LinkAtJournal, Action::Browse, error, linkAt("Dipendenti.pro-journal"));
+    row("staff: FIFO in place of the archive: browse", staff, Fault::FifoInPlace, Action::Browse, error, accessMessage);
+    row("staff: FIFO in place of the archive: save a new card", staff, Fault::FifoInPlace, Action::SaveNewCard, error, accessMessage);
+    row("staff: FIFO at the journal: browse", staff, Fault::FifoAtJournal, Action::Browse, error, accessMessage);
+    row("staff: FIFO at the journal: contracts due", staff, Fault::FifoAtJournal, Action::DueList, error, accessMessage);
+    row("staff: no lock service: save a card", staff, Fault::NoLockService, Action::SaveShownCard, error, noLocks);
+    row("staff: no lock service: save a new card", staff, Fault::NoLockService, Action::SaveNewCard, error, noLocks);
+    row("staff: link in place of the export: export", staff, Fault::LinkInPlace, Action::ExportFile, warning, linkAt("Personale_Interno.xls"));
+    row("staff: FIFO in place of the export: export", staff, Fault::FifoInPlace, Action::ExportFile, warning, linkAt("Personale_Interno.xls"));
 
     const Archive project = Archive::Project;
-    row("project: read-only folder: save a card", project, Fault::ReadOnlyFolder, Action::SaveShownCard, plain);
-    row("project: read-only folder and files: browse", project, Fault::ReadOnlyFolderAndFiles, Action::Browse, error);
-    row("project: unreadable file: browse", project, Fault::UnreadableFile, Action::Browse, error);
-    row("project: unreadable file: expired projects", project, Fault::UnreadableFile, Action::DueList, error);
-    row("project: unreadable file: export", project, Fault::UnreadableFile, Action::Export, twoErrors);
-    row("project: directory in place: save a new card", project, Fault::DirectoryInPlace, Action::SaveNewCard, plain);
-    row("project: directory in place: expired projects", project, Fault::DirectoryInPlace, Action::DueList, error);
-    row("project: full disk: save a new card", project, Fault::FullDisk, Action::SaveNewCard, plain);
-    row("project: write cut inside the card: save", project, Fault::WriteCutInsideRecord, Action::SaveShownCard, plain);
-    row("project: another instance writing: save", project, Fault::LockedByAnotherInstance, Action::SaveShownCard, inUse);
-    row("project: another instance writing: browse", project, Fault::LockedByAnotherInstance, Action::Browse, inUse);
-    row("project: another instance reading: save a new card", project, Fault::ReadByAnotherInstance, Action::SaveNewCard, inUse);
-    row("project: another instance writing: search", project, Fault::LockedByAnotherInstance, Action::Search, plain);
-    row("project: another instance writing: expired projects", project, Fault::LockedByAnotherInstance, Action::DueList, error);
+    row("project: read-only folder: save a card", project, Fault::ReadOnlyFolder, Action::SaveShownCard, plain, folderAllowsNoNewFiles);
+    row("project: read-only folder and files: save a new card", project, Fault::ReadOnlyFolderAndFiles, Action::SaveNewCard, plain, accessMessage);
+    row("project: archive of another member: save a new card", project, Fault::ArchiveOfAnotherMember, Action::SaveNewCard, plain, accessMessage);
+    row("project: unreadable file: browse", project, Fault::UnreadableFile, Action::Browse, error, accessMessage);
+    row("project: unreadable file: expired projects", project, Fault::UnreadableFile, Action::DueList, error, accessMessage);
+    row("project: unreadable file: export", project, Fault::UnreadableFile, Action::Export, twoErrors, accessMessage);
+    row("project: directory in place: save a new card", project, Fault::DirectoryInPlace, Action::SaveNewCard, plain, accessMessage);
+    row("project: directory in place: expired projects", project, Fault::DirectoryInPlace, Action::DueList, error, accessMessage);
+    row("project: full disk: save a new card", project, Fault::FullDisk, Action::SaveNewCard, plain, diskFull);
+    row("project: write cut inside the card: save", project, Fault::WriteCutInsideRecord, Action::SaveShownCard, plain, diskFull);
+    row("project: another instance writing: save", project, Fault::LockedByAnotherInstance, Action::SaveShownCard, warning, inUse);
+    row("project: another instance writing: browse", project, Fault::LockedByAnotherInstance, Action::Browse, warning, inUse);
+    row("project: another instance reading: save a new card", project, Fault::ReadByAnotherInstance, Action::SaveNewCard, warning, inUse);
+    row("project: another instance writing: search", project, Fault::LockedByAnotherInstance, Action::Search, plain, accessMessage);
+    row("project: another instance writing: expired projects", project, Fault::LockedByAnotherInstance, Action::DueList, error, accessMessage);
+    row("project: link in place of the archive: save a new card", project, Fault::LinkInPlace, Action::SaveNewCard, plain, linkAt("2017.prg"));
+    row("project: link at the journal: save a card", project, Fault::LinkAtJournal, Action::SaveShownCard, plain, linkAt("2017.prg-journal"));
+    row("project: FIFO in place of the archive: search", project, Fault::FifoInPlace, Action::Search, plain, accessMessage);
+    row("project: FIFO at the journal: browse", project, Fault::FifoAtJournal, Action::Browse, error, accessMessage);
+    row("project: no lock service: save a card", project, Fault::NoLockService, Action::SaveShownCard, plain, noLocks);
+    row("project: link in place of the export: export", project, Fault::LinkInPlace, Action::ExportFile, warning, linkAt("Progetti.xls"));
 }
 
 void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown_data()
