@@ -222,6 +222,45 @@ QByteArray randomBytes(qint64 size, quint32 seed)
     return bytes;
 }
 
+void appendNumber(QByteArray &bytes, qint64 value)
+{
+    char buffer[8];
+    qToLittleEndian<qint64>(value, buffer);
+    bytes.append(buffer, 8);
+}
+
+// A journal as the program writes it, with a checksum that holds: the mark,
+// the offset, the size before the write, the lengths of the bytes kept and of
+// the new bytes, both, and a SHA-256 of all that.
+QByteArray journalBytes(qint64 offset, qint64 oldSize, const QByteArray &kept,
+                        const QByteArray &written)
+{
+    QByteArray bytes = "TRVJRNL2";
+    appendNumber(bytes, offset);
+    appendNumber(bytes, oldSize);
+    appendNumber(bytes, kept.size());
+    appendNumber(bytes, written.size());
+    bytes += kept + written;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// A journal of the program's earlier versions: no new bytes in it.
+QByteArray earlierJournalBytes(qint64 offset, qint64 oldSize, const QByteArray &kept)
+{
+    QByteArray bytes = "TRVJRNL1";
+    appendNumber(bytes, offset);
+    appendNumber(bytes, oldSize);
+    appendNumber(bytes, kept.size());
+    bytes += kept;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray encodedCard(Archive archive, int number)
+{
+    return archive == Archive::Staff ? staffCardNumber(number).encode()
+                                     : projectCardNumber(number).encode();
+}
+
 // A fault put in place for one action and lifted afterwards.
 class FaultInPlace
 {
@@ -386,6 +425,12 @@ private slots:
     void aPasswordStoreFaultLeavesTheStoreAsItWas();
     void aPickOfACardChangedByAnotherInstanceCopiesNothing_data();
     void aPickOfACardChangedByAnotherInstanceCopiesNothing();
+    void anActionThatOnlyReadsNeedsNoWriteAccess_data();
+    void anActionThatOnlyReadsNeedsNoWriteAccess();
+    void aJournalMadeForAnotherArchiveIsSetAsideAndSaid_data();
+    void aJournalMadeForAnotherArchiveIsSetAsideAndSaid();
+    void aDamagedEndIsKeptBesideTheArchiveBeforeANewCardCoversIt_data();
+    void aDamagedEndIsKeptBesideTheArchiveBeforeANewCardCoversIt();
 
 private:
     void showStaffCard();
@@ -792,6 +837,10 @@ void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas_data()
     QTest::newRow("another instance changing: login") << Fault::LockedByAnotherInstance << false << reading;
     QTest::newRow("another instance changing: change") << Fault::LockedByAnotherInstance << true << changing;
     QTest::newRow("another instance logging in: change") << Fault::ReadByAnotherInstance << true << changing;
+    QTest::newRow("link in place of the store: login") << Fault::LinkInPlace << false << reading;
+    QTest::newRow("link in place of the store: change") << Fault::LinkInPlace << true << changing;
+    QTest::newRow("FIFO in place of the store: login") << Fault::FifoInPlace << false << reading;
+    QTest::newRow("FIFO in place of the store: change") << Fault::FifoInPlace << true << changing;
 }
 
 void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas()
@@ -828,6 +877,8 @@ void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas()
         if (!inPlace.inPlace())
             QSKIP("this fault cannot be made on this system");
         click(screen, QStringLiteral("cmdOK"));
+        QVERIFY(inPlace.outsideUnchanged());
+        QVERIFY(inPlace.madeStillThere());
     }
 
     QCOMPARE(boxesOf(*m_platform), (QList<Box>{{ui::BoxKind::Plain, message}}));
@@ -906,6 +957,229 @@ void TestFaultTable::aPickOfACardChangedByAnotherInstanceCopiesNothing()
         else
             QCOMPARE(shownCard(), (QStringList{QStringLiteral("2"), picked}));
     }
+}
+
+void TestFaultTable::anActionThatOnlyReadsNeedsNoWriteAccess_data()
+{
+    QTest::addColumn<Archive>("archive");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Action>("action");
+
+    const QList<std::pair<const char *, Fault>> faults{
+        {"read-only folder and files", Fault::ReadOnlyFolderAndFiles},
+        {"archive of another member", Fault::ArchiveOfAnotherMember},
+        {"no lock service", Fault::NoLockService},
+    };
+    const QList<std::pair<const char *, Action>> actions{
+        {"browse", Action::Browse},
+        {"due list", Action::DueList},
+        {"search", Action::Search},
+        {"export grid", Action::Export},
+    };
+    for (Archive archive : {Archive::Staff, Archive::Project}) {
+        for (const auto &[faultName, fault] : faults) {
+            for (const auto &[actionName, action] : actions) {
+                const QByteArray name = QByteArray(archive == Archive::Staff ? "staff: " : "project: ")
+                    + faultName + ": " + actionName;
+                QTest::newRow(name.constData()) << archive << fault << action;
+            }
+        }
+    }
+}
+
+// Moving between cards, the lists and the export grid only read: they work
+// where the user may not write, with no box, and create nothing.
+void TestFaultTable::anActionThatOnlyReadsNeedsNoWriteAccess()
+{
+    QFETCH(Archive, archive);
+    QFETCH(Fault, fault);
+    QFETCH(Action, action);
+
+    storeCards(archive, 3);
+    showCardScreen(archive);
+    const QMap<QString, QByteArray> before = folderContents(*m_folder);
+    const QString last = archive == Archive::Staff ? QStringLiteral("Cognome3") : QStringLiteral("Progetto3");
+    QStringList listed;
+    {
+        FaultInPlace inPlace(fault, *m_folder, archiveName(archive), 0);
+        if (!inPlace.inPlace())
+            QSKIP("this fault cannot be made on this system");
+        switch (action) {
+        case Action::Browse:
+            click(card(), QStringLiteral("cmdUltimo"));
+            listed = shownCard();
+            break;
+        case Action::DueList:
+        case Action::Search:
+            m_platform->modalHandlers.enqueue([&](QDialog &screen) {
+                if (auto *search = screen.findChild<QPushButton *>(QStringLiteral("btnCerca")))
+                    QTest::mouseClick(search, Qt::LeftButton);
+                listed = resultLines(screen);
+            });
+            click(card(), action == Action::DueList ? QStringLiteral("cmdScaduti") : QStringLiteral("cmdTrova"));
+            break;
+        default: // the export grid, left without exporting
+            m_platform->modalHandlers.enqueue([&](QDialog &screen) {
+                const QAbstractItemModel *grid = screen.findChild<QTableView *>()->model();
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    for (int column = 0; column < grid->columnCount(); ++column)
+                        listed << grid->index(row, column).data().toString();
+            });
+            click(card(), QStringLiteral("cmdEsporta"));
+            break;
+        }
+    }
+
+    QCOMPARE(boxesOf(*m_platform), QList<Box>());
+    QVERIFY2(std::any_of(listed.cbegin(), listed.cend(),
+                         [&](const QString &text) { return text.contains(last); }),
+             qPrintable(listed.join(QLatin1Char('|'))));
+    if (action == Action::Browse)
+        QCOMPARE(listed.first(), QStringLiteral("3"));
+    QCOMPARE(folderContents(*m_folder), before);
+}
+
+void TestFaultTable::aJournalMadeForAnotherArchiveIsSetAsideAndSaid_data()
+{
+    QTest::addColumn<Archive>("archive");
+    QTest::addColumn<QString>("journal"); // how it came beside the archive
+    QTest::addColumn<bool>("earlier");    // written by an earlier version
+
+    for (Archive archive : {Archive::Staff, Archive::Project}) {
+        const QByteArray name = archive == Archive::Staff ? "staff: " : "project: ";
+        const auto row = [&](const char *what, bool earlier) {
+            QTest::newRow((name + what).constData()) << archive << QString::fromLatin1(what) << earlier;
+        };
+        row("a killed save, then a backup copied back", false);
+        row("old size 0", false);
+        row("old size 10^12", false);
+        row("an offset no file can have", false);
+        row("another card where the write went", false);
+        row("an earlier version's journal", true);
+    }
+}
+
+// Three cards on screen after the opening; the journal not played back but
+// kept under another name, with a warning naming it.
+void TestFaultTable::aJournalMadeForAnotherArchiveIsSetAsideAndSaid()
+{
+    QFETCH(Archive, archive);
+    QFETCH(QString, journal);
+    QFETCH(bool, earlier);
+
+    const qint64 size = recordSize(archive);
+    const QString name = archiveName(archive);
+    const QString journalName = name + QStringLiteral("-journal");
+    if (journal.startsWith(QLatin1String("a killed save"))) {
+        // The backup holds three cards; two more are saved, then a save of
+        // the fifth is killed in the middle; then the backup is copied back.
+        storeCards(archive, 3);
+        const QByteArray backup = m_folder->read(name);
+        storeCards(archive, 2);
+        WorkerProcess saver({QStringLiteral("killed-save"),
+                             archive == Archive::Staff ? QStringLiteral("staff") : QStringLiteral("project"),
+                             m_folder->filePath(name), QStringLiteral("4"),
+                             QString::number(4 * size + size / 2), QStringLiteral("K")});
+        QVERIFY(!saver.finish());
+        QVERIFY(saver.wasKilled());
+        QVERIFY(QFile::exists(m_folder->filePath(journalName)));
+        m_folder->write(name + QStringLiteral("-backup"), backup);
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {m_folder->filePath(name + QStringLiteral("-backup")),
+                                                          m_folder->filePath(name)}),
+                 0);
+        QFile::remove(m_folder->filePath(name + QStringLiteral("-backup")));
+    } else {
+        storeCards(archive, 3);
+        const QByteArray card = encodedCard(archive, 8);
+        const QByteArray first = m_folder->read(name).left(size);
+        QByteArray bytes;
+        if (earlier)
+            bytes = earlierJournalBytes(0, 0, {});
+        else if (journal == QLatin1String("old size 0"))
+            bytes = journalBytes(0, 0, {}, card);
+        else if (journal == QLatin1String("old size 10^12"))
+            bytes = journalBytes(0, 1000000000000LL, first, card);
+        else if (journal == QLatin1String("an offset no file can have"))
+            bytes = journalBytes((qint64(1) << 62) / size * size, (qint64(1) << 62) / size * size + size,
+                                 first, card);
+        else // the journal of a save of card 9 over card 8, at the second card
+            bytes = journalBytes(size, 3 * size, encodedCard(archive, 9), card);
+        m_folder->write(journalName, bytes);
+    }
+    const QByteArray archiveBefore = m_folder->read(name);
+    const QByteArray journalBefore = m_folder->read(journalName);
+    const QString keptAs = journalName + QStringLiteral("-non-applicato");
+
+    showCardScreen(archive);
+    click(card(), QStringLiteral("cmdUltimo"));
+
+    const QString message = earlier
+        ? QStringLiteral("Attenzione: accanto all'archivio c'era il giornale di un salvataggio interrotto, "
+                         "scritto da una versione precedente del programma, che non si pu\u00f2 "
+                         "verificare.\r\n\r\n"
+                         "L'archivio non \u00e8 stato modificato; il giornale \u00e8 stato messo da parte "
+                         "nel file \"%1\".")
+        : QStringLiteral("Attenzione: accanto all'archivio c'era il giornale di un salvataggio interrotto "
+                         "che non corrisponde all'archivio (forse ripristinato da una copia).\r\n\r\n"
+                         "L'archivio non \u00e8 stato modificato; il giornale \u00e8 stato messo da parte "
+                         "nel file \"%1\".");
+    QCOMPARE(boxesOf(*m_platform), (QList<Box>{{ui::BoxKind::Warning, message.arg(keptAs)}}));
+    QCOMPARE(shownCard(), (QStringList{QStringLiteral("3"), archive == Archive::Staff
+                                                                ? QStringLiteral("Cognome3")
+                                                                : QStringLiteral("Progetto3")}));
+    QCOMPARE(m_folder->read(name), archiveBefore);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(journalName)));
+    QCOMPARE(m_folder->read(keptAs), journalBefore);
+
+    // Set aside once: the next action finds nothing to say.
+    click(card(), QStringLiteral("cmdPrimo"));
+    QCOMPARE(m_platform->boxes.size(), 1);
+}
+
+void TestFaultTable::aDamagedEndIsKeptBesideTheArchiveBeforeANewCardCoversIt_data()
+{
+    QTest::addColumn<Archive>("archive");
+    QTest::newRow("staff") << Archive::Staff;
+    QTest::newRow("project") << Archive::Project;
+}
+
+// The last of three cards cut short by 5 bytes, as by a copy interrupted.
+void TestFaultTable::aDamagedEndIsKeptBesideTheArchiveBeforeANewCardCoversIt()
+{
+    QFETCH(Archive, archive);
+
+    const qint64 size = recordSize(archive);
+    const QString name = archiveName(archive);
+    storeCards(archive, 3);
+    const QByteArray whole = m_folder->read(name);
+    m_folder->write(name, whole.left(3 * size - 5));
+
+    showCardScreen(archive);
+    const QString firstField =
+        archive == Archive::Staff ? QStringLiteral("txtCognome") : QStringLiteral("txtNome");
+    setField(firstField, QStringLiteral("Nuovo"));
+    setField(archive == Archive::Staff ? QStringLiteral("txtNome") : QStringLiteral("txtCodice"),
+             QStringLiteral("N-1"));
+    if (archive == Archive::Project) {
+        setField(QStringLiteral("txtAmbito"), QStringLiteral("Opere"));
+        setField(QStringLiteral("txtDataInizio"), QStringLiteral("05/03/2017"));
+        setField(QStringLiteral("txtDataScade"), QStringLiteral("01/12/2017"));
+    }
+    click(card(), QStringLiteral("cmdSalva"));
+
+    const QString keptAs = name + QStringLiteral("-fine-danneggiata");
+    const QString damaged = QStringLiteral(
+        "Attenzione: la fine dell'archivio \u00e8 danneggiata: l'ultima scheda \u00e8 incompleta.\r\n\r\n"
+        "Prima di scrivervi sopra la nuova scheda, i byte danneggiati sono stati conservati nel file "
+        "\"%1\" accanto all'archivio.").arg(keptAs);
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(boxesOf(*m_platform).first(), (Box{ui::BoxKind::Warning, damaged}));
+    QCOMPARE(m_platform->lastBox().text, QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio."));
+    QCOMPARE(shownCard().first(), QStringLiteral("3"));
+    QCOMPARE(m_folder->read(keptAs), whole.mid(2 * size, size - 5));
+    const QByteArray after = m_folder->read(name);
+    QCOMPARE(after.size(), 3 * size);
+    QCOMPARE(after.left(2 * size), whole.left(2 * size));
 }
 
 QTEST_MAIN(TestFaultTable)
