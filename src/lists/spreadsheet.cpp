@@ -5,7 +5,6 @@
 #include "records/texthelpers.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace {
 
@@ -143,18 +142,11 @@ QString SpreadsheetFilePath(const ExportTable &table)
     return programFilePath(table.fileName);
 }
 
-bool WriteSpreadsheetFile(const ExportTable &table)
+regularfile::Rewrite WriteSpreadsheetFile(const ExportTable &table)
 {
     // Written beside the target and moved into its place only when whole, so
-    // a failure never leaves a half file behind. Unbuffered, so that a short
-    // write (a full disk) shows in write() itself: with a buffer, the last
-    // flush happens inside commit(), which then reports success regardless.
-    QSaveFile file(SpreadsheetFilePath(table));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (!WriteSpreadsheet(file, table)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // a failure never leaves a half file behind; a link or a special file at
+    // the name is refused, so nothing outside the folder is ever written.
+    return regularfile::rewrite(SpreadsheetFilePath(table),
+                                [&](QIODevice &device) { return WriteSpreadsheet(device, table); });
 }

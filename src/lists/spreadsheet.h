@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/regularfile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,7 @@ bool WriteSpreadsheet(QIODevice &device, const ExportTable &table);
 QString SpreadsheetFilePath(const ExportTable &table);
 
 // Writes the file anew. It takes the place of an existing file only once it
-// is written whole: on failure (false) the previous file, if any, is left as
-// it was and no partial file remains.
-bool WriteSpreadsheetFile(const ExportTable &table);
+// is written whole: on failure the previous file, if any, is left as it was
+// and no partial file remains. A link or a special file at the name is
+// refused (NameRefused) and nothing is written.
+regularfile::Rewrite WriteSpreadsheetFile(const ExportTable &table);

@@ -6,7 +6,6 @@
 #include "records/texthelpers.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 
 using namespace ProjectField;
 
@@ -114,16 +113,9 @@ QByteArray BuildProjectRtf(const ProjectRecord &card)
     return document;
 }
 
-bool WriteProjectRtf(const QString &path, const QByteArray &document)
+regularfile::Rewrite WriteProjectRtf(const QString &path, const QByteArray &document)
 {
-    // Unbuffered, so that a short write (a full disk, a file size limit)
-    // shows in write()'s answer instead of passing unnoticed.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(document) != document.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return regularfile::rewrite(path, [&](QIODevice &device) {
+        return device.write(document) == document.size();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/projectrecord.h"
+#include "records/regularfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,5 +40,6 @@ QByteArray BuildProjectRtf(const ProjectRecord &card);
 
 // Replaces the file with the document. The old file is only replaced once the
 // new one is complete; false when it could not be written whole (the folder
-// is read-only, the disk is full, the name is taken by a folder...).
-bool WriteProjectRtf(const QString &path, const QByteArray &document);
+// is read-only, the disk is full...); NameRefused when a link or a special
+// file holds the name, and then nothing is written anywhere.
+regularfile::Rewrite WriteProjectRtf(const QString &path, const QByteArray &document);

@@ -142,6 +142,8 @@ Refusal whatIsAt(const QString &path)
         return errno == ENOENT ? Refusal::Missing : Refusal::Other;
     if (S_ISLNK(status.st_mode))
         return Refusal::Link;
+    if (S_ISDIR(status.st_mode))
+        return Refusal::Folder;
     return S_ISREG(status.st_mode) ? Refusal::None : Refusal::NotRegular;
 }
 
@@ -274,7 +276,7 @@ bool Replacement::commit()
         return false;
     }
     if (::rename(systemName(m_temporary).constData(), systemName(m_path).constData()) != 0) {
-        m_refusal = refusalOf(errno);
+        m_refusal = refusalOf(errno) == Refusal::DiskFull ? Refusal::DiskFull : Refusal::Other;
         ::unlink(systemName(m_temporary).constData());
         return false;
     }
@@ -287,6 +289,23 @@ void Replacement::cancel()
     if (!m_temporary.isEmpty())
         ::unlink(systemName(m_temporary).constData());
     m_temporary.clear();
+}
+
+Rewrite rewrite(const QString &path, const std::function<bool(QIODevice &device)> &write)
+{
+    Replacement file(path);
+    const auto outcome = [&] {
+        return file.refusal() == Refusal::Link || file.refusal() == Refusal::NotRegular
+            ? Rewrite::NameRefused
+            : Rewrite::Failed;
+    };
+    if (!file.open())
+        return outcome();
+    if (!write(file.device())) {
+        file.cancel();
+        return Rewrite::Failed;
+    }
+    return file.commit() ? Rewrite::Done : outcome();
 }
 
 } // namespace regularfile

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 // The system's file calls for the files the program keeps in its folder,
 // which other people sharing the folder may replace by anything: a link to a
 // file of the user, a FIFO that would freeze the program, a device. Every
@@ -19,7 +21,8 @@ enum class Refusal {
     None,
     Missing,          // nothing by that name
     Link,             // a symbolic link stands at the name
-    NotRegular,       // a FIFO, a device, a folder, a socket
+    NotRegular,       // a FIFO, a device, a socket
+    Folder,           // a folder (whatIsAt() only; opening one says NotRegular)
     DiskFull,         // no room on the disk, or over the user's quota or size limit
     FolderReadOnly,   // the folder allows no new file
     NoRights,         // the file may not be opened so
@@ -42,8 +45,8 @@ int openRegular(const QString &path, Use use, Refusal *refusal, int *error = nul
 // is Link or NotRegular or Other, whatever stands there).
 int createExclusive(const QString &path, unsigned mode, Refusal *refusal, int *error = nullptr);
 
-// What stands at `path` now, not following a link: Missing, Link, NotRegular,
-// None for a regular file.
+// What stands at `path` now, not following a link: Missing, Link, Folder,
+// NotRegular, None for a regular file.
 Refusal whatIsAt(const QString &path);
 
 // The identity of an open file and of a name: the same file when both match.
@@ -92,5 +95,16 @@ private:
     QFile m_file;
     Refusal m_refusal = Refusal::None;
 };
+
+// How a file of the folder was written anew.
+enum class Rewrite {
+    Done,
+    Failed,      // nothing replaced: the old file, if any, is as it was
+    NameRefused, // a link or a special file holds the name: nothing written
+};
+
+// Writes a new version of `path` through `write` (which answers false when a
+// write falls short) and puts it in the file's place (Replacement).
+Rewrite rewrite(const QString &path, const std::function<bool(QIODevice &device)> &write);
 
 } // namespace regularfile

@@ -1,16 +1,14 @@
 #include "shell/inifile.h"
 
 #include "records/filelock.h"
+#include "records/regularfile.h"
 #include "records/texthelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
-#include <cerrno>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -106,16 +104,23 @@ public:
         // people changing the password at the same moment.
         for (int attempt = 0; attempt < 16; ++attempt) {
             close();
-            m_file.setFileName(path);
+            // Never through a link, never waiting on a FIFO: only a regular
+            // file of the folder is the store.
+            regularfile::Refusal refusal = regularfile::Refusal::None;
+            const int fd = regularfile::openRegular(
+                path,
+                mode == FileLock::Mode::Exclusive ? regularfile::Use::ReadWrite : regularfile::Use::Read,
+                &refusal);
+            if (fd < 0)
+                return refusal == regularfile::Refusal::Missing ? Missing : Failed;
             const QIODevice::OpenMode openMode =
-                (mode == FileLock::Mode::Exclusive ? QIODevice::ReadWrite : QIODevice::ReadOnly)
-                | QIODevice::ExistingOnly;
-            if (!m_file.open(openMode))
-                return pathExists(path) ? Failed : Missing;
+                mode == FileLock::Mode::Exclusive ? QIODevice::ReadWrite : QIODevice::ReadOnly;
+            if (!m_file.open(fd, openMode, QFileDevice::AutoCloseHandle))
+                return Failed;
             m_lock.attach(m_file.handle());
             if (!m_lock.acquire(mode))
                 return Failed;
-            if (!isStillAt(path))
+            if (!regularfile::sameFile(m_file.handle(), path))
                 continue;
             m_contents = m_file.readAll();
             return m_file.error() == QFileDevice::NoError ? Locked : Failed;
@@ -126,22 +131,6 @@ public:
     const QByteArray &contents() const { return m_contents; }
 
 private:
-    static bool pathExists(const QString &path)
-    {
-        struct stat status {};
-        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
-    }
-
-    // The open file is still the one the path names.
-    bool isStillAt(const QString &path) const
-    {
-        struct stat opened {};
-        struct stat named {};
-        return ::fstat(m_file.handle(), &opened) == 0
-            && ::stat(QFile::encodeName(path).constData(), &named) == 0
-            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-    }
-
     void close()
     {
         m_lock.release();
@@ -222,15 +211,10 @@ bool IniFile::update(const QString &section, const QString &key,
     const std::optional<QString> value = decide(valueIn(file.contents(), section, key));
     if (!value)
         return true;
-    // Unbuffered, so that a short write (a full disk) shows in write() itself
-    // rather than being lost in the flush at commit.
-    QSaveFile replacement(m_path);
-    if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+    // Written beside the store and renamed over it, never through a link.
     const QByteArray updated = withValue(file.contents(), section, key, *value);
-    if (replacement.write(updated) != updated.size()) {
-        replacement.cancelWriting();
-        return false;
-    }
-    return replacement.commit();
+    return regularfile::rewrite(m_path, [&](QIODevice &device) {
+               return device.write(updated) == updated.size();
+           })
+        == regularfile::Rewrite::Done;
 }

@@ -129,7 +129,7 @@ void TestSpreadsheet::documentIsOneLineOfWindows1252Html()
     QVERIFY(!written.contains('\n'));
     QVERIFY(written.endsWith("</html>"));
 
-    QVERIFY(WriteSpreadsheetFile(smallTable()));
+    QCOMPARE(WriteSpreadsheetFile(smallTable()), regularfile::Rewrite::Done);
     QCOMPARE(m_folder->read(FileName), expected);
 }
 
@@ -180,7 +180,7 @@ void TestSpreadsheet::largeTableIsWrittenWhole()
 {
     const int rows = 5000;
     const ExportTable table = largeTable(rows);
-    QVERIFY(WriteSpreadsheetFile(table));
+    QCOMPARE(WriteSpreadsheetFile(table), regularfile::Rewrite::Done);
     const QByteArray written = m_folder->read(FileName);
     QCOMPARE(written.count("<tr>"), rows + 1);
     QVERIFY(written.contains("<tr>" + cell("riga 0") + cell(QByteArray(40, 'x')) + "</tr>"));
@@ -192,7 +192,7 @@ void TestSpreadsheet::largeTableIsWrittenWhole()
 void TestSpreadsheet::fileIsReplacedWhole()
 {
     m_folder->write(FileName, QByteArray(200000, 'v'));
-    QVERIFY(WriteSpreadsheetFile(smallTable()));
+    QCOMPARE(WriteSpreadsheetFile(smallTable()), regularfile::Rewrite::Done);
     QCOMPARE(m_folder->read(FileName), documentOf(smallTable()));
 }
 
@@ -211,7 +211,7 @@ void TestSpreadsheet::failedWriteKeepsThePreviousFile()
     m_folder->write(FileName, previous);
     {
         FullDisk fullDisk{rlim_t(diskLimit)};
-        QVERIFY(!WriteSpreadsheetFile(largeTable(20000)));
+        QCOMPARE(WriteSpreadsheetFile(largeTable(20000)), regularfile::Rewrite::Failed);
     }
     QCOMPARE(m_folder->read(FileName), previous);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{FileName});

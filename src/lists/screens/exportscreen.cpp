@@ -1,6 +1,7 @@
 #include "lists/screens/exportscreen.h"
 
 #include "art/look.h"
+#include "records/archiveerror.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
@@ -294,8 +295,13 @@ void ExportScreen::showEvent(QShowEvent *event)
     } catch (const ArchiveAccessError &) {
         // The rows read so far stay on screen, for the user to see.
         m_complete = false;
+        for (const QString &notice : takeArchiveNotices())
+            ui::warning(notice);
         ui::error(archiveAccessMessage());
+        return;
     }
+    for (const QString &notice : takeArchiveNotices())
+        ui::warning(notice);
 }
 
 void ExportScreen::showArchive(const QString &file, qint64 recordSize, ExportRowReader reader)
@@ -364,8 +370,14 @@ void ExportArchive(const ExportTable &table)
 {
     if (!ui::question(SpreadsheetTexts::ExportQuestion))
         return;
-    if (!WriteSpreadsheetFile(table)) {
+    switch (WriteSpreadsheetFile(table)) {
+    case regularfile::Rewrite::Done:
+        break;
+    case regularfile::Rewrite::Failed:
         ui::message(SpreadsheetTexts::ExportFailed);
+        return;
+    case regularfile::Rewrite::NameRefused:
+        ui::warning(notRegularFileMessage(table.fileName));
         return;
     }
     if (!ui::question(SpreadsheetTexts::OpenQuestion))

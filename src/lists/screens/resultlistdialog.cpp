@@ -35,6 +35,8 @@ void ResultListDialog::fillList(const std::function<void(ResultLines &found)> &c
     m_results->focusFindEntry();
     // An empty list reads as "nothing is due": it must not stand for an
     // archive that could not be read.
+    for (const QString &notice : takeArchiveNotices())
+        ui::warning(notice);
     if (!complete)
         ui::error(archiveAccessMessage());
 }

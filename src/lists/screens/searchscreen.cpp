@@ -76,6 +76,8 @@ void CriteriaSearchScreen::search()
         ui::message(AccessMessage);
         return;
     }
+    for (const QString &notice : takeArchiveNotices())
+        ui::warning(notice);
     results()->setLines(std::move(found));
     results()->setCountLine(QStringLiteral("Il presente riepilogo contiene ")
                             + QString::number(results()->model().count())

@@ -1,10 +1,12 @@
 #include "projects/screens/creartf.h"
 
 #include "projects/rtfsheet.h"
+#include "records/archiveerror.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,8 +102,14 @@ void TfrmCreaRTF::exportSheet()
     if (!ui::question(rtfsheet::ConfirmExport))
         return;
     const QString path = ProjectRtfPath();
-    if (!WriteProjectRtf(path, BuildProjectRtf(m_card))) {
+    switch (WriteProjectRtf(path, BuildProjectRtf(m_card))) {
+    case regularfile::Rewrite::Done:
+        break;
+    case regularfile::Rewrite::Failed:
         ui::message(rtfsheet::ExportFailed);
+        return;
+    case regularfile::Rewrite::NameRefused:
+        ui::warning(notRegularFileMessage(QFileInfo(path).fileName()));
         return;
     }
     if (!ui::question(rtfsheet::OpenCreated))
