@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ProjectRecord;
 class StaffRecord;
@@ -44,6 +45,15 @@ public:
 
     bool operator==(const AttachmentSet &) const = default;
 };
+
+// The most characters of a path or a description either record keeps.
+inline constexpr int AttachmentTextLength = 250;
+
+// Why a file chosen to be attached cannot be, if it cannot: the archive
+// would keep its path differently (a character the archive cannot hold, a
+// path longer than it keeps), and the card would then open another file, or
+// none. The message names what to do.
+std::optional<QString> attachmentPathProblem(const QString &path);
 
 // The card an attachment screen serves, as its hidden `lblMemory` names it.
 enum class AttachmentOwner { StaffCard, ProjectCard };

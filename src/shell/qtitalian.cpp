@@ -55,6 +55,9 @@ private:
             {QStringLiteral("QPrintDialog|There are conflicts in duplex settings. Do you want to fix "
                             "them?"),
              QStringLiteral("Le impostazioni fronte/retro sono in conflitto. Correggerle?")},
+            {QStringLiteral("QPrintPropertiesWidget|Advanced"), QStringLiteral("Avanzate")},
+            {QStringLiteral("QPrintPropertiesWidget|There are conflicts in some options. Please fix them."),
+             QStringLiteral("Alcune opzioni sono in conflitto: correggerle.")},
             {QStringLiteral("QAbstractFileIconProvider|Drive"), QStringLiteral("Unit\u00e0")},
             {QStringLiteral("QAbstractFileIconProvider|Folder"), QStringLiteral("Cartella")},
         };

@@ -241,9 +241,12 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
                              << ibanWrong << true;
     QTest::newRow("IBAN hyphen") << u"TfrmIban"_s << u"IT60X054281110-000000123456"_s
                                  << BoxKind::Warning << ibanWrong << true;
-    // 27 characters with blanks: the length passes, the rule drops the blanks.
-    QTest::newRow("IBAN blanks inside count") << u"TfrmIban"_s << u"IT60 X054 2811 1010 0000 01"_s
-                                              << BoxKind::Warning << ibanWrong << true;
+    // Written as banks print it: the blanks do not count.
+    QTest::newRow("IBAN in groups of four") << u"TfrmIban"_s << u"IT60 X054 2811 1010 0000 0123 456"_s
+                                            << BoxKind::Information << u"L'IBAN digitato \u00e8 VALIDO."_s
+                                            << true;
+    QTest::newRow("IBAN in groups, a digit short") << u"TfrmIban"_s << u"IT60 X054 2811 1010 0000 0123 45"_s
+                                                   << BoxKind::Warning << ibanLength << false;
     QTest::newRow("IBAN 26") << u"TfrmIban"_s << u"IT60X054281110100000012345"_s << BoxKind::Warning
                              << ibanLength << false;
 }

@@ -10,7 +10,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QSet>
 #include <QTranslator>
 #include <QtTest>
@@ -32,9 +35,10 @@ public:
         m_asking = true;
         const QString answer = QCoreApplication::translate(context, sourceText, disambiguation, n);
         m_asking = false;
-        // Key names in shortcuts read as the keys are labelled.
+        // Key names in shortcuts read as the keys are labelled, paper sizes
+        // as they are sold.
         if (answer == QString::fromUtf8(sourceText) && hasWords(answer)
-            && qstrcmp(context, "QShortcut") != 0)
+            && qstrcmp(context, "QShortcut") != 0 && qstrcmp(context, "QPageSize") != 0)
             m_found.insert(QString::fromLatin1(context) + QLatin1String(": ") + answer);
         return {};
     }
@@ -53,7 +57,10 @@ private:
         static const QSet<QString> sameInItalian{QStringLiteral("OK"), QStringLiteral("&OK"),
                                                  QStringLiteral("PDF"), QStringLiteral("A4"),
                                                  QStringLiteral("&No"), QStringLiteral("No"),
-                                                 QStringLiteral("Computer")};
+                                                 QStringLiteral("Computer"), QStringLiteral("Standard"),
+                                                 // units of length
+                                                 QStringLiteral("mm"), QStringLiteral("Cicero (CC)"),
+                                                 QStringLiteral("Didot (DD)"), QStringLiteral("Pica (P\u0338)")};
         int letters = 0;
         for (const QChar c : text)
             letters += c.isLetter() ? 1 : 0;
@@ -75,6 +82,7 @@ private slots:
     void theDialogsTheProgramOpensAreAllItalian();
     void thePrintDialogsChoicesReadInItalian_data();
     void thePrintDialogsChoicesReadInItalian();
+    void thePrintersPropertiesAreItalianToo();
 
 private:
     UntranslatedTexts m_spy;
@@ -142,6 +150,36 @@ void TestQtDialogs::thePrintDialogsChoicesReadInItalian()
     auto *button = dialog.findChild<QRadioButton *>(choice);
     QVERIFY2(button, qPrintable(choice));
     QCOMPARE(button->text(), caption);
+}
+
+// Proprietà opens the printer's properties, a modal dialog of Qt's own: it is
+// read and closed as soon as it is up.
+void TestQtDialogs::thePrintersPropertiesAreItalianToo()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    dialog.show();
+    auto *properties = dialog.findChild<QPushButton *>(QStringLiteral("properties"));
+    QVERIFY(properties);
+    QCOMPARE(properties->text(), QStringLiteral("P&roprietà"));
+    QString title;
+    QStringList tabs;
+    QTimer::singleShot(0, &dialog, [&] {
+        QWidget *open = QApplication::activeModalWidget();
+        if (!open || open == &dialog)
+            return;
+        title = open->windowTitle();
+        for (const QTabWidget *pages : open->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < pages->count(); ++i)
+                tabs << pages->tabText(i);
+        }
+        open->close();
+    });
+    properties->click();
+    QCOMPARE(title, QStringLiteral("Proprietà della stampante"));
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Pagina"), QStringLiteral("Opzioni del processo"),
+                                QStringLiteral("Avanzate")}));
+    QCOMPARE(m_spy.found(), QStringList());
 }
 
 QTEST_MAIN(TestQtDialogs)

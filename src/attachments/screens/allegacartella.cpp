@@ -1,6 +1,7 @@
 #include "attachments/screens/allegacartella.h"
 
 #include "records/texthelpers.h"
+#include "ui/fieldediting.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
 
@@ -52,6 +53,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
         QStringLiteral("Per aprire un file \u00e8 sufficiente premere il pulsante Apri."),
         QStringLiteral("lblRigo03"), this));
 
+    m_editing = new ui::FieldEditing(this, nullptr);
     auto *grid = new QGridLayout;
     for (int i = 0; i < AttachmentSet::SlotCount; ++i)
         buildSlot(i, grid, 4 * i);
@@ -123,6 +125,12 @@ void TfrmAllegaCartella::buildSlot(int index, QGridLayout *grid, int row)
                     row + 2, 0, 1, 4);
     grid->addWidget(slot.txtDesc, row + 3, 0, 1, 4);
 
+    // The focus look of every field, and a description kept to what the
+    // archive stores.
+    m_editing->highlight(slot.txtFile);
+    m_editing->highlight(slot.txtDesc);
+    m_editing->keepsToArchive(slot.txtDesc, AttachmentTextLength);
+
     connect(slot.txtFile, &QLineEdit::textChanged, this, [this, index] { updateApri(index); });
     connect(slot.btnSfoglia, &QPushButton::clicked, this, [this, index] { btnSfogliaClick(index); });
     connect(slot.imgCancella, &ui::PictureButton::clicked, this, [this, index] { imgCancellaClick(index); });
@@ -168,6 +176,11 @@ void TfrmAllegaCartella::btnSfogliaClick(int index)
         QStringLiteral("Selezionare il file da allegare:"), QStringLiteral("Tutti i file (*.*)"));
     switch (chosen.choice) {
     case ui::FileChoice::Picked:
+        // A path the archive would keep otherwise would open another file.
+        if (const std::optional<QString> problem = attachmentPathProblem(chosen.path)) {
+            ui::warning(*problem);
+            break;
+        }
         m_slots[index].txtFile->setText(chosen.path);
         break;
     case ui::FileChoice::Cancelled:

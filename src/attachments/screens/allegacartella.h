@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace ui {
+class FieldEditing;
 class PictureButton;
 }
 class QWidget;
@@ -54,6 +55,7 @@ private:
     void btnApplicaClick();
 
     QLabel *m_lblMemory;
+    ui::FieldEditing *m_editing = nullptr;
     std::array<Slot, AttachmentSet::SlotCount> m_slots{};
     std::optional<AttachmentSet> m_applied;
     bool m_centred = false;

@@ -49,6 +49,7 @@ CheckScreen::CheckScreen(const Layout &layout, QWidget *parent)
     column->addStrut(ui::captionWidth(windowTitle()));
 
     m_editing = new ui::FieldEditing(this, nullptr);
+    m_editing->highlight(m_entry);
     // The caller's text is checked whole, however long; only typing stops
     // at the entry's length.
     m_editing->typingLimit(m_entry, layout.maxLength);

@@ -22,8 +22,10 @@ void TfrmIban::setIban(const QString &iban)
 
 void TfrmIban::btnControllaClick()
 {
-    // Blanks inside the entry count toward the length.
-    const QString iban = Trim(entry()->text());
+    // Written as banks print it, in groups of four: the blanks are no part
+    // of the 27 characters.
+    QString iban = Trim(entry()->text());
+    iban.remove(QLatin1Char(' '));
     if (iban.size() != 27) {
         ui::warning(QStringLiteral(
             "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));

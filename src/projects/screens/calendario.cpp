@@ -61,6 +61,8 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
             &TfrmCalendario::calAppuntamentiPageChanged);
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    // Enter on a day (or a double click) imports it, as Importa does.
+    connect(m_calendar, &QCalendarWidget::activated, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -101,6 +101,7 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
 
     // Only digits are typed into the year; Enter moves on to Apri.
     auto *editing = new ui::FieldEditing(this, nullptr);
+    editing->highlight(m_year);
     editing->digitsOnly(m_year);
     m_year->installEventFilter(this); // installed last, so it sees Enter first
 

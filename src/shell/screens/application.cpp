@@ -12,6 +12,7 @@
 #include "shell/systemfonts.h"
 #include "staff/screens/istruttori.h"
 #include "ui/accessiblenames.h"
+#include "ui/keyconventions.h"
 #include "ui/helppage.h"
 #include "ui/screens.h"
 
@@ -165,5 +166,6 @@ void prepareApplication()
         showHelpScreen(title, body);
     });
     ui::nameControlsForScreenReaders();
+    ui::installKeyConventions();
 
 }

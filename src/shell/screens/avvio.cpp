@@ -7,6 +7,7 @@
 #include "shell/screens/splash.h"
 #include "ui/accessiblenames.h"
 #include "ui/helppage.h"
+#include "ui/keyconventions.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
@@ -198,6 +199,21 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
         setTabOrder(findChild<QWidget *>(readingOrder[i - 1]), findChild<QWidget *>(readingOrder[i]));
     ui::pressOnKeys(this, findChild<ui::PictureButton *>(QStringLiteral("imgGuida")),
                     {QKeySequence(Qt::Key_F1)});
+
+    // The arrows move as the screen is laid out: along the tiles' rows of
+    // pictures, buttons and information pictures, and up and down a tile.
+    QList<QList<QWidget *>> rows;
+    for (const QStringList &row : {QStringList{"imgInfo", "imgGuida"},
+                                   QStringList{"imgAnagrafica", "imgArchivio", "imgRiepilogo"},
+                                   QStringList{"btnAnagrafica", "btnArchivio", "btnRiepilogo"},
+                                   QStringList{"infAnagrafica", "infArchivio", "infRiepilogo"},
+                                   QStringList{"imgCopyright", "imgSito", "imgEsci"}}) {
+        QList<QWidget *> controls;
+        for (const QString &name : row)
+            controls << findChild<QWidget *>(name);
+        rows << controls;
+    }
+    ui::arrowKeysMoveAmong(rows, this);
 }
 
 void TfrmAvvio::showEvent(QShowEvent *event)
