@@ -718,11 +718,12 @@ void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown_data()
     QTest::addColumn<Archive>("archive");
     QTest::addColumn<qint64>("cut"); // the byte at which the saving instance is killed
 
-    // The third card is saved; its journal is written first, from byte 0.
+    // The third card is saved; its journal, the card's old and new bytes,
+    // is written first, from byte 0.
     for (Archive archive : {Archive::Staff, Archive::Project}) {
         const qint64 size = recordSize(archive);
         const QByteArray name = archive == Archive::Staff ? "staff" : "project";
-        QTest::newRow((name + ": killed between the journal and the card").constData()) << archive << 2 * size;
+        QTest::newRow((name + ": killed at the end of the journal").constData()) << archive << 2 * size;
         QTest::newRow((name + ": killed inside the card").constData()) << archive << 2 * size + size / 3;
     }
 }
@@ -740,7 +741,11 @@ void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown()
                          QString::number(cut), QStringLiteral("K")});
     QVERIFY(!saver.finish());
     QVERIFY(saver.wasKilled());
-    QVERIFY(QFile::exists(m_folder->filePath(archiveName(archive) + QStringLiteral("-journal"))));
+    const QString journal = m_folder->filePath(archiveName(archive) + QStringLiteral("-journal"));
+    QVERIFY(QFile::exists(journal));
+    // The journal holds the user's card: nobody else may read it.
+    QCOMPARE(QFileInfo(journal).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
 
     showCardScreen(archive);
     click(card(), QStringLiteral("cmdUltimo"));

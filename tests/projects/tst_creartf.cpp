@@ -6,6 +6,7 @@
 #include "projects/screens/referti.h"
 #include "projects/rtfsheet.h"
 #include "records/programfolder.h"
+#include "anothermember.h"
 #include "fulldisk.h"
 #include "rtfsheetrows.h"
 #include "screendriver.h"
@@ -13,6 +14,8 @@
 #include "ui/scriptedplatform.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +88,8 @@ private slots:
     void answersDecideWhatHappens();
     void failedWriteIsReportedAndKeepsTheOldFile_data();
     void failedWriteIsReportedAndKeepsTheOldFile();
+    void aLinkOrAFifoAtTheSheetsNameIsRefused_data();
+    void aLinkOrAFifoAtTheSheetsNameIsRefused();
     void annullaAndOtherCallersWriteNothing();
 
 private:
@@ -357,4 +362,45 @@ void TestCreaRtf::annullaAndOtherCallersWriteNothing()
 }
 
 QTEST_MAIN(TestCreaRtf)
+void TestCreaRtf::aLinkOrAFifoAtTheSheetsNameIsRefused_data()
+{
+    QTest::addColumn<bool>("link"); // else a FIFO
+    QTest::newRow("a link to a file of the user") << true;
+    QTest::newRow("a FIFO") << false;
+}
+
+// Another member of a shared folder put a link to the user's own file, or a
+// FIFO, at the sheet's name: nothing is written through it, and the user
+// learns why.
+void TestCreaRtf::aLinkOrAFifoAtTheSheetsNameIsRefused()
+{
+    QFETCH(bool, link);
+    QTemporaryDir home;
+    const VictimFile victim{home.filePath(QStringLiteral(".bashrc"))};
+    {
+        QFile file(victim.path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(victim.bytes);
+    }
+    QVERIFY(link ? linkAsAnotherMember(victim.path, rtfPath()) : fifoAt(rtfPath()));
+    m_platform->questionAnswers << true << true;
+
+    exportFromTheCard();
+
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
+    QCOMPARE(m_platform->lastBox().text,
+             QStringLiteral("Attenzione: nella cartella del programma, al posto del file "
+                            "\"Scheda_Progetto.rtf\", c'\u00e8 un collegamento o un file speciale.\r\n\r\n"
+                            "Per proteggere i file dell'utente il programma non vi scrive: eliminarlo o "
+                            "rinominarlo e riprovare."));
+    QVERIFY(m_platform->openedUrls.isEmpty());
+    QFile file(victim.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), victim.bytes);
+    QCOMPARE(QFileInfo(rtfPath()).isSymLink(), link);
+    // No new file left beside it either.
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+}
+
 #include "tst_creartf.moc"

@@ -10,7 +10,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
 #include <QTest>
 
 #include <memory>
@@ -104,6 +106,10 @@ private slots:
     void aReaderNeverMeetsACardHalfSaved();
     void aSaveKilledHalfWayIsUndoneAtTheNextOpening_data();
     void aSaveKilledHalfWayIsUndoneAtTheNextOpening();
+    void twoReadersTurningWritersAtOnceBothSave_data();
+    void twoReadersTurningWritersAtOnceBothSave();
+    void killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWhole_data();
+    void killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWhole();
 };
 
 void TestSharedArchive::twoInstancesAppendingAtOnceKeepEveryCard_data()
@@ -300,13 +306,14 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening_data()
     QTest::addColumn<qint64>("cut");
     QTest::addColumn<bool>("cardTorn"); // what the crash left before the opening
 
-    // The saved card is the third; the journal is written first, from byte 0.
+    // The saved card is the third; the journal (its old and new bytes) is
+    // written first, from byte 0.
     for (Archive archive : {Archive::Staff, Archive::Project}) {
         const qint64 size = recordSizeOf(archive);
         const QByteArray kind = kindOf(archive).toLatin1();
         QTest::newRow((kind + ": killed while writing the journal").constData())
             << archive << qint64(1000) << false;
-        QTest::newRow((kind + ": killed between the journal and the card").constData())
+        QTest::newRow((kind + ": killed at the end of the journal").constData())
             << archive << 2 * size << false;
         QTest::newRow((kind + ": killed inside the card").constData()) << archive << 2 * size + size / 2 << true;
     }
@@ -335,6 +342,100 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening()
     QCOMPARE(marks.size(), 4);
     QCOMPARE(marks[2].tag, QStringLiteral("I"));
     QCOMPARE(marks[2].number, 3);
+}
+
+void TestSharedArchive::twoReadersTurningWritersAtOnceBothSave_data()
+{
+    QTest::addColumn<Archive>("archive");
+    QTest::newRow("staff file") << Archive::Staff;
+    QTest::newRow("project year file") << Archive::Project;
+}
+
+// Two instances open the file to read, then both write through it: neither
+// waits for a lock the other keeps only because it waits in turn.
+void TestSharedArchive::twoReadersTurningWritersAtOnceBothSave()
+{
+    QFETCH(Archive, archive);
+    TestFolder folder;
+    storeMarkedCards(archive, QStringLiteral("I"), 3);
+    const QString go = folder.filePath(QStringLiteral("go"));
+    WorkerProcess first({QStringLiteral("open-then-save"), kindOf(archive), pathOf(archive),
+                         QStringLiteral("1"), QStringLiteral("A"), go});
+    WorkerProcess second({QStringLiteral("open-then-save"), kindOf(archive), pathOf(archive),
+                          QStringLiteral("1"), QStringLiteral("B"), go});
+    QVERIFY(first.waitFor(QStringLiteral("opened")));
+    QVERIFY(second.waitFor(QStringLiteral("opened")));
+    QFile(go).open(QIODevice::WriteOnly);
+
+    QVERIFY(first.finish());
+    QVERIFY(second.finish());
+    QCOMPARE(first.output(), QStringLiteral("saved"));
+    QCOMPARE(second.output(), QStringLiteral("saved"));
+    const QList<CardMark> marks = marksIn(archive);
+    QCOMPARE(marks.size(), 3);
+    QVERIFY(marks[1].tag == QLatin1String("A") || marks[1].tag == QLatin1String("B"));
+}
+
+void TestSharedArchive::killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWhole_data()
+{
+    QTest::addColumn<Archive>("archive");
+    QTest::addColumn<int>("kills");
+    QTest::newRow("staff file") << Archive::Staff << 120;
+    QTest::newRow("project year file") << Archive::Project << 60;
+}
+
+// Real instances saving over cards and adding cards as fast as they can,
+// and instances opening the file after a crash, each killed (SIGKILL) at a
+// random moment. After every few kills the file is opened again: every card
+// is a whole card, old or new, the file never loses a card it had, no
+// journal stays and none was ever found not to belong to the file.
+void TestSharedArchive::killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWhole()
+{
+    QFETCH(Archive, archive);
+    QFETCH(int, kills);
+    TestFolder folder;
+    storeMarkedCards(archive, QStringLiteral("I"), 4);
+    QRandomGenerator random(26);
+    qint64 cardsSeen = 4;
+    int journalsLeft = 0;
+    int recoveriesKilled = 0;
+
+    for (int kill = 1; kill <= kills; ++kill) {
+        const bool recovering = QFile::exists(journalOf(archive)) && random.bounded(2) == 0;
+        QStringList arguments;
+        if (recovering)
+            arguments = {QStringLiteral("read"), kindOf(archive), pathOf(archive), QStringLiteral("0"),
+                         QStringLiteral("100000")};
+        else if (random.bounded(2) == 0)
+            arguments = {QStringLiteral("save"), kindOf(archive), pathOf(archive),
+                         QString::number(random.bounded(4)), QStringLiteral("100000"),
+                         QStringLiteral("S%1").arg(kill)};
+        else
+            arguments = {QStringLiteral("append"), kindOf(archive), pathOf(archive),
+                         QStringLiteral("100000"), QStringLiteral("A%1").arg(kill)};
+        WorkerProcess worker(arguments);
+        QVERIFY(worker.waitFor(QStringLiteral("ready")));
+        // A recovery is over within a few hundred microseconds of the start.
+        QThread::usleep(recovering ? random.bounded(1000) : random.bounded(200, 20000));
+        worker.kill();
+        QVERIFY(worker.wasKilled());
+        recoveriesKilled += recovering;
+        journalsLeft += QFile::exists(journalOf(archive));
+
+        if (kill % 4 != 0 && kill != kills)
+            continue; // the next worker's opening plays the journal back, or is killed doing so
+        const QList<CardMark> marks = marksIn(archive);
+        QVERIFY(!QFile::exists(journalOf(archive)));
+        QVERIFY(!QFileInfo::exists(journalOf(archive) + QStringLiteral("-non-applicato")));
+        QCOMPARE(QFileInfo(pathOf(archive)).size() % recordSizeOf(archive), 0);
+        QVERIFY2(marks.size() >= cardsSeen, qPrintable(QStringLiteral("%1 < %2").arg(marks.size()).arg(cardsSeen)));
+        for (const CardMark &mark : marks)
+            QVERIFY2(!mark.tag.isEmpty(), "a card torn");
+        cardsSeen = marks.size();
+    }
+    qInfo("%d kills, %d of them leaving a journal, %d of them during an opening after a crash",
+          kills, journalsLeft, recoveriesKilled);
+    QVERIFY2(journalsLeft > 0, "no kill fell inside a save");
 }
 
 QTEST_GUILESS_MAIN(TestSharedArchive)

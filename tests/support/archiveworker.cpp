@@ -15,6 +15,10 @@
 //   archiveworker killed-save staff|project FILE INDEX CUT TAG
 //       One save over the card at INDEX, in a process that the system kills
 //       as soon as it writes at byte CUT of any file or beyond.
+//   archiveworker open-then-save staff|project FILE INDEX TAG GOFILE
+//       One action that opens the file to read and reads the card at INDEX,
+//       prints "opened", waits until GOFILE exists, then saves a marked card
+//       of TAG over it through the same open file; prints "saved".
 //   archiveworker hold FILE shared|exclusive
 //       Locks the file, prints "held", and keeps the lock until its input
 //       ends.
@@ -148,6 +152,38 @@ int killedSave(const QString &path, qint64 index, rlim_t cut, const QString &tag
     return 3; // should have been killed
 }
 
+bool waitForFile(const QString &goFile)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!QFile::exists(goFile)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+template <class Record>
+int openThenSave(const QString &path, qint64 index, const QString &tag, const QString &goFile,
+                 Record (*card)(const QString &, int))
+{
+    try {
+        TypedRecordFile<Record> file(path);
+        file.Open();
+        file.ReadAt(index);
+        say(QStringLiteral("opened"));
+        if (!waitForFile(goFile))
+            return 1;
+        file.WriteAt(index, card(tag, 1));
+        file.Close();
+    } catch (const ArchiveAccessError &error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    say(QStringLiteral("saved"));
+    return 0;
+}
+
 int hold(const QString &path, const QString &how)
 {
     QFile file(path);
@@ -168,12 +204,8 @@ int changePassword(const QString &folder, const QString &current, const QString 
                    const QString &goFile)
 {
     setProgramFolder(folder);
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!QFile::exists(goFile)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return 1;
-        std::this_thread::sleep_for(1ms);
-    }
+    if (!waitForFile(goFile))
+        return 1;
     switch (changeAccessPassword(current, newPassword, newPassword)) {
     case ChangeResult::Done:
         say(QStringLiteral("done"));
@@ -202,6 +234,8 @@ int runOnRecords(const QStringList &args, Record (*card)(const QString &, int))
         return save<Record>(path, args[3].toLongLong(), args[4].toInt(), args[5], card);
     if (command == QLatin1String("read") && args.size() == 5)
         return read<Record>(path, args[3].toLongLong(), args[4].toInt());
+    if (command == QLatin1String("open-then-save") && args.size() == 6)
+        return openThenSave<Record>(path, args[3].toLongLong(), args[4], args[5], card);
     if (command == QLatin1String("killed-save") && args.size() == 6)
         return killedSave<Record>(path, args[3].toLongLong(), rlim_t(args[4].toLongLong()), args[5],
                                   card);

@@ -50,6 +50,13 @@ public:
 
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
 
+    // Kills the worker (SIGKILL), as a crash would, and waits for its end.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
     // Ends the worker's wait on its input (a lock it holds goes).
     void closeInput() { m_process.closeWriteChannel(); }
 
