@@ -17,3 +17,8 @@ void setProgramFolder(const QString &folder);
 // The folder of the running executable, found by the bytes of its path, as
 // a path this process opens files under. Each platform has its own.
 QString executableFolder();
+
+// The bytes by which other programs reach `path`: where the program's folder
+// is reached through this process's own descriptor of it, the folder's real
+// bytes in its place; any other path as the system encodes file names.
+QByteArray pathBytesForOtherPrograms(const QString &path);

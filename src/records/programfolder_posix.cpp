@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr char DescriptorFolder[] = "/proc/self/fd/";
+
 // The bytes of the executable's folder, as the system names it.
 QByteArray executableFolderBytes()
 {
@@ -35,7 +37,7 @@ QString reachableFolder(const QByteArray &bytes)
     const int descriptor = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return text;
-    return QStringLiteral("/proc/self/fd/") + QString::number(descriptor);
+    return QLatin1String(DescriptorFolder) + QString::number(descriptor);
 }
 
 } // namespace
@@ -49,4 +51,15 @@ QString executableFolder()
         return bytes.isEmpty() ? QCoreApplication::applicationDirPath() : reachableFolder(bytes);
     }();
     return folder;
+}
+
+QByteArray pathBytesForOtherPrograms(const QString &path)
+{
+    const QString folder = executableFolder();
+    if (!folder.startsWith(QLatin1String(DescriptorFolder)))
+        return QFile::encodeName(path);
+    if (path != folder && !path.startsWith(folder + QLatin1Char('/')))
+        return QFile::encodeName(path);
+    // Another program's /proc/self is its own: it gets the folder's bytes.
+    return executableFolderBytes() + QFile::encodeName(path.mid(folder.size()));
 }

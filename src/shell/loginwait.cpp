@@ -43,13 +43,17 @@ void LoginWait::rightPassword()
     m_lastWrong = QDateTime();
 }
 
+QString withWaitNotice(const QString &message, qint64 secondsToWait)
+{
+    if (secondsToWait <= 0)
+        return message;
+    return message + QStringLiteral("\r\n\r\nPer proteggere l'accesso, il prossimo tentativo sarà possibile tra ")
+           + seconds(secondsToWait) + QLatin1Char('.');
+}
+
 QString wrongPasswordMessage(qint64 secondsToWait)
 {
-    QString text = QStringLiteral("Attenzione: password errata.");
-    if (secondsToWait > 0)
-        text += QStringLiteral("\r\n\r\nPer proteggere l'accesso, il prossimo tentativo sarà possibile tra ")
-                + seconds(secondsToWait) + QLatin1Char('.');
-    return text;
+    return withWaitNotice(QStringLiteral("Attenzione: password errata."), secondsToWait);
 }
 
 QString stillWaitingMessage(qint64 secondsLeft)

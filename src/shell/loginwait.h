@@ -34,5 +34,8 @@ private:
 // The box after a wrong password: "Attenzione: password errata." and, when a
 // wait now starts, how long it is.
 QString wrongPasswordMessage(qint64 secondsToWait);
+// A message about a wrong password followed, when a wait now starts, by how
+// long it is.
+QString withWaitNotice(const QString &message, qint64 secondsToWait);
 // The box for a try made while the wait lasts.
 QString stillWaitingMessage(qint64 secondsLeft);

@@ -1,12 +1,28 @@
 #include "ui/platform.h"
 
+#include "records/programfolder.h"
 #include "records/texthelpers.h"
 #include "ui/systemopener.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// A local file as a URL other programs open. A path whose bytes are no text
+// (a folder name that is not UTF-8) travels as those bytes, percent-encoded.
+QUrl localFileUrl(const QString &path)
+{
+    const QByteArray bytes = pathBytesForOtherPrograms(path);
+    if (bytes == QFile::encodeName(path))
+        return QUrl::fromLocalFile(path);
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+} // namespace
 
 namespace ui {
 
@@ -42,7 +58,7 @@ QUrl TMisc::urlFor(const QString &command)
     if (lower.startsWith(QLatin1String("www.")))
         return QUrl(QStringLiteral("https://") + text, QUrl::TolerantMode);
     // Anything else is a document on this computer, never a command line.
-    return QUrl::fromLocalFile(QDir::fromNativeSeparators(text));
+    return localFileUrl(QDir::fromNativeSeparators(text));
 }
 
 void TMisc::Open(const QString &command)
@@ -58,7 +74,7 @@ void TMisc::OpenDocument(const QString &path)
         return;
     if (ui::systemWouldRun(path) && !ui::questionDefaultNo(ui::runnableFileQuestion(path)))
         return;
-    ui::platform().openUrl(QUrl::fromLocalFile(path));
+    ui::platform().openUrl(localFileUrl(path));
 }
 
 QUrl TMisc::mailUrl(const QString &address)

@@ -6,6 +6,7 @@
 
 class QFileDialog;
 class QInputDialog;
+class QMessageBox;
 
 namespace ui {
 
@@ -13,6 +14,9 @@ namespace ui {
 // make-up can be checked.
 std::unique_ptr<QInputDialog> makeInputDialog(QWidget *parent, const QString &caption,
                                               const QString &prompt, const QString &initial);
+// The Yes/No question about something that could do harm: No is its default
+// button and the answer of Esc.
+std::unique_ptr<QMessageBox> makeQuestionDefaultNo(QWidget *parent, const QString &text);
 // `filter` is the one filter as the program names it, "Tutti i file (*.*)".
 std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget *parent, const QString &title,
                                                 const QString &filter);

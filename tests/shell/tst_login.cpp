@@ -50,6 +50,7 @@ private slots:
     void wrongPasswordEmptiesTheEntry();
     void enterRunsTheLoginOnlyWithAnEntry();
     void wrongPasswordsInARowMakeEachTryWaitLonger();
+    void wrongCurrentPasswordsOnTheChangeScreenCountAsWrongTries();
     void unreadableStoreShowsTheReadingMessage();
     void changeScreenWalksItsEntriesWithEnter();
     void changeScreenFlows();
@@ -211,6 +212,52 @@ void TestLogin::wrongPasswordsInARowMakeEachTryWaitLonger()
     m_platform->clear();
     QTest::keyClick(password, Qt::Key_Return);
     QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(m_start->isVisible());
+}
+
+void TestLogin::wrongCurrentPasswordsOnTheChangeScreenCountAsWrongTries()
+{
+    QLineEdit *password = entry(m_login.get(), "txtPassword");
+    typeInto(password, QStringLiteral("prima"));
+    QTest::keyClick(password, Qt::Key_Return);
+    QCOMPARE(m_platform->lastBox().text, wrongPassword);
+
+    QTest::mouseClick(button(m_login.get(), "btnCambiaPassword"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(m_change.get()));
+    QLineEdit *old = entry(m_change.get(), "txtPasswordOld");
+    entry(m_change.get(), "txtPasswordNew")->setText(QStringLiteral("Nuova"));
+    entry(m_change.get(), "txtConferma")->setText(QStringLiteral("Nuova"));
+    QPushButton *ok = button(m_change.get(), "cmdOK");
+    old->setText(QStringLiteral("seconda"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(m_platform->lastBox().text, oldWrong);
+    old->setText(QStringLiteral("terza"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(m_platform->lastBox().text,
+             QStringLiteral("Attenzione: vecchia password errata.\r\n\r\nPer proteggere l'accesso, "
+                            "il prossimo tentativo sarà possibile tra 1 secondo."));
+    QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Plain);
+
+    // The right current password too must wait; the store stays as it was.
+    old->setText(QStringLiteral("parolainiziale"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(m_platform->lastBox().text,
+             QStringLiteral("Attenzione: troppi tentativi con una password errata.\r\n\r\n"
+                            "Attendere ancora 1 secondo prima di riprovare."));
+    QVERIFY(m_change->isVisible());
+    QCOMPARE(checkAccessPassword(QStringLiteral("parolainiziale")), LoginResult::Right);
+
+    // Back on the login screen the same wait holds.
+    QTest::mouseClick(button(m_change.get(), "cmdEsci"), Qt::LeftButton);
+    QVERIFY(m_login->isVisible());
+    typeInto(password, QStringLiteral("parolainiziale"));
+    QTest::keyClick(password, Qt::Key_Return);
+    QCOMPARE(m_platform->lastBox().text,
+             QStringLiteral("Attenzione: troppi tentativi con una password errata.\r\n\r\n"
+                            "Attendere ancora 1 secondo prima di riprovare."));
+    QVERIFY(!m_start->isVisible());
+    m_platform->fixedTime = m_platform->fixedTime.addSecs(1);
+    QTest::keyClick(password, Qt::Key_Return);
     QVERIFY(m_start->isVisible());
 }
 

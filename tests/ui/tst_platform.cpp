@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +26,8 @@ private slots:
     void modalScreenRunsItsHandlerThenCloses();
     void fileDialogListsFilesWithoutAnExtension();
     void inputBoxShowsItsWholeCaption();
+    void aQuestionAboutHarmAnswersNoToEnterAndEsc_data();
+    void aQuestionAboutHarmAnswersNoToEnterAndEsc();
 };
 
 void TestPlatform::openHandsOverWithoutQuotesOrShell_data()
@@ -134,6 +137,26 @@ void TestPlatform::fileDialogListsFilesWithoutAnExtension()
     QStringList everyFile{QStringLiteral("LEGGIMI"), QStringLiteral("contratto firmato.pdf")};
     everyFile.sort();
     QTRY_COMPARE(shownNames(), everyFile);
+}
+
+void TestPlatform::aQuestionAboutHarmAnswersNoToEnterAndEsc_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestPlatform::aQuestionAboutHarmAnswersNoToEnterAndEsc()
+{
+    QFETCH(int, key);
+    const auto box = ui::makeQuestionDefaultNo(nullptr, QStringLiteral("Si vuole eseguirlo comunque?"));
+    QCOMPARE(box->text(), QStringLiteral("Si vuole eseguirlo comunque?"));
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTest::keyClick(box.get(), Qt::Key(key));
+    QCOMPARE(box->standardButton(box->clickedButton()), QMessageBox::No);
+    QVERIFY(!box->isVisible());
 }
 
 void TestPlatform::inputBoxShowsItsWholeCaption()

@@ -1,6 +1,7 @@
 #include "shell/screens/cambiapassword.h"
 
 #include "records/texthelpers.h"
+#include "shell/loginwait.h"
 #include "shell/passwordstore.h"
 #include "shell/screens/shellstyle.h"
 #include "ui/fieldediting.h"
@@ -82,15 +83,31 @@ void TfrmCambiaPassword::cmdOKClick()
     const QString failure = QStringLiteral(
         "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
         "Si consiglia di reinstallare il software.");
-    switch (changeAccessPassword(m_old->text(), m_new->text(), m_confirm->text())) {
+    if (m_wait) {
+        if (const qint64 left = m_wait->secondsLeft(ui::now()); left > 0) {
+            ui::message(stillWaitingMessage(left));
+            m_old->setFocus();
+            return;
+        }
+    }
+    const ChangeResult result = changeAccessPassword(m_old->text(), m_new->text(), m_confirm->text());
+    if (m_wait && (result == ChangeResult::ConfirmationDiffers || result == ChangeResult::Done))
+        m_wait->rightPassword();
+    switch (result) {
     case ChangeResult::Failure:
         ui::message(failure);
         return;
-    case ChangeResult::CurrentWrong:
-        ui::message(QStringLiteral("Attenzione: vecchia password errata."));
+    case ChangeResult::CurrentWrong: {
+        qint64 wait = 0;
+        if (m_wait) {
+            m_wait->wrongPassword(ui::now());
+            wait = m_wait->secondsLeft(ui::now());
+        }
+        ui::message(withWaitNotice(QStringLiteral("Attenzione: vecchia password errata."), wait));
         m_old->clear();
         m_old->setFocus();
         return;
+    }
     case ChangeResult::ConfirmationDiffers:
         ui::message(QStringLiteral("Attenzione: la nuova password non è stata confermata "
                                    "correttamente. E' necessario reinserire entrambi i valori."));

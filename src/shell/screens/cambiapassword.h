@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class LoginWait;
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +19,10 @@ public:
     // Called as the screen closes, its entries already emptied, before it
     // hides: the screen that opened it shows itself again.
     std::function<void()> onClosed;
+    // The wait after wrong passwords that the login screen keeps: a wrong
+    // current password here counts as a wrong try there, so this screen is
+    // no quicker way to guess.
+    void setLoginWait(LoginWait *wait) { m_wait = wait; }
 
 public slots:
     void cmdOKClick();
@@ -35,4 +40,5 @@ private:
     QLineEdit *m_new = nullptr;
     QLineEdit *m_confirm = nullptr;
     QPushButton *m_ok = nullptr;
+    LoginWait *m_wait = nullptr;
 };

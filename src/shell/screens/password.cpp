@@ -120,8 +120,10 @@ void TfrmPassword::setChangeScreen(TfrmCambiaPassword *changeScreen)
 void TfrmPassword::btnCambiaPasswordClick()
 {
     TfrmCambiaPassword *changeScreen = m_changeScreen ? m_changeScreen() : nullptr;
-    if (changeScreen)
+    if (changeScreen) {
         changeScreen->onClosed = [this] { showAgain(); };
+        changeScreen->setLoginWait(&m_wait);
+    }
     ui::handOver(this, changeScreen);
 }
 
