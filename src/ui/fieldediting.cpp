@@ -369,7 +369,10 @@ void FieldEditing::fitLineEdit(QWidget *field, QLineEdit *edit)
 void FieldEditing::fitMemo(QWidget *field, QPlainTextEdit *memo, int position, int added)
 {
     const QString text = memo->toPlainText();
-    if (position + added > text.size())
+    // A change that reaches the document's end counts its closing paragraph
+    // mark, which the plain text does not hold.
+    added = std::min(added, int(text.size()) - position);
+    if (position < 0 || added <= 0)
         return;
     const QString inserted = text.mid(position, added);
     const QString fitted = fitInserted(m_behaviours.value(field), text.left(position), inserted,
