@@ -1,6 +1,7 @@
 #include "ui/accessiblenames.h"
 
 #include "ui/picture.h"
+#include "ui/readabletext.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -346,6 +347,7 @@ void nameControlsForScreenReaders()
     qApp->installEventFilter(names);
     QAccessible::installFactory(neutralPanel);
     QAccessible::installFactory(namedCombo);
+    answerTextQuestionsRight();
     keepPasswordsFromScreenReaders();
 }
 

@@ -14,9 +14,13 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 
 namespace {
@@ -119,6 +123,79 @@ struct ScreenReading
     QStringList frames; // "frame" nodes inside the window
 };
 
+// Ends the test with the question asked when the program leaves it
+// unanswered for longer than the limit: a question the bridge answers on the
+// main thread, if Qt loops there, never returns to the test.
+class AnswerWatch
+{
+public:
+    AnswerWatch()
+        : m_thread([this] { watch(); })
+    {
+    }
+    ~AnswerWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_ending = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    void asking(const QString &question, std::chrono::milliseconds limit)
+    {
+        std::lock_guard lock(m_mutex);
+        m_question = question.toStdString();
+        m_deadline = std::chrono::steady_clock::now() + limit;
+        m_waiting = true;
+        m_changed.notify_all();
+    }
+    void answered()
+    {
+        std::lock_guard lock(m_mutex);
+        m_waiting = false;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_ending) {
+            if (!m_waiting) {
+                m_changed.wait(lock);
+                continue;
+            }
+            if (m_changed.wait_until(lock, m_deadline) == std::cv_status::timeout && m_waiting
+                && std::chrono::steady_clock::now() >= m_deadline) {
+                std::fprintf(stderr, "FAIL!  : the program did not answer within a second: %s\n", m_question.c_str());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_question;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_waiting = false;
+    bool m_ending = false;
+    std::thread m_thread;
+};
+
+// AT-SPI's text boundaries, by their numbers.
+const char *const boundaryNames[] = {"character", "word start", "word end", "sentence start",
+                                     "sentence end", "line start", "line end"};
+
+QWidget *makeNamedScreen(const QString &name)
+{
+    for (const ProgramScreen &screen : everyScreen()) {
+        if (name == QLatin1String(screen.name))
+            return screen.make();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestScreenReader : public QObject
@@ -130,6 +207,8 @@ private slots:
     void cleanupTestCase();
     void everyScreenReadsWell_data();
     void everyScreenReadsWell();
+    void textFieldsAnswerEveryQuestionAtOnce_data();
+    void textFieldsAnswerEveryQuestionAtOnce();
 
 private:
     void waitUntilFocusEventsFlow();
@@ -293,6 +372,74 @@ void TestScreenReader::everyScreenReadsWell()
     QVERIFY2(reading.frames.isEmpty(), qPrintable(reading.frames.join(QStringLiteral(", "))));
 
     checkTabbing(screen.get(), QTest::currentDataTag() == QLatin1String("TfrmIstruttori"));
+}
+
+void TestScreenReader::textFieldsAnswerEveryQuestionAtOnce_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("one word") << "TfrmIstruttori" << "txtCognome" << "Neri";
+    QTest::newRow("two words") << "TfrmIstruttori" << "txtCognome" << "De Rossi";
+    QTest::newRow("a year") << "TfrmIstruttori" << "txtDataNasc" << "03/02/2027";
+    QTest::newRow("a code") << "TfrmIstruttori" << "txtCodFisc" << "RSSMRA80A01H501U";
+    QTest::newRow("accents and apostrophe") << "TfrmIstruttori" << "txtIndirizzo" << "Via dell'Università, 3";
+    QTest::newRow("spaces at both ends") << "TfrmTrovaProgetti" << "txtTrova" << "  due  parole ";
+    QTest::newRow("empty") << "TfrmIstruttori" << "txtNome" << "";
+    QTest::newRow("an amount") << "TfrmReferti" << "txtCostoPrev" << "1250,50";
+}
+
+// Every question a reader asks of a single-line text, at every offset from
+// the start to the end: each answered at once, each answer a piece of the
+// value at its own place, the line always the whole value.
+void TestScreenReader::textFieldsAnswerEveryQuestionAtOnce()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    std::unique_ptr<QWidget> window(makeNamedScreen(screen));
+    QVERIFY(window);
+    auto *edit = window->findChild<QLineEdit *>(field);
+    QVERIFY2(edit, qPrintable(field));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    edit->setText(value);
+    const AtspiNode node{m_application.bus, pathOf(QAccessible::queryAccessibleInterface(edit))};
+    QCOMPARE(m_reader.value(node), value);
+    QCOMPARE(m_reader.characterCount(node), value.size());
+
+    AnswerWatch watch;
+    const int length = int(value.size());
+    for (int offset = 0; offset <= length; ++offset) {
+        for (const char *method : {"GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"}) {
+            for (uint boundary = 0; boundary < std::size(boundaryNames); ++boundary) {
+                const QString question = QStringLiteral("%1(%2, %3) in %4 holding \"%5\"")
+                                             .arg(QLatin1String(method)).arg(offset)
+                                             .arg(QLatin1String(boundaryNames[boundary]), field, value);
+                watch.asking(question, std::chrono::seconds(1));
+                const AtspiTextPiece piece = m_reader.textPiece(node, QLatin1String(method), offset, boundary);
+                watch.answered();
+                QVERIFY2(piece.answered, qPrintable(question + QStringLiteral(": ") + m_reader.lastError()));
+                const bool nothing = piece.text.isEmpty() && piece.start == -1 && piece.end == -1;
+                if (nothing && QLatin1String(method) != QLatin1String("GetTextAtOffset"))
+                    continue; // nothing before the first piece or after the last
+                QVERIFY2(piece.start >= 0 && piece.start <= piece.end && piece.end <= length
+                             && piece.text == value.mid(piece.start, piece.end - piece.start),
+                         qPrintable(QStringLiteral("%1: \"%2\" at %3..%4")
+                                        .arg(question, piece.text).arg(piece.start).arg(piece.end)));
+                if (QLatin1String(method) != QLatin1String("GetTextAtOffset"))
+                    continue;
+                if (boundary >= 3) // a sentence or a line of one line: the whole value
+                    QCOMPARE(piece.text, value);
+                else if (boundary == 0)
+                    QCOMPARE(piece.text, value.mid(offset, 1));
+                else if (length > 0)
+                    QVERIFY2(piece.start <= offset && offset <= piece.end && !piece.text.isEmpty(),
+                             qPrintable(QStringLiteral("%1: \"%2\" at %3..%4")
+                                            .arg(question, piece.text).arg(piece.start).arg(piece.end)));
+            }
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -222,6 +222,32 @@ QString AtspiClient::description(const AtspiNode &node)
     return property(node, QStringLiteral("Description")).toString();
 }
 
+QString AtspiClient::value(const AtspiNode &node)
+{
+    const QDBusMessage reply = call(node, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+    return reply.arguments().value(0).toString();
+}
+
+int AtspiClient::characterCount(const AtspiNode &node)
+{
+    const QDBusMessage reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                    {QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("CharacterCount")});
+    return reply.arguments().value(0).value<QDBusVariant>().variant().toInt();
+}
+
+AtspiTextPiece AtspiClient::textPiece(const AtspiNode &node, const QString &method, int offset, uint boundary)
+{
+    const QDBusMessage reply = call(node, QStringLiteral("org.a11y.atspi.Text"), method, {offset, boundary});
+    AtspiTextPiece piece;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 3)
+        return piece;
+    piece.answered = true;
+    piece.text = reply.arguments().at(0).toString();
+    piece.start = reply.arguments().at(1).toInt();
+    piece.end = reply.arguments().at(2).toInt();
+    return piece;
+}
+
 QStringList AtspiClient::states(const AtspiNode &node)
 {
     const QDBusMessage reply = call(node, accessibleInterface, QStringLiteral("GetState"));

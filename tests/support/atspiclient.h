@@ -27,6 +27,15 @@ struct AtspiEvent
     AtspiNode source;
 };
 
+// A piece of a text as the Text interface answers GetTextAtOffset and its kin.
+struct AtspiTextPiece
+{
+    QString text;
+    int start = -1;
+    int end = -1;
+    bool answered = false;
+};
+
 class AtspiClient : public QObject
 {
     Q_OBJECT
@@ -49,6 +58,13 @@ public:
     QString name(const AtspiNode &node);
     QString description(const AtspiNode &node);
     QStringList states(const AtspiNode &node);
+    QString value(const AtspiNode &node); // the text of a text control, whole
+    int characterCount(const AtspiNode &node);
+    // `method` GetTextAtOffset, GetTextBeforeOffset or GetTextAfterOffset;
+    // `boundary` as AT-SPI numbers it (0 character ... 6 line end).
+    AtspiTextPiece textPiece(const AtspiNode &node, const QString &method, int offset, uint boundary);
+    // The node of the widget's interface in this process.
+    AtspiNode nodeOf(const QString &bus, const QString &path) const { return {bus, path}; }
 
     QList<AtspiEvent> events;
 
