@@ -566,11 +566,11 @@ void TfrmReferti::cmdNuovoClick()
 void TfrmReferti::cmdSalvaClick()
 {
     const ProjectRecord record = cardToRecord();
-    if (const std::optional<RequiredField> missing = firstMissingField(record)) {
-        ui::warning(missing->message);
-        if (missing->section)
-            showSection(*missing->section);
-        field(missing->id)->setFocus();
+    if (const std::optional<Verdict> verdict = checkProjectCardForSave(record)) {
+        ui::show(*verdict, *this, [this](const QString &section) {
+            if (const std::optional<CardSection> named = sectionNamed(section))
+                showSection(*named);
+        });
         return;
     }
 

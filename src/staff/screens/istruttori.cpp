@@ -619,17 +619,14 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
 
 void TfrmIstruttori::saveStaffCard()
 {
-    const StaffCardEntries entries{fieldText(Cognome), fieldText(Nome), fieldText(Decorrenza),
-                                   fieldText(Scadenza), fieldText(Preavviso)};
-    if (const auto problem = checkStaffCardForSave(entries, ui::today())) {
-        ui::show(problem->kind, problem->message);
-        if (!problem->focusField.isEmpty())
-            findChild<QWidget *>(problem->focusField)->setFocus(Qt::OtherFocusReason);
+    const StaffRecord card = collectStaffCard();
+    if (const auto verdict = checkStaffCardForSave(card, ui::today())) {
+        ui::show(*verdict, *this);
         return;
     }
 
     showOutcome(saveCardOnScreen(
-        [] { return StaffFile(); }, m_lblPosizione->text(), collectStaffCard(), m_shownCard,
+        [] { return StaffFile(); }, m_lblPosizione->text(), card, m_shownCard,
         [] { return ui::question(cardChangedMeanwhileQuestion()); }, staffCardBoxes()));
 }
 
