@@ -195,7 +195,7 @@ QString unreadableCardsMessage(const QList<qint64> &positions)
     return QStringLiteral("Attenzione: alcune schede dell'archivio hanno una data di inizio o un "
                           "totale versato non validi e non sono state conteggiate nel totale "
                           "(schede n. ")
-        + numbers.join(QStringLiteral(", ")) + QStringLiteral(").\r\n\r\n")
+        + numbers.join(QStringLiteral(", ")) + QStringLiteral(").") + ParagraphBreak::CrLf
         + QStringLiteral("Per ottenere un riepilogo completo \u00e8 necessario correggerle "
                          "nell'archivio progetti.");
 }

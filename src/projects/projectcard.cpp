@@ -170,7 +170,7 @@ struct RequiredField {
 
 std::optional<Verdict> checkProjectCardForSave(const ProjectRecord &card)
 {
-    static const std::array<RequiredField, 7> required = {{
+    static const RequiredField required[] = {
         {Nome, QStringLiteral("il nome del progetto.")},
         {Codice, QStringLiteral("il codice identificativo del progetto.")},
         {Ambito, QStringLiteral("l'ambito del progetto.")},
@@ -178,7 +178,7 @@ std::optional<Verdict> checkProjectCardForSave(const ProjectRecord &card)
         {DataScade, QStringLiteral("la data di scadenza del progetto.")},
         {CostoPrev, QStringLiteral("il costo totale preventivato del progetto.")},
         {TotCosti, QStringLiteral("il totale degli importi versati alla data corrente.")},
-    }};
+    };
     for (const RequiredField &field : required) {
         if (!Trim(card.value(field.id)).isEmpty())
             continue;
