@@ -13,10 +13,6 @@
 
 namespace {
 
-const QString TwoLineBreaks = QStringLiteral("\n\r\n\r");
-
-const QString FourDigitYear =
-    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 const QString PickStartDay = QStringLiteral(
     "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata.");
 const QString PickStartMonth = QStringLiteral(
@@ -34,12 +30,6 @@ const QString NeedValidInterval = QStringLiteral(
 // short years (which needs today) plays no part in reading them.
 const QDate AnyToday(2000, 1, 1);
 
-bool isFourDigitYear(const QString &yearText)
-{
-    const QString year = Trim(yearText);
-    return year.size() == 4 && IsNumeric(year);
-}
-
 // Day + "/" + month digits + "/" + year; empty when the month is no month.
 QString dateTextOf(const QString &day, const QString &month, const QString &year)
 {
@@ -49,15 +39,15 @@ QString dateTextOf(const QString &day, const QString &month, const QString &year
     return Trim(day) + QLatin1Char('/') + digits + QLatin1Char('/') + year;
 }
 
-SelectionFailure failure(const QString &message, ui::BoxKind box, const QString &focus)
+Verdict failure(const QString &message, ui::BoxKind box, const QString &focus)
 {
-    return SelectionFailure{message, box, focus};
+    return Verdict{box, message, focus, {}};
 }
 
-SelectionFailure missingDate(const QString &date, const QString &end, const QString &focus)
+Verdict missingDate(const QString &date, const QString &end, const QString &focus)
 {
     return failure(QStringLiteral("Attenzione: la data ") + date + QLatin1Char(' ') + end
-                       + QStringLiteral(" intervallo non esiste.") + TwoLineBreaks + NeedValidDate,
+                       + QStringLiteral(" intervallo non esiste.") + ParagraphBreak::LfCr + NeedValidDate,
                    ui::BoxKind::Plain, focus);
 }
 
@@ -102,8 +92,9 @@ SelectionOutcome validateSelection(const QString &yearText, const QString &scope
     CostSummarySelection &selection = outcome.selection;
     selection.scope = scopeText;
 
-    if (!isFourDigitYear(yearText)) {
-        outcome.failure = failure(FourDigitYear, ui::BoxKind::Warning, QStringLiteral("txtAnno"));
+    if (!isValidYearText(yearText)) {
+        outcome.failure =
+            failure(fourDigitYearMessage(), ui::BoxKind::Warning, QStringLiteral("txtAnno"));
         return outcome;
     }
     const struct {
@@ -143,7 +134,8 @@ SelectionOutcome validateSelection(const QString &yearText, const QString &scope
         outcome.failure = failure(
             QStringLiteral("Attenzione: la data di fine intervallo (") + selection.endDate
                 + QStringLiteral(") non pu\u00f2 essere anteriore a quella di inizio intervallo (")
-                + selection.startDate + QStringLiteral(").") + TwoLineBreaks + NeedValidInterval,
+                + selection.startDate + QStringLiteral(").") + ParagraphBreak::LfCr
+                + NeedValidInterval,
             ui::BoxKind::Plain, QString());
         return outcome;
     }
@@ -203,7 +195,7 @@ QString unreadableCardsMessage(const QList<qint64> &positions)
     return QStringLiteral("Attenzione: alcune schede dell'archivio hanno una data di inizio o un "
                           "totale versato non validi e non sono state conteggiate nel totale "
                           "(schede n. ")
-        + numbers.join(QStringLiteral(", ")) + QStringLiteral(").\r\n\r\n")
+        + numbers.join(QStringLiteral(", ")) + QStringLiteral(").") + ParagraphBreak::CrLf
         + QStringLiteral("Per ottenere un riepilogo completo \u00e8 necessario correggerle "
                          "nell'archivio progetti.");
 }

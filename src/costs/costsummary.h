@@ -2,7 +2,7 @@
 
 #include "lists/resultlines.h"
 #include "records/recordranges.h"
-#include "records/boxkind.h"
+#include "records/verdict.h"
 
 #include <QDate>
 #include <QList>
@@ -25,19 +25,12 @@ struct CostSummarySelection {
     QString archivePath; // the year's project file in the program's folder
 };
 
-// The first check that failed: its message, the box that shows it and the
-// entry that takes the focus (empty: the focus stays where it is).
-struct SelectionFailure {
-    QString message;
-    ui::BoxKind box = ui::BoxKind::Warning;
-    QString focus;
-};
-
 struct SelectionOutcome {
     // Complete when there is no failure; otherwise it holds the date texts
     // built before the failing check (the screen's date labels show them).
     CostSummarySelection selection;
-    std::optional<SelectionFailure> failure;
+    // The first check that failed: its box and the entry that takes the focus.
+    std::optional<Verdict> failure;
     bool ok() const { return !failure.has_value(); }
 };
 

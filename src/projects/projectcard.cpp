@@ -8,18 +8,6 @@ using namespace ProjectField;
 
 // --- Year selection ----------------------------------------------------------
 
-bool isValidYearText(const QString &text)
-{
-    const QString year = Trim(text);
-    if (year.size() != 4)
-        return false;
-    for (QChar c : year) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 QString yearTextOf(const QDate &today)
 {
     return QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
@@ -54,6 +42,15 @@ QString sectionCaption(CardSection section)
     case CardSection::Costi: return QStringLiteral("Costi e pagamenti");
     }
     return {};
+}
+
+std::optional<CardSection> sectionNamed(const QString &name)
+{
+    for (CardSection section : AllSections) {
+        if (sectionName(section) == name)
+            return section;
+    }
+    return std::nullopt;
 }
 
 ProjectField::Id sectionFocusField(CardSection section)
@@ -162,29 +159,35 @@ QString editorTextFromRecord(const QString &recordText)
 
 // --- Saving --------------------------------------------------------------------
 
-const std::array<RequiredField, 7> &requiredFields()
-{
-    static const QString prefix =
-        QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare ");
-    static const std::array<RequiredField, 7> fields = {{
-        {Nome, prefix + QStringLiteral("il nome del progetto."), std::nullopt},
-        {Codice, prefix + QStringLiteral("il codice identificativo del progetto."), std::nullopt},
-        {Ambito, prefix + QStringLiteral("l'ambito del progetto."), std::nullopt},
-        {DataInizio, prefix + QStringLiteral("la data di inizio del progetto."), CardSection::Descrizione},
-        {DataScade, prefix + QStringLiteral("la data di scadenza del progetto."), CardSection::Descrizione},
-        {CostoPrev, prefix + QStringLiteral("il costo totale preventivato del progetto."),
-         CardSection::Descrizione},
-        {TotCosti, prefix + QStringLiteral("il totale degli importi versati alla data corrente."),
-         CardSection::Costi},
-    }};
-    return fields;
-}
+namespace {
 
-std::optional<RequiredField> firstMissingField(const ProjectRecord &card)
+struct RequiredField {
+    ProjectField::Id id;
+    QString what; // what the message asks for
+};
+
+} // namespace
+
+std::optional<Verdict> checkProjectCardForSave(const ProjectRecord &card)
 {
-    for (const RequiredField &field : requiredFields()) {
-        if (Trim(card.value(field.id)).isEmpty())
-            return field;
+    static const RequiredField required[] = {
+        {Nome, QStringLiteral("il nome del progetto.")},
+        {Codice, QStringLiteral("il codice identificativo del progetto.")},
+        {Ambito, QStringLiteral("l'ambito del progetto.")},
+        {DataInizio, QStringLiteral("la data di inizio del progetto.")},
+        {DataScade, QStringLiteral("la data di scadenza del progetto.")},
+        {CostoPrev, QStringLiteral("il costo totale preventivato del progetto.")},
+        {TotCosti, QStringLiteral("il totale degli importi versati alla data corrente.")},
+    };
+    for (const RequiredField &field : required) {
+        if (!Trim(card.value(field.id)).isEmpty())
+            continue;
+        const CardField &place = cardField(field.id);
+        return Verdict{
+            ui::BoxKind::Warning,
+            QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare ") + field.what,
+            ProjectRecord::controlName(field.id),
+            place.place == CardPlace::Section ? sectionName(place.section) : QString()};
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "records/cardflow.h"
 #include "records/projectrecord.h"
+#include "records/verdict.h"
 
 #include <QDate>
 #include <QList>
@@ -18,11 +19,7 @@
 
 // --- Year selection ----------------------------------------------------------
 
-// A year text names a project file only when, without its surrounding blanks,
-// it is exactly four characters 0 to 9. Anything else (two digits, letters, a
-// pasted "../x") is refused, so that the file is always "<year>.prg" in the
-// program's own folder.
-bool isValidYearText(const QString &text);
+// (Which year texts name a file: isValidYearText, records/projectrecord.h.)
 // The year of `today` as four digits, the year screen's default.
 QString yearTextOf(const QDate &today);
 // The card screen's window title for the year (" Tramavia - Archivio progetti anno 2017").
@@ -30,8 +27,7 @@ QString archiveTitle(const QString &yearText);
 
 namespace ArchiveTexts {
 inline const QString YearScreenTitle = QStringLiteral(" Tramavia - Archivio progetti");
-inline const QString FourDigitYear =
-    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+inline const QString FourDigitYear = fourDigitYearMessage();
 inline const QString ReadyMessage = QStringLiteral("Pronto per archiviare una nuova scheda...");
 inline const QString Inserted = cardInsertedMessage();
 inline const QString Updated = cardUpdatedMessage();
@@ -58,6 +54,8 @@ inline constexpr std::array<CardSection, 5> AllSections = {
 QString sectionName(CardSection section);
 // The caption drawn on the section's tab images.
 QString sectionCaption(CardSection section);
+// The section of that name (sectionName), if any.
+std::optional<CardSection> sectionNamed(const QString &name);
 // The field that receives the focus when the section comes forward.
 ProjectField::Id sectionFocusField(CardSection section);
 
@@ -89,15 +87,11 @@ QString editorTextFromRecord(const QString &recordText);
 
 // --- Saving --------------------------------------------------------------------
 
-struct RequiredField {
-    ProjectField::Id id;
-    QString message;
-    std::optional<CardSection> section; // the section brought forward, none for the header
-};
-// The seven fields a save needs, in the order they are checked.
-const std::array<RequiredField, 7> &requiredFields();
-// The first required field that is empty once its surrounding blanks are gone.
-std::optional<RequiredField> firstMissingField(const ProjectRecord &card);
+// The first of the seven fields a save needs that is empty once its
+// surrounding blanks are gone, in the order they are checked: name, code,
+// scope, start date, due date, planned cost, amount paid. The verdict's
+// section is the one the field is on (none for the header's fields).
+std::optional<Verdict> checkProjectCardForSave(const ProjectRecord &card);
 
 // --- Moves and saves ------------------------------------------------------------
 

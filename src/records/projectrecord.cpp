@@ -123,3 +123,20 @@ QString ProjectFilePath(const QString &yearText)
 {
     return programFilePath(Trim(yearText) + QStringLiteral(".prg"));
 }
+
+bool isValidYearText(const QString &text)
+{
+    const QString year = Trim(text);
+    if (year.size() != 4)
+        return false;
+    for (QChar c : year) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+QString fourDigitYearMessage()
+{
+    return QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+}

@@ -62,6 +62,14 @@ private:
 // The program's folder + the trimmed year text + ".prg".
 QString ProjectFilePath(const QString &yearText);
 
+// A year text names a project file only when, without its surrounding blanks,
+// it is exactly four characters 0 to 9. Anything else (two digits, letters, a
+// pasted "../x") is refused, so that the file is always "<year>.prg" in the
+// program's own folder.
+bool isValidYearText(const QString &text);
+// Said wherever a year text is refused.
+QString fourDigitYearMessage(); // "Attenzione: indicare l'anno solare utilizzando quattro cifre."
+
 class ProjectFile : public TypedRecordFile<ProjectRecord>
 {
 public:

@@ -5,12 +5,11 @@
 
 namespace {
 
-// The empty line between two sentences of a date message.
-const QString dateMessageBreak = QStringLiteral("\n\r\n\r");
+using namespace StaffField;
 
-StaffSaveProblem warningAbout(const QString &message, const QString &focusField)
+Verdict warningAbout(const QString &message, const QString &focusField)
 {
-    return {ui::BoxKind::Warning, message, focusField};
+    return {ui::BoxKind::Warning, message, focusField, {}};
 }
 
 QString missingDateMessage(const QString &which)
@@ -19,41 +18,42 @@ QString missingDateMessage(const QString &which)
         + which + QStringLiteral(" del contratto di assunzione.");
 }
 
-StaffSaveProblem dateDoesNotExist(const QString &which, const QString &trimmedText,
-                                  const QString &focusField)
+Verdict dateDoesNotExist(const QString &which, const QString &trimmedText,
+                         const QString &focusField)
 {
     return {ui::BoxKind::Plain,
             QStringLiteral("Attenzione: la data di ") + which + QStringLiteral(" del contratto ")
-                + trimmedText + QStringLiteral(" non esiste.") + dateMessageBreak
+                + trimmedText + QStringLiteral(" non esiste.") + ParagraphBreak::LfCr
                 + QStringLiteral("Per poter salvare la scheda è necessario indicare una data "
                                  "valida nel formato gg/mm/aaaa."),
-            focusField};
+            focusField,
+            {}};
 }
 
-StaffSaveProblem intervalIsReversed(const QString &hiring, const QString &expiry)
+Verdict intervalIsReversed(const QString &hiring, const QString &expiry)
 {
     return {ui::BoxKind::Plain,
             QStringLiteral("Attenzione: la data di scadenza del contratto (") + expiry
                 + QStringLiteral(") non può essere anteriore a quella di decorrenza (") + hiring
-                + QStringLiteral(").") + dateMessageBreak
+                + QStringLiteral(").") + ParagraphBreak::LfCr
                 + QStringLiteral("Per poter salvare la scheda è necessario indicare un "
                                  "intervallo di tempo valido."),
-            QString()};
+            {},
+            {}};
 }
 
 } // namespace
 
-std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &entries,
-                                                      const QDate &today)
+std::optional<Verdict> checkStaffCardForSave(const StaffRecord &card, const QDate &today)
 {
-    const QString hiring = Trim(entries.decorrenza);
-    const QString expiry = Trim(entries.scadenza);
+    const QString hiring = Trim(card.value(Decorrenza));
+    const QString expiry = Trim(card.value(Scadenza));
 
-    if (Trim(entries.cognome).isEmpty())
+    if (Trim(card.value(Cognome)).isEmpty())
         return warningAbout(QStringLiteral("Attenzione: per salvare la scheda è necessario "
                                            "indicare il cognome del lavoratore."),
                             QStringLiteral("txtCognome"));
-    if (Trim(entries.nome).isEmpty())
+    if (Trim(card.value(Nome)).isEmpty())
         return warningAbout(QStringLiteral("Attenzione: per salvare la scheda è necessario "
                                            "indicare il nome del lavoratore."),
                             QStringLiteral("txtNome"));
@@ -73,7 +73,7 @@ std::optional<StaffSaveProblem> checkStaffCardForSave(const StaffCardEntries &en
     if (*hiringDate > *expiryDate)
         return intervalIsReversed(hiring, expiry);
 
-    if (Trim(entries.preavviso).isEmpty())
+    if (Trim(card.value(Preavviso)).isEmpty())
         return warningAbout(QStringLiteral("Attenzione: per salvare la scheda è necessario "
                                            "indicare i giorni di preavviso."),
                             QStringLiteral("txtPreavviso"));

@@ -26,6 +26,18 @@ QUrl localFileUrl(const QString &path)
 
 namespace ui {
 
+void show(const Verdict &verdict, QWidget &screen,
+          const std::function<void(const QString &section)> &bringForward)
+{
+    show(verdict.kind, verdict.message);
+    if (!verdict.section.isEmpty() && bringForward)
+        bringForward(verdict.section);
+    if (verdict.focus.isEmpty())
+        return;
+    if (auto *control = screen.findChild<QWidget *>(verdict.focus))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 int runModal(QDialog &screen)
 {
     const QPointer<QWidget> window = QApplication::activeWindow();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "records/boxkind.h"
+#include "records/verdict.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 #include <optional>
 
@@ -82,6 +85,11 @@ inline void show(BoxKind kind, const QString &text)
     else
         platform().dialog(kind, text);
 }
+// Shows a rule's verdict on `screen`: its box, then its section brought
+// forward by `bringForward` (on a screen that has sections), then the focus
+// on the control it names among the screen's own.
+void show(const Verdict &verdict, QWidget &screen,
+          const std::function<void(const QString &section)> &bringForward = {});
 // Shows a per-use screen modally. When it has closed and nothing has the
 // focus (a screen that closed itself leaves the system no window to give it
 // to), the focus goes back to the control that had it before.

@@ -1,3 +1,5 @@
+#include "boxkindtext.h"
+#include "checks/checkverdicts.h"
 #include "checks/identifiers.h"
 
 #include <QRandomGenerator>
@@ -10,6 +12,8 @@ class TestIdentifiers : public QObject
     Q_OBJECT
 
 private slots:
+    void eachCheckScreenAnswersWithAVerdict_data();
+    void eachCheckScreenAnswersWithAVerdict();
     void partitaIvaCheckDigit_data();
     void partitaIvaCheckDigit();
     void partitaIvaOfficeFromCharactersEightToTen_data();
@@ -314,6 +318,78 @@ void TestIdentifiers::ibanRemainderAgreesWithDigitByDigitDivision()
         }
         QCOMPARE(joined, digits);
     }
+}
+
+void TestIdentifiers::eachCheckScreenAnswersWithAVerdict_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<ui::BoxKind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus"); // the entry when the text cannot be checked
+
+    using K = ui::BoxKind;
+    const QString crlf2 = u"\r\n\r\n"_s;
+    QTest::newRow("IVA, a valid number and its office")
+        << u"iva"_s << u"12345670017"_s << K::Information
+        << u"Il numero di partita IVA digitato risulta VALIDO."_s + crlf2
+               + u"E' stato rilasciato dall'Ufficio IVA del Comune di Torino."_s
+        << QString();
+    QTest::newRow("IVA, a wrong number") << u"iva"_s << u"12345670018"_s << K::Warning
+        << u"Attenzione: il numero di partita IVA digitato risulta ERRATO!"_s + crlf2
+               + u"Non \u00e8 quindi possibile fornire informazioni relative all'Ufficio IVA che "
+                 u"lo ha rilasciato."_s
+        << QString();
+    QTest::newRow("IVA, ten digits") << u"iva"_s << u"1234567001"_s << K::Warning
+        << u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s
+        << u"txtPartitaIva"_s;
+    QTest::newRow("CF, valid in small letters") << u"cf"_s << u"rssmra85t10a562s"_s
+        << K::Information << u"Il codice fiscale digitato \u00e8 VALIDO."_s << QString();
+    QTest::newRow("CF, wrong") << u"cf"_s << u"AAAAAA00A00A000J"_s << K::Warning
+        << u"Attenzione: il codice fiscale digitato \u00e8 ERRATO."_s << QString();
+    QTest::newRow("CF, fifteen characters") << u"cf"_s << u"AAAAAA00A00A000"_s << K::Warning
+        << u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s
+        << u"txtCodFisc"_s;
+    QTest::newRow("card, Visa quoted as typed") << u"card"_s << u" 4111111111111111 "_s
+        << K::Information
+        << u"Il numero di carta di credito 4111111111111111 risulta valido."_s + crlf2
+               + u"La carta di credito \u00e8 del tipo Visa."_s
+        << QString();
+    QTest::newRow("card, wrong") << u"card"_s << u"4111111111111112"_s << K::Warning
+        << u"Attenzione: il numero digitato risulta ERRATO!"_s + crlf2
+               + u"Non \u00e8 quindi possibile fornire informazioni relative al tipo di carta di "
+                 u"credito."_s
+        << QString();
+    QTest::newRow("card, blanks only") << u"card"_s << u"   "_s << K::Warning
+        << u"Attenzione: immettere il numero di carta di credito prima di premere il pulsante di "
+           u"controllo."_s
+        << u"txtNumero"_s;
+    QTest::newRow("IBAN, valid") << u"iban"_s << u"IT60X0542811101000000123456"_s << K::Information
+        << u"L'IBAN digitato \u00e8 VALIDO."_s << QString();
+    QTest::newRow("IBAN, wrong") << u"iban"_s << u"IT61X0542811101000000123456"_s << K::Warning
+        << u"Attenzione: l'IBAN digitato \u00e8 ERRATO!"_s << QString();
+    QTest::newRow("IBAN, 26 characters once trimmed") << u"iban"_s << u" IT60X054281110100000012345 "_s
+        << K::Warning << u"Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."_s
+        << u"txtIban"_s;
+}
+
+void TestIdentifiers::eachCheckScreenAnswersWithAVerdict()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, entry);
+    QFETCH(ui::BoxKind, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    const Verdict verdict = check == u"iva"_s    ? partitaIvaVerdict(entry)
+                            : check == u"cf"_s   ? codiceFiscaleVerdict(entry)
+                            : check == u"card"_s ? cardNumberVerdict(entry)
+                                                 : ibanVerdict(entry);
+
+    QCOMPARE(verdict.kind, kind);
+    QCOMPARE(verdict.message, message);
+    QCOMPARE(verdict.focus, focus);
+    QCOMPARE(verdict.section, QString());
 }
 
 QTEST_APPLESS_MAIN(TestIdentifiers)

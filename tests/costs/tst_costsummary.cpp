@@ -67,13 +67,13 @@ void TestCostSummary::selectionChecksRunInOrder_data()
     QTest::addColumn<QString>("endDay");
     QTest::addColumn<QString>("endMonth");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("box");
+    QTest::addColumn<ui::BoxKind>("kind");
     QTest::addColumn<QString>("focus");
 
     const QString fourDigits =
         QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
-    const int warning = int(ui::BoxKind::Warning);
-    const int plain = int(ui::BoxKind::Plain);
+    const ui::BoxKind warning = ui::BoxKind::Warning;
+    const ui::BoxKind plain = ui::BoxKind::Plain;
 
     // The year is checked before anything else, whatever the other entries hold.
     QTest::newRow("three digits") << "201" << "" << "" << "" << "" << fourDigits << warning << "txtAnno";
@@ -122,15 +122,16 @@ void TestCostSummary::selectionChecksRunInOrder()
     QFETCH(QString, endDay);
     QFETCH(QString, endMonth);
     QFETCH(QString, message);
-    QFETCH(int, box);
+    QFETCH(ui::BoxKind, kind);
     QFETCH(QString, focus);
 
     const SelectionOutcome outcome =
         validateSelection(year, QStringLiteral("Sport"), startDay, startMonth, endDay, endMonth);
     QVERIFY(!outcome.ok());
     QCOMPARE(outcome.failure->message, message);
-    QCOMPARE(int(outcome.failure->box), box);
+    QCOMPARE(outcome.failure->kind, kind);
     QCOMPARE(outcome.failure->focus, focus);
+    QCOMPARE(outcome.failure->section, QString());
     QVERIFY(outcome.selection.archivePath.isEmpty());
 }
 

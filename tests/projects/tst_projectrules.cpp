@@ -17,7 +17,6 @@ using namespace ProjectField;
 
 Q_DECLARE_METATYPE(ProjectField::Id)
 Q_DECLARE_METATYPE(std::optional<ProjectField::Id>)
-Q_DECLARE_METATYPE(std::optional<CardSection>)
 Q_DECLARE_METATYPE(DateKeyAction)
 
 namespace {
@@ -110,31 +109,31 @@ void TestProjectRules::theCardsTitleNamesTheYear()
 void TestProjectRules::aSaveNamesTheFirstEmptyFieldItNeeds_data()
 {
     QTest::addColumn<int>("firstEmptied");
-    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<std::optional<CardSection>>("section");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("section");
 
-    const std::optional<CardSection> header;
     // Every field from `firstEmptied` on is emptied: the first of them speaks.
-    QTest::newRow("name") << int(Nome) << int(Nome) << expected::missingProjectName << header;
-    QTest::newRow("code") << int(Codice) << int(Codice) << expected::missingProjectCode << header;
-    QTest::newRow("scope") << int(Ambito) << int(Ambito) << expected::missingScope << header;
-    QTest::newRow("start date") << int(DataInizio) << int(DataInizio) << expected::missingStartDate
-                                << std::optional(CardSection::Descrizione);
-    QTest::newRow("due date") << int(DataScade) << int(DataScade) << expected::missingDueDate
-                              << std::optional(CardSection::Descrizione);
-    QTest::newRow("planned cost") << int(CostoPrev) << int(CostoPrev) << expected::missingPlannedCost
-                                  << std::optional(CardSection::Descrizione);
-    QTest::newRow("amount paid") << int(TotCosti) << int(TotCosti) << expected::missingAmountPaid
-                                 << std::optional(CardSection::Costi);
+    // The header's fields bring no section forward.
+    QTest::newRow("name") << int(Nome) << expected::missingProjectName << "txtNome" << "";
+    QTest::newRow("code") << int(Codice) << expected::missingProjectCode << "txtCodice" << "";
+    QTest::newRow("scope") << int(Ambito) << expected::missingScope << "txtAmbito" << "";
+    QTest::newRow("start date") << int(DataInizio) << expected::missingStartDate << "txtDataInizio"
+                                << "Descrizione";
+    QTest::newRow("due date") << int(DataScade) << expected::missingDueDate << "txtDataScade"
+                              << "Descrizione";
+    QTest::newRow("planned cost") << int(CostoPrev) << expected::missingPlannedCost
+                                  << "txtCostoPrev" << "Descrizione";
+    QTest::newRow("amount paid") << int(TotCosti) << expected::missingAmountPaid << "txtTotCosti"
+                                 << "Costi";
 }
 
 void TestProjectRules::aSaveNamesTheFirstEmptyFieldItNeeds()
 {
     QFETCH(int, firstEmptied);
-    QFETCH(int, field);
     QFETCH(QString, message);
-    QFETCH(std::optional<CardSection>, section);
+    QFETCH(QString, focus);
+    QFETCH(QString, section);
 
     // The checks run in this order, whatever the order of the record.
     const QList<Id> order = {Nome, Codice, Ambito, DataInizio, DataScade, CostoPrev, TotCosti};
@@ -142,12 +141,15 @@ void TestProjectRules::aSaveNamesTheFirstEmptyFieldItNeeds()
     for (qsizetype i = order.indexOf(Id(firstEmptied)); i < order.size(); ++i)
         card.setValue(order[i], i % 2 ? QStringLiteral(" \t ") : QString());
 
-    const auto missing = firstMissingField(card);
+    const auto verdict = checkProjectCardForSave(card);
 
-    QVERIFY(missing);
-    QCOMPARE(int(missing->id), field);
-    QCOMPARE(missing->message, message);
-    QCOMPARE(missing->section, section);
+    QVERIFY(verdict);
+    QCOMPARE(verdict->kind, ui::BoxKind::Warning);
+    QCOMPARE(verdict->message, message);
+    QCOMPARE(verdict->focus, focus);
+    QCOMPARE(verdict->section, section);
+    if (!section.isEmpty())
+        QVERIFY(sectionNamed(section));
 }
 
 void TestProjectRules::aNewCardLacksOnlyWhatTheUserTypes()
@@ -158,12 +160,12 @@ void TestProjectRules::aNewCardLacksOnlyWhatTheUserTypes()
     QCOMPARE(card.value(TotCosti), QStringLiteral("0,00"));
     QCOMPARE(card.value(TotMembri), QStringLiteral("0"));
     QVERIFY(!card.isFinished());
-    QCOMPARE(firstMissingField(card)->message, expected::missingProjectName);
+    QCOMPARE(checkProjectCardForSave(card)->message, expected::missingProjectName);
 }
 
 void TestProjectRules::aCompleteCardMayBeSaved()
 {
-    QVERIFY(!firstMissingField(completeCard()));
+    QVERIFY(!checkProjectCardForSave(completeCard()));
 }
 
 void TestProjectRules::theCardsBoxesSayWhatHappened()
@@ -307,6 +309,7 @@ void TestProjectRules::eachSectionFocusesItsFirstField()
     QFETCH(ProjectField::Id, field);
 
     QCOMPARE(sectionName(section), name);
+    QCOMPARE(sectionNamed(name), std::optional(section));
     QCOMPARE(sectionCaption(section), caption);
     QCOMPARE(sectionFocusField(section), field);
     QCOMPARE(cardField(field).section, section);

@@ -18,6 +18,20 @@ namespace {
 
 const QDate today(2026, 12, 14);
 
+StaffRecord cardWith(const QString &surname, const QString &name, const QString &hiring,
+                     const QString &expiry, const QString &notice)
+{
+    StaffRecord card;
+    card.setValue(Cognome, surname);
+    card.setValue(Nome, name);
+    card.setValue(Decorrenza, hiring);
+    card.setValue(Scadenza, expiry);
+    card.setValue(Preavviso, notice);
+    // The other fields hold texts: a save checks only these five.
+    card.setValue(Email, QStringLiteral("m.rossi@example.org"));
+    return card;
+}
+
 } // namespace
 
 class TestStaffRules : public QObject
@@ -91,12 +105,13 @@ void TestStaffRules::aSaveStopsAtTheFirstCheckItFails()
     QFETCH(QString, message);
     QFETCH(QString, focus);
 
-    const auto problem = checkStaffCardForSave({surname, name, hiring, expiry, notice}, today);
+    const auto verdict = checkStaffCardForSave(cardWith(surname, name, hiring, expiry, notice), today);
 
-    QVERIFY(problem);
-    QCOMPARE(problem->kind, kind);
-    QCOMPARE(problem->message, message);
-    QCOMPARE(problem->focusField, focus);
+    QVERIFY(verdict);
+    QCOMPARE(verdict->kind, kind);
+    QCOMPARE(verdict->message, message);
+    QCOMPARE(verdict->focus, focus);
+    QCOMPARE(verdict->section, QString());
 }
 
 void TestStaffRules::aCompleteCardMayBeSaved_data()
@@ -119,10 +134,10 @@ void TestStaffRules::aCompleteCardMayBeSaved()
     QFETCH(QString, expiry);
     QFETCH(QString, notice);
 
-    const auto problem = checkStaffCardForSave(
-        {QStringLiteral("Rossi"), QStringLiteral("Mario"), hiring, expiry, notice}, today);
+    const auto verdict = checkStaffCardForSave(
+        cardWith(QStringLiteral("Rossi"), QStringLiteral("Mario"), hiring, expiry, notice), today);
 
-    QVERIFY2(!problem, problem ? qPrintable(problem->message) : "");
+    QVERIFY2(!verdict, verdict ? qPrintable(verdict->message) : "");
 }
 
 void TestStaffRules::theCardsBoxesSayWhatHappened()

@@ -12,7 +12,4 @@ public:
 
     // The card number to check, put into `txtNumero` before the window shows.
     void setNumeroCarta(const QString &number);
-
-protected:
-    void btnControllaClick() override;
 };

@@ -2,6 +2,7 @@
 
 #include "art/look.h"
 #include "ui/fieldediting.h"
+#include "ui/platform.h"
 #include "ui/screens.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,8 @@
 #include <QVBoxLayout>
 
 CheckScreen::CheckScreen(const Layout &layout, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent),
+      m_check(layout.check)
 {
     setObjectName(layout.screenName);
     setWindowTitle(layout.caption);
@@ -63,6 +65,17 @@ CheckScreen::CheckScreen(const Layout &layout, QWidget *parent)
 
     connect(m_btnControlla, &QPushButton::clicked, this, [this] { btnControllaClick(); });
     connect(m_btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CheckScreen::btnControllaClick()
+{
+    const Verdict verdict = m_check(m_entry->text());
+    ui::show(verdict.kind, verdict.message);
+    if (!verdict.focus.isEmpty()) {
+        focusEntry();
+        return;
+    }
+    accept();
 }
 
 void CheckScreen::focusEntry()

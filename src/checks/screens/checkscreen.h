@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/verdict.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -26,14 +28,14 @@ public:
         int maxLength;
         bool digitsOnly;          // only 0-9, Backspace, Delete, Left, Right typed
         bool upperTrimOnRelease;  // text shaped after every key release
+        // What "Controlla" answers for the entry (checks/checkverdicts.h).
+        Verdict (*check)(const QString &entry);
     };
 
 protected:
     CheckScreen(const Layout &layout, QWidget *parent);
 
     QLineEdit *entry() const { return m_entry; }
-    // The check the "Controlla" button runs.
-    virtual void btnControllaClick() = 0;
     // After a message that keeps the window open.
     void focusEntry();
 
@@ -41,6 +43,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows the check's answer; the window closes after a result and stays
+    // for another try when the text could not be checked.
+    void btnControllaClick();
+
+    Verdict (*m_check)(const QString &entry);
     QLabel *m_lblTitolo;
     QLineEdit *m_entry;
     QPushButton *m_btnControlla;

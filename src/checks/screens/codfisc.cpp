@@ -1,8 +1,6 @@
 #include "checks/screens/codfisc.h"
 
-#include "checks/identifiers.h"
-#include "records/texthelpers.h"
-#include "ui/platform.h"
+#include "checks/checkverdicts.h"
 
 #include <QLineEdit>
 
@@ -10,7 +8,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
     : CheckScreen({QStringLiteral("TfrmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
                    QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
                    QStringLiteral("txtCodFisc"), 16, /*digitsOnly*/ false,
-                   /*upperTrimOnRelease*/ true},
+                   /*upperTrimOnRelease*/ true, &codiceFiscaleVerdict},
                   parent)
 {
 }
@@ -18,20 +16,4 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
 void TfrmCodFisc::setCodiceFiscale(const QString &code)
 {
     entry()->setText(code);
-}
-
-void TfrmCodFisc::btnControllaClick()
-{
-    const QString code = UpperCase(entry()->text());
-    if (code.size() != 16) {
-        ui::warning(QStringLiteral(
-            "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
-        focusEntry();
-        return;
-    }
-    if (isValidCodiceFiscale(code))
-        ui::information(QStringLiteral("Il codice fiscale digitato \u00e8 VALIDO."));
-    else
-        ui::warning(QStringLiteral("Attenzione: il codice fiscale digitato \u00e8 ERRATO."));
-    accept();
 }

@@ -12,7 +12,4 @@ public:
 
     // The code to check, put into `txtCodFisc` before the window shows.
     void setCodiceFiscale(const QString &code);
-
-protected:
-    void btnControllaClick() override;
 };

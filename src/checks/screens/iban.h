@@ -12,7 +12,4 @@ public:
 
     // The IBAN to check, put into `txtIban` before the window shows.
     void setIban(const QString &iban);
-
-protected:
-    void btnControllaClick() override;
 };

@@ -12,7 +12,4 @@ public:
 
     // The number to check, put into `txtPartitaIva` before the window shows.
     void setPartitaIva(const QString &number);
-
-protected:
-    void btnControllaClick() override;
 };

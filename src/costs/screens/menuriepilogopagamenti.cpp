@@ -323,13 +323,9 @@ void TfrmMenuRiepilogoPagamenti::btnVisualizzaClick()
     openSummary(outcome.selection);
 }
 
-void TfrmMenuRiepilogoPagamenti::reportFailure(const SelectionFailure &failure)
+void TfrmMenuRiepilogoPagamenti::reportFailure(const Verdict &failure)
 {
-    ui::show(failure.box, failure.message);
-    if (!failure.focus.isEmpty()) {
-        if (auto *entry = findChild<QWidget *>(failure.focus))
-            entry->setFocus();
-    }
+    ui::show(failure, *this);
     m_lblAttendere->hide();
 }
 

@@ -31,7 +31,7 @@ private slots:
 private:
     void formShow();
     void mirrorYear();
-    void reportFailure(const SelectionFailure &failure);
+    void reportFailure(const Verdict &failure);
     void openSummary(const CostSummarySelection &selection);
     QComboBox *pickList(const char *name, const QStringList &items);
 

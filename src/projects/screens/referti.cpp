@@ -622,11 +622,11 @@ void TfrmReferti::cmdSalvaClick()
 bool TfrmReferti::saveCard()
 {
     const ProjectRecord record = cardToRecord();
-    if (const std::optional<RequiredField> missing = firstMissingField(record)) {
-        ui::warning(missing->message);
-        if (missing->section)
-            showSection(*missing->section);
-        field(missing->id)->setFocus();
+    if (const std::optional<Verdict> verdict = checkProjectCardForSave(record)) {
+        ui::show(*verdict, *this, [this](const QString &section) {
+            if (const std::optional<CardSection> named = sectionNamed(section))
+                showSection(*named);
+        });
         return false;
     }
     if (refusesFieldStorage())

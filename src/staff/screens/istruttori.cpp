@@ -670,19 +670,16 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
 
 bool TfrmIstruttori::saveStaffCard()
 {
-    const StaffCardEntries entries{fieldText(Cognome), fieldText(Nome), fieldText(Decorrenza),
-                                   fieldText(Scadenza), fieldText(Preavviso)};
-    if (const auto problem = checkStaffCardForSave(entries, ui::today())) {
-        ui::show(problem->kind, problem->message);
-        if (!problem->focusField.isEmpty())
-            findChild<QWidget *>(problem->focusField)->setFocus(Qt::OtherFocusReason);
+    const StaffRecord card = collectStaffCard();
+    if (const auto verdict = checkStaffCardForSave(card, ui::today())) {
+        ui::show(*verdict, *this);
         return false;
     }
     if (refusesFieldStorage())
         return false;
 
     const CardOutcome<StaffRecord> outcome = saveCardOnScreen(
-        [] { return StaffFile(); }, m_lblPosizione->text(), collectStaffCard(), m_shownCard,
+        [] { return StaffFile(); }, m_lblPosizione->text(), card, m_shownCard,
         [](bool again) {
             return ui::questionDefaultNo(again ? cardChangedAgainQuestion() : cardChangedMeanwhileQuestion());
         },
