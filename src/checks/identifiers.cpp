@@ -231,7 +231,7 @@ QList<Mod97Step> mod97Steps(const QString &digits)
         // exceeds nine digits and fits an int.
         const QString piece = digits.mid(next, 9 - remainder.size());
         next += piece.size();
-        const int value = (remainder + piece).toInt();
+        const int value = QString(remainder + piece).toInt();
         remainder = QString::number(value % 97);
         steps.append({piece, remainder});
     }

@@ -189,7 +189,7 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
 
     const QString cardWrong = u"Attenzione: il numero digitato risulta ERRATO!"_s + crlf2
                               + u"Non \u00e8 quindi possibile fornire informazioni relative al tipo di carta di credito."_s;
-    const auto cardValid = [](const QString &number, const QString &kind) {
+    const auto cardValid = [](const QString &number, const QString &kind) -> QString {
         return u"Il numero di carta di credito "_s + number + u" risulta valido."_s + crlf2
                + u"La carta di credito \u00e8 del tipo "_s + kind + u"."_s;
     };

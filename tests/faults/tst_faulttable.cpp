@@ -488,8 +488,8 @@ void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown_data()
     for (Archive archive : {Archive::Staff, Archive::Project}) {
         const qint64 size = recordSize(archive);
         const QByteArray name = archive == Archive::Staff ? "staff" : "project";
-        QTest::newRow((name + ": killed between the journal and the card").constData()) << archive << 2 * size;
-        QTest::newRow((name + ": killed inside the card").constData()) << archive << 2 * size + size / 3;
+        QTest::newRow(QByteArray(name + ": killed between the journal and the card").constData()) << archive << 2 * size;
+        QTest::newRow(QByteArray(name + ": killed inside the card").constData()) << archive << 2 * size + size / 3;
     }
 }
 
@@ -657,11 +657,11 @@ void TestFaultTable::aPickOfACardChangedByAnotherInstanceCopiesNothing_data()
 
     for (bool changed : {true, false}) {
         const QByteArray how = changed ? ", card changed meanwhile" : ", card unchanged";
-        QTest::newRow(("staff search" + how).constData()) << Archive::Staff << "cmdTrova" << changed;
-        QTest::newRow(("contracts due" + how).constData()) << Archive::Staff << "cmdScaduti" << changed;
-        QTest::newRow(("project search" + how).constData()) << Archive::Project << "cmdTrova" << changed;
-        QTest::newRow(("expired projects" + how).constData()) << Archive::Project << "cmdScaduti" << changed;
-        QTest::newRow(("responsible person" + how).constData()) << Archive::Project << "impResponsabile" << changed;
+        QTest::newRow(QByteArray("staff search" + how).constData()) << Archive::Staff << "cmdTrova" << changed;
+        QTest::newRow(QByteArray("contracts due" + how).constData()) << Archive::Staff << "cmdScaduti" << changed;
+        QTest::newRow(QByteArray("project search" + how).constData()) << Archive::Project << "cmdTrova" << changed;
+        QTest::newRow(QByteArray("expired projects" + how).constData()) << Archive::Project << "cmdScaduti" << changed;
+        QTest::newRow(QByteArray("responsible person" + how).constData()) << Archive::Project << "impResponsabile" << changed;
     }
 }
 

@@ -170,9 +170,9 @@ void TestSpreadsheet::missingCellsAreWrittenEmpty()
 {
     // A row shorter than the header gets empty cells; extra texts are dropped.
     const ExportTable table =
-        tableOf({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}}, {{"solo"}, {"x", "y", "z"}});
-    QVERIFY(documentOf(table).endsWith("<tr>" + cell("solo") + cell("") + "</tr>"
-                                       + "<tr>" + cell("x") + cell("y") + "</tr></table></body></html>"));
+        tableOf({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}}, {{QStringLiteral("solo")}, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}});
+    QVERIFY(documentOf(table).endsWith(QByteArray("<tr>" + cell("solo") + cell("") + "</tr>"
+                                       + "<tr>" + cell("x") + cell("y") + "</tr></table></body></html>")));
 }
 
 void TestSpreadsheet::largeTableIsWrittenWhole()
@@ -182,9 +182,9 @@ void TestSpreadsheet::largeTableIsWrittenWhole()
     QVERIFY(WriteSpreadsheetFile(table));
     const QByteArray written = m_folder->read(FileName);
     QCOMPARE(written.count("<tr>"), rows + 1);
-    QVERIFY(written.contains("<tr>" + cell("riga 0") + cell(QByteArray(40, 'x')) + "</tr>"));
-    QVERIFY(written.endsWith("<tr>" + cell("riga 4999") + cell(QByteArray(40, 'x'))
-                             + "</tr></table></body></html>"));
+    QVERIFY(written.contains(QByteArray("<tr>" + cell("riga 0") + cell(QByteArray(40, 'x')) + "</tr>")));
+    QVERIFY(written.endsWith(QByteArray("<tr>" + cell("riga 4999") + cell(QByteArray(40, 'x'))
+                             + "</tr></table></body></html>")));
     QCOMPARE(written, documentOf(table));
 }
 
@@ -230,10 +230,10 @@ void TestSpreadsheet::dialogueWritesAndOpensOnYes()
     ExportArchive(smallTable());
 
     QCOMPARE(m_platform->boxTexts(),
-             (QStringList{"L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda "
-                          "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?",
-                          "Le schede in archivio sono state esportate con successo.\r\n\r\n"
-                          "Si vuole aprire il file di Excel?"}));
+             (QStringList{QStringLiteral("L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda "
+                          "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"),
+                          QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                          "Si vuole aprire il file di Excel?")}));
     for (const ui::ScriptedPlatform::Box &box : m_platform->boxes)
         QCOMPARE(box.buttons, QStringLiteral("Yes|No"));
     QCOMPARE(m_folder->read(FileName), documentOf(smallTable()));

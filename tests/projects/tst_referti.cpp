@@ -294,7 +294,7 @@ void TestReferti::tabsBringTheirSectionForward()
     click(section == QLatin1String("Costi") ? QStringLiteral("btnRegistro_A") : QStringLiteral("btnCosti_A"));
     click(QStringLiteral("btn") + section + QStringLiteral("_A"));
 
-    for (const QString each : {"Descrizione", "Partecipanti", "Materiali", "Registro", "Costi"}) {
+    for (const QString &each : {QStringLiteral("Descrizione"), QStringLiteral("Partecipanti"), QStringLiteral("Materiali"), QStringLiteral("Registro"), QStringLiteral("Costi")}) {
         const bool chosen = each == section;
         QCOMPARE(control(QStringLiteral("pan") + each)->isVisible(), chosen);
         QCOMPARE(control(QStringLiteral("btn") + each + QStringLiteral("_A"))->isVisible(), !chosen);

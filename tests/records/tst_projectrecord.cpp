@@ -230,13 +230,13 @@ void TestProjectRecord::decodeOfRandomBytesStaysInsideEachField()
 void TestProjectRecord::yearFilePathIsTheTrimmedYearInTheProgramFolder()
 {
     TestFolder folder;
-    QCOMPARE(ProjectFilePath(QStringLiteral(" 2017 ")), folder.filePath("2017.prg"));
+    QCOMPARE(ProjectFilePath(QStringLiteral(" 2017 ")), folder.filePath(QStringLiteral("2017.prg")));
     ProjectFile file(ProjectFilePath(QStringLiteral("2017")));
     file.Open();
     QCOMPARE(file.Count(), 0);
     file.Close();
-    QVERIFY(QFileInfo(folder.filePath("2017.prg")).isFile());
-    QCOMPARE(QFileInfo(folder.filePath("2017.prg")).size(), 0);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("2017.prg"))).isFile());
+    QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("2017.prg"))).size(), 0);
 }
 
 void TestProjectRecord::overwritingARecordLeavesTheOthersUntouched()
@@ -253,13 +253,13 @@ void TestProjectRecord::overwritingARecordLeavesTheOthersUntouched()
         QCOMPARE(file.Append(namedCard(QStringLiteral("Secondo"))), 2);
         QCOMPARE(file.Append(namedCard(QStringLiteral("Terzo"))), 3);
         file.Close();
-        before = folder.read("2017.prg");
+        before = folder.read(QStringLiteral("2017.prg"));
         file.Open();
         file.WriteAt(1, changed);
         QCOMPARE(file.ReadAt(1), changed);
         file.Close();
     }
-    const QByteArray after = folder.read("2017.prg");
+    const QByteArray after = folder.read(QStringLiteral("2017.prg"));
     constexpr int size = ProjectRecord::Size;
     QCOMPARE(after.size(), 3 * size);
     QCOMPARE(after.left(size), before.left(size));
@@ -272,7 +272,7 @@ void TestProjectRecord::appendWritesOverATrailingFragment()
     TestFolder folder;
     const QByteArray twoCards = namedCard(QStringLiteral("Uno")).encode()
         + namedCard(QStringLiteral("Due")).encode();
-    folder.write("2018.prg", twoCards + QByteArray(500, 'f'));
+    folder.write(QStringLiteral("2018.prg"), twoCards + QByteArray(500, 'f'));
     ProjectFile file(ProjectFilePath(QStringLiteral("2018")));
     file.Open();
     QCOMPARE(file.Count(), 2);
@@ -281,10 +281,10 @@ void TestProjectRecord::appendWritesOverATrailingFragment()
         names << card.value(ProjectField::Nome);
         return true;
     });
-    QCOMPARE(names, (QStringList{"Uno", "Due"}));
+    QCOMPARE(names, (QStringList{QStringLiteral("Uno"), QStringLiteral("Due")}));
     QCOMPARE(file.Append(namedCard(QStringLiteral("Tre"))), 3);
     file.Close();
-    QCOMPARE(folder.read("2018.prg"), twoCards + namedCard(QStringLiteral("Tre")).encode());
+    QCOMPARE(folder.read(QStringLiteral("2018.prg")), twoCards + namedCard(QStringLiteral("Tre")).encode());
 }
 
 QTEST_GUILESS_MAIN(TestProjectRecord)

@@ -282,9 +282,9 @@ void TestKeyboard::theStartScreenStartsOnTheFirstApplicationAndReadsInRows()
     QStringList order;
     for (QWidget *control : tabWalk(20))
         order << nameOf(control);
-    QCOMPARE(order, (QStringList{"imgInfo", "imgGuida", "imgAnagrafica", "imgArchivio", "imgRiepilogo",
-                                 "btnAnagrafica", "btnArchivio", "btnRiepilogo", "infAnagrafica",
-                                 "infArchivio", "infRiepilogo", "imgCopyright", "imgSito", "imgEsci"}));
+    QCOMPARE(order, (QStringList{QStringLiteral("imgInfo"), QStringLiteral("imgGuida"), QStringLiteral("imgAnagrafica"), QStringLiteral("imgArchivio"), QStringLiteral("imgRiepilogo"),
+                                 QStringLiteral("btnAnagrafica"), QStringLiteral("btnArchivio"), QStringLiteral("btnRiepilogo"), QStringLiteral("infAnagrafica"),
+                                 QStringLiteral("infArchivio"), QStringLiteral("infRiepilogo"), QStringLiteral("imgCopyright"), QStringLiteral("imgSito"), QStringLiteral("imgEsci")}));
     // Enter on a tile opens its application, as a click does.
     QWidget staffCard;
     screen.setApplications(&staffCard, nullptr, nullptr);
@@ -404,15 +404,15 @@ void TestKeyboard::everyKeyAButtonNamesPressesIt()
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     for (const auto &[key, screens] : {std::pair{QStringLiteral("F1"),
-                                                 QStringList{"TfrmAvvio", "TfrmIstruttori", "TfrmReferti",
-                                                             "TfrmMenuReferti", "TfrmExpIstruttori",
-                                                             "TfrmExpReferti", "TfrmRiepPagamenti"}},
+                                                 QStringList{QStringLiteral("TfrmAvvio"), QStringLiteral("TfrmIstruttori"), QStringLiteral("TfrmReferti"),
+                                                             QStringLiteral("TfrmMenuReferti"), QStringLiteral("TfrmExpIstruttori"),
+                                                             QStringLiteral("TfrmExpReferti"), QStringLiteral("TfrmRiepPagamenti")}},
                                        std::pair{QStringLiteral("Esc"),
-                                                 QStringList{"TfrmPassword", "TfrmCambiaPassword",
-                                                             "TfrmIstruttori", "TfrmReferti",
-                                                             "TfrmMenuReferti", "TfrmExpIstruttori",
-                                                             "TfrmExpReferti",
-                                                             "TfrmMenuRiepilogoPagamenti"}}}) {
+                                                 QStringList{QStringLiteral("TfrmPassword"), QStringLiteral("TfrmCambiaPassword"),
+                                                             QStringLiteral("TfrmIstruttori"), QStringLiteral("TfrmReferti"),
+                                                             QStringLiteral("TfrmMenuReferti"), QStringLiteral("TfrmExpIstruttori"),
+                                                             QStringLiteral("TfrmExpReferti"),
+                                                             QStringLiteral("TfrmMenuRiepilogoPagamenti")}}}) {
         if (screens.contains(name))
             QVERIFY2(keysNamed.contains(key), qPrintable(name + QStringLiteral(" names no ") + key));
     }

@@ -258,11 +258,11 @@ void TestStaffCard::saveStopsAtTheFirstFailedCheck_data()
         << "txtScadenza";
     QTest::newRow("hiring date does not exist") << "Rossi" << "Mario" << " 31/2/2018" << bad << ""
         << "txtNote" << ui::BoxKind::Plain
-        << "Attenzione: la data di decorrenza del contratto 31/2/2018 non esiste." + rest
+        << QStringLiteral("Attenzione: la data di decorrenza del contratto 31/2/2018 non esiste.") + rest
         << "txtDecorrenza";
     QTest::newRow("expiry does not exist") << "Rossi" << "Mario" << "10/05/2017" << bad << ""
         << "txtNote" << ui::BoxKind::Plain
-        << "Attenzione: la data di scadenza del contratto 31/02/2018 non esiste." + rest
+        << QStringLiteral("Attenzione: la data di scadenza del contratto 31/02/2018 non esiste.") + rest
         << "txtScadenza";
     QTest::newRow("expiry before hiring") << "Rossi" << "Mario" << "10/05/2017" << "9/5/2017" << ""
         << "txtNote" << ui::BoxKind::Plain
@@ -865,25 +865,25 @@ void TestStaffCard::emailButtonOpensAMailAddress()
 void TestStaffCard::hintsFollowTheMouse()
 {
     const QList<std::pair<QString, QString>> hints = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdScaduti", "Visualizza il riepilogo dei contratti in scadenza o scaduti."},
-        {"cmdGuida", "Visualizza la guida in linea."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"btnCodFisc", "Controlla il codice fiscale."},
-        {"btnIva", "Controlla il numero di partita IVA."},
-        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnIban", "Controlla l'IBAN."},
-        {"btnCarta", "Controlla il numero di carta di credito."},
+        {QStringLiteral("cmdNuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva la scheda corrente in archivio.")},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio.")},
+        {QStringLiteral("cmdFile"), QStringLiteral("Allega file alla scheda corrente.")},
+        {QStringLiteral("cmdAnteprima"), QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
+        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
+        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {QStringLiteral("cmdScaduti"), QStringLiteral("Visualizza il riepilogo dei contratti in scadenza o scaduti.")},
+        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la guida in linea.")},
+        {QStringLiteral("cmdEsci"), QStringLiteral("Esci da questa schermata di lavoro.")},
+        {QStringLiteral("btnCodFisc"), QStringLiteral("Controlla il codice fiscale.")},
+        {QStringLiteral("btnIva"), QStringLiteral("Controlla il numero di partita IVA.")},
+        {QStringLiteral("btnEmail"), QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+        {QStringLiteral("btnIban"), QStringLiteral("Controlla l'IBAN.")},
+        {QStringLiteral("btnCarta"), QStringLiteral("Controlla il numero di carta di credito.")},
     };
     auto *hintText = find<QLabel>(QStringLiteral("panInfo"));
 
@@ -1085,8 +1085,8 @@ void TestStaffCard::checksAnswerOnTheWholeText_data()
     // answer quotes the whole number.
     const QString card = QStringLiteral("41111111111111111115") + QStringLiteral("1234567890123");
     QTest::newRow("card of 33 digits") << "btnCarta" << int(Carta) << card << ui::BoxKind::Information
-        << "Il numero di carta di credito " + card + " risulta valido.\r\n\r\n"
-           "La carta di credito è del tipo Visa.";
+        << QStringLiteral("Il numero di carta di credito ") + card + QStringLiteral(" risulta valido.\r\n\r\n"
+           "La carta di credito è del tipo Visa.");
     QTest::newRow("card whose 20th digit is wrong") << "btnCarta" << int(Carta)
         << QStringLiteral("41111111111111111116") << ui::BoxKind::Warning
         << "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
