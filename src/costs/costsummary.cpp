@@ -26,9 +26,9 @@ const QString PickEndDay = QStringLiteral(
 const QString PickEndMonth = QStringLiteral(
     "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata.");
 const QString NeedValidDate = QStringLiteral(
-    "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida.");
+    "Per poter visualizzare il riepilogo è necessario indicare una data valida.");
 const QString NeedValidInterval = QStringLiteral(
-    "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo valido.");
+    "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.");
 
 // The dates of the selection always carry a four-digit year, so the window of
 // short years (which needs today) plays no part in reading them.
@@ -142,7 +142,7 @@ SelectionOutcome validateSelection(const QString &yearText, const QString &scope
     if (*start > *end) {
         outcome.failure = failure(
             QStringLiteral("Attenzione: la data di fine intervallo (") + selection.endDate
-                + QStringLiteral(") non pu\u00f2 essere anteriore a quella di inizio intervallo (")
+                + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (")
                 + selection.startDate + QStringLiteral(").") + TwoLineBreaks + NeedValidInterval,
             ui::BoxKind::Plain, QString());
         return outcome;
@@ -204,7 +204,7 @@ QString unreadableCardsMessage(const QList<qint64> &positions)
                           "totale versato non validi e non sono state conteggiate nel totale "
                           "(schede n. ")
         + numbers.join(QStringLiteral(", ")) + QStringLiteral(").\r\n\r\n")
-        + QStringLiteral("Per ottenere un riepilogo completo \u00e8 necessario correggerle "
+        + QStringLiteral("Per ottenere un riepilogo completo è necessario correggerle "
                          "nell'archivio progetti.");
 }
 

@@ -30,7 +30,7 @@ QStringList namesOf(const CostSummary &summary)
 
 const QString TwoBreaks = QStringLiteral("\n\r\n\r");
 const QString NeedDate = QStringLiteral(
-    "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida.");
+    "Per poter visualizzare il riepilogo è necessario indicare una data valida.");
 
 } // namespace
 
@@ -82,7 +82,7 @@ void TestCostSummary::selectionChecksRunInOrder_data()
     QTest::newRow("letter in the year") << "2O17" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
     QTest::newRow("blank inside") << "2 17" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
     QTest::newRow("five digits") << "20170" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
-    QTest::newRow("arabic-indic digits") << QStringLiteral("\u0662\u0660\u0661\u0667") << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("arabic-indic digits") << QStringLiteral("٢٠١٧") << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
 
     QTest::newRow("start day") << "2017" << " " << "" << "" << ""
         << "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."
@@ -107,9 +107,9 @@ void TestCostSummary::selectionChecksRunInOrder_data()
         << QStringLiteral("Attenzione: la data 29/02/2017 di fine intervallo non esiste.") + TwoBreaks + NeedDate
         << plain << "txtGiornoFine";
     QTest::newRow("end before start") << "2017" << "15" << "Marzo" << "14" << "Marzo"
-        << QStringLiteral("Attenzione: la data di fine intervallo (14/03/2017) non pu\u00f2 essere anteriore a "
+        << QStringLiteral("Attenzione: la data di fine intervallo (14/03/2017) non può essere anteriore a "
            "quella di inizio intervallo (15/03/2017).") + TwoBreaks
-           + QStringLiteral("Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo valido.")
+           + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.")
         << plain << "";
 }
 
@@ -215,7 +215,7 @@ void TestCostSummary::scopeFilter()
     TestFolder folder;
     writeYear(QStringLiteral("2017"), {
         {QStringLiteral("Calcio"), QStringLiteral("Sport"), QStringLiteral("10/03/2017"), QStringLiteral("1")},
-        {QStringLiteral("Atletica"), QStringLiteral("Attivit\u00e0 sportive"), QStringLiteral("11/03/2017"), QStringLiteral("2")},
+        {QStringLiteral("Atletica"), QStringLiteral("Attività sportive"), QStringLiteral("11/03/2017"), QStringLiteral("2")},
         {QStringLiteral("Nuoto"), QStringLiteral("SPORT estivo"), QStringLiteral("12/03/2017"), QStringLiteral("4")},
         {QStringLiteral("Museo"), QStringLiteral(" Cultura "), QStringLiteral("13/03/2017"), QStringLiteral("8")},
     });
@@ -234,8 +234,8 @@ void TestCostSummary::intervalIncludesBothEndsAndIgnoresTheDueDate_data()
     QTest::addColumn<QString>("total");
 
     QTest::newRow("March") << "01/03/2017" << "31/03/2017"
-                           << QStringList{QStringLiteral("Primo marzo"), QStringLiteral("Met\u00e0 marzo"), QStringLiteral("Fine marzo")} << "111,00";
-    QTest::newRow("one day") << "15/03/2017" << "15/03/2017" << QStringList{QStringLiteral("Met\u00e0 marzo")} << "10,00";
+                           << QStringList{QStringLiteral("Primo marzo"), QStringLiteral("Metà marzo"), QStringLiteral("Fine marzo")} << "111,00";
+    QTest::newRow("one day") << "15/03/2017" << "15/03/2017" << QStringList{QStringLiteral("Metà marzo")} << "10,00";
     QTest::newRow("nothing starts") << "16/03/2017" << "30/03/2017" << QStringList{} << "0,00";
 }
 
@@ -252,7 +252,7 @@ void TestCostSummary::intervalIncludesBothEndsAndIgnoresTheDueDate()
     writeYear(QStringLiteral("2017"), {
         dueInMarch,
         {QStringLiteral("Primo marzo"), QStringLiteral("Sport"), QStringLiteral("01/03/2017"), QStringLiteral("1")},
-        {QStringLiteral("Met\u00e0 marzo"), QStringLiteral("Sport"), QStringLiteral("15/03/2017"), QStringLiteral("10")},
+        {QStringLiteral("Metà marzo"), QStringLiteral("Sport"), QStringLiteral("15/03/2017"), QStringLiteral("10")},
         {QStringLiteral("Fine marzo"), QStringLiteral("Sport"), QStringLiteral("31/03/2017"), QStringLiteral("100")},
         {QStringLiteral("Primo aprile"), QStringLiteral("Sport"), QStringLiteral("01/04/2017"), QStringLiteral("10000")},
     });

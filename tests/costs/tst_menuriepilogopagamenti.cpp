@@ -219,7 +219,7 @@ void TestMenuRiepilogoPagamenti::failingCheckShowsItsBoxAndFocusesItsEntry_data(
         << int(ui::BoxKind::Warning) << "txtAnno" << "";
     QTest::newRow("31 April") << "2017" << QStringList{QStringLiteral("31"), QStringLiteral("Aprile"), QStringLiteral("30"), QStringLiteral("Aprile")}
         << "Attenzione: la data 31/04/2017 di inizio intervallo non esiste.\n\r\n\r"
-           "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida."
+           "Per poter visualizzare il riepilogo è necessario indicare una data valida."
         << int(ui::BoxKind::Plain) << "txtGiornoInizio" << "31/04/2017";
 }
 
@@ -260,7 +260,7 @@ void TestMenuRiepilogoPagamenti::summaryOpensOverTheScreenWithTheSelection()
     writeYear(QStringLiteral("2017"), {
         {QStringLiteral("Zanetti pista"), QStringLiteral("Sport"), QStringLiteral("15/03/2017"), QStringLiteral("100,5")},
         {QStringLiteral("Biblioteca"), QStringLiteral("Cultura"), QStringLiteral("16/03/2017"), QStringLiteral("999")},
-        {QStringLiteral("Atletica leggera"), QStringLiteral("Attivit\u00e0 sportive"), QStringLiteral("01/03/2017"), QStringLiteral("0,25")},
+        {QStringLiteral("Atletica leggera"), QStringLiteral("Attività sportive"), QStringLiteral("01/03/2017"), QStringLiteral("0,25")},
         {QStringLiteral("Nuoto d'aprile"), QStringLiteral("Sport"), QStringLiteral("01/04/2017"), QStringLiteral("50")},
     });
     s.txtTipologia->setText(QStringLiteral("sport"));

@@ -58,10 +58,10 @@ const QStringList HardTexts = {
     QStringLiteral("VERO"),
     QStringLiteral("'0123"),
     QString(),
-    QStringLiteral("Forl\u00ec, via dell'Universit\u00e0 3"),
-    QStringLiteral("\u20ac 1.250,50"),
+    QStringLiteral("Forlì, via dell'Università 3"),
+    QStringLiteral("€ 1.250,50"),
     QStringLiteral("a < b > c & \"d\""),
-    QStringLiteral("Ni\u00f1o \u00dcber \u201cvirgolette\u201d \u2013 trattino"),
+    QStringLiteral("Niño Über “virgolette” – trattino"),
 };
 
 // The exported columns of the staff export after "Cognome e nome", in order.
@@ -77,7 +77,7 @@ const QStringList StaffTitles = {
     QStringLiteral("Cognome e nome"), QStringLiteral("Codice fiscale"), QStringLiteral("Data di nascita"), QStringLiteral("Comune / Stato estero di nascita"),
     QStringLiteral("Partita IVA"), QStringLiteral("Indirizzo di residenza"), QStringLiteral("Comune di residenza"), QStringLiteral("Recapito preferenziale"),
     QStringLiteral("Tel. casa"), QStringLiteral("Tel. cellulare"), QStringLiteral("E-mail"), QStringLiteral("Categoria"), QStringLiteral("Qualifica principale"),
-    QStringLiteral("Giorni e orari disponibilit\u00e0"), QStringLiteral("IBAN"), QStringLiteral("Intestatario C/C"), QStringLiteral("Modalit\u00e0 di pagamento"),
+    QStringLiteral("Giorni e orari disponibilità"), QStringLiteral("IBAN"), QStringLiteral("Intestatario C/C"), QStringLiteral("Modalità di pagamento"),
     QStringLiteral("Equipaggiamento assegnato"), QStringLiteral("Tipo documento"), QStringLiteral("Numero documento"), QStringLiteral("Ente rilascio"),
     QStringLiteral("Data rilascio"), QStringLiteral("Data scadenza"), QStringLiteral("Mansione"), QStringLiteral("Note"),
 };
@@ -140,12 +140,12 @@ QList<ProjectRecord> sheetCards()
         {Nome, QStringLiteral("Ponte {nuovo} sul fiume")},
         {Codice, QStringLiteral("00123")},
         {Ambito, QStringLiteral("Opere pubbliche")},
-        {Descrizione, QStringLiteral("Rifacimento di C:\\dati\\ponte e \u201cpasserella\u201d")},
+        {Descrizione, QStringLiteral("Rifacimento di C:\\dati\\ponte e “passerella”")},
         {DataInizio, QStringLiteral("05/03/2017")},
         {DataScade, QStringLiteral("01/12/2017")},
         {CostoPrev, QStringLiteral("1250,50")},
         {Stato, QStringLiteral("=== urgente ===")},
-        {Responsabile, QStringLiteral("Nicol\u00f2 D'Amico")},
+        {Responsabile, QStringLiteral("Nicolò D'Amico")},
         {Recapito, QStringLiteral("+393331234567")},
         {Obiettivi, QStringLiteral("=HYPERLINK(\"http://www.tramavia.it\";\"clic\")")},
         {Questioni, QStringLiteral("a < b > c & \"d\"")},
@@ -154,9 +154,9 @@ QList<ProjectRecord> sheetCards()
         {TotMembri, QStringLiteral("3")},
         {Materiali, QStringLiteral("Gru\r\n\r\nPonteggi (dopo una riga vuota)")},
         {Tecniche, QStringLiteral("=SOMMA(A1:A3)")},
-        {Espletate, QStringLiteral("Sopralluogo \u00e8 fatto\r\nProgetto esecutivo")},
+        {Espletate, QStringLiteral("Sopralluogo è fatto\r\nProgetto esecutivo")},
         {Svolgere, QStringLiteral("Collaudo")},
-        {Costi, QStringLiteral("Materiali \u20ac 800,00\r\nManodopera \u20ac 450,50")},
+        {Costi, QStringLiteral("Materiali € 800,00\r\nManodopera € 450,50")},
         {Effettuati, QStringLiteral("10,125")},
         {Effettuare, QStringLiteral("")},
         {TotCosti, QStringLiteral("1250,50")},
@@ -392,7 +392,7 @@ void TestOfficeDocuments::spreadsheetsReadBackCellForCell()
         QStringList row;
         for (ProjectField::Id field : ProjectColumns)
             row << Trim(card.value(field));
-        row << (card.isFinished() ? QStringLiteral("S\u00ec") : QStringLiteral("No"));
+        row << (card.isFinished() ? QStringLiteral("Sì") : QStringLiteral("No"));
         projectRows << row;
     }
     projects.Close();

@@ -590,10 +590,10 @@ void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas_data()
     QTest::addColumn<QString>("message");
 
     const QString reading = QStringLiteral(
-        "Attenzione: si \u00e8 verificato un errore durante la procedura di lettura della password. "
+        "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
         "Si consiglia di reinstallare il software.");
     const QString changing = QStringLiteral(
-        "Attenzione: si \u00e8 verificato un errore durante la procedura di modifica della password. "
+        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
         "Si consiglia di reinstallare il software.");
     QTest::newRow("read-only folder: change") << Fault::ReadOnlyFolder << true << changing;
     QTest::newRow("unreadable store: login") << Fault::UnreadableFile << false << reading;

@@ -49,7 +49,7 @@ public:
 
     QString word(int longest)
     {
-        static const QString letters = QStringLiteral("aAbBrRsS \u00e8\u00c8/1");
+        static const QString letters = QStringLiteral("aAbBrRsS èÈ/1");
         QString text;
         for (int n = m_random.bounded(longest + 1); n > 0; --n)
             text += letters[m_random.bounded(letters.size())];
@@ -230,10 +230,10 @@ void TestArchiveScans::staffSearchFindsWhatTheDecodedCardsMeet_data()
     QTest::newRow("surname, folded") << entries({{0, QStringLiteral("rS")}});
     QTest::newRow("two fields") << entries({{0, QStringLiteral("a")}, {3, QStringLiteral("b")}});
     QTest::newRow("notes with a blank") << entries({{9, QStringLiteral("a ")}});
-    QTest::newRow("accented") << entries({{1, QStringLiteral("\u00e8")}});
+    QTest::newRow("accented") << entries({{1, QStringLiteral("è")}});
     QTest::newRow("every entry") << entries({{0, QStringLiteral("a")}, {1, QStringLiteral("a")}, {2, QStringLiteral("a")}, {3, QStringLiteral("a")}, {4, QStringLiteral("a")},
                                              {5, QStringLiteral("a")}, {6, QStringLiteral("a")}, {7, QStringLiteral("a")}, {8, QStringLiteral("a")}, {9, QStringLiteral("a")}});
-    QTest::newRow("a character no card holds") << entries({{2, QStringLiteral("\u4e2d")}});
+    QTest::newRow("a character no card holds") << entries({{2, QStringLiteral("中")}});
     QTest::newRow("only blanks") << entries({{4, QStringLiteral("  ")}});
 }
 
@@ -273,8 +273,8 @@ void TestArchiveScans::contractsDueAreThoseOfTheDecodedCards()
             continue;
         expected.append({k, FitColumn(field(card, Cognome) + u' ' + field(card, Nome), 30)
                                 + QStringLiteral("  Tel. ") + FitColumn(field(card, Recapito), 12) + QStringLiteral("  Scad. ")
-                                + FitColumn(field(card, Scadenza), 10) + QStringLiteral("  Tot. \u20ac ")
-                                + FitColumn(field(card, Totale), 12) + QStringLiteral("  Rata: \u20ac ")
+                                + FitColumn(field(card, Scadenza), 10) + QStringLiteral("  Tot. € ")
+                                + FitColumn(field(card, Totale), 12) + QStringLiteral("  Rata: € ")
                                 + FitColumn(field(card, Rata), 12) + QStringLiteral("  Tipo: ")
                                 + field(card, Acquisto)});
     }

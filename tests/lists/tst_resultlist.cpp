@@ -65,10 +65,10 @@ void TestResultList::comparisonFoldsOnlyAToZ_data()
     QTest::newRow("bianchi equals Bianchi") << "bianchi rosa" << "Bianchi rosa" << 0;
     QTest::newRow("Zanetti after bianchi") << "Zanetti" << "bianchi" << 1;
     QTest::newRow("Zanetti after Bianchi") << "Zanetti" << "Bianchi" << 1;
-    QTest::newRow("E-grave after every letter") << "\u00c8rba" << "zzz" << 1;
+    QTest::newRow("E-grave after every letter") << "Èrba" << "zzz" << 1;
     QTest::newRow("small a before [ (folded to A)") << "a" << "[" << -1;
     QTest::newRow("underscore after z (by its code)") << "_" << "z" << 1;
-    QTest::newRow("e-grave not folded to E-grave") << "\u00e8" << "\u00c8" << 1;
+    QTest::newRow("e-grave not folded to E-grave") << "è" << "È" << 1;
     QTest::newRow("blank before letters") << " Mario" << "Anna" << -1;
     QTest::newRow("prefix first") << "Ross" << "Rossi" << -1;
     QTest::newRow("equal texts") << "Rossi" << "Rossi" << 0;
@@ -93,26 +93,26 @@ void TestResultList::storedLinesCompareAsTheirTexts_data()
     // Rows where the bytes in their own order would say otherwise: the
     // characters of 80 to 9F lie far up in the text order, and small a to z
     // go among the capitals.
-    QTest::newRow("euro after a-grave") << "\u20acuro" << "\u00e0 euro" << 1;
-    QTest::newRow("euro after y-diaeresis") << "\u20ac" << "\u00ff" << 1;
-    QTest::newRow("euro before trade mark") << "\u20ac" << "\u2122" << -1;
-    QTest::newRow("Y-diaeresis (9F) after y-diaeresis (FF)") << "\u0178" << "\u00ff" << 1;
-    QTest::newRow("per mille after ellipsis") << "\u2030" << "\u2026" << 1;
+    QTest::newRow("euro after a-grave") << "€uro" << "à euro" << 1;
+    QTest::newRow("euro after y-diaeresis") << "€" << "ÿ" << 1;
+    QTest::newRow("euro before trade mark") << "€" << "™" << -1;
+    QTest::newRow("Y-diaeresis (9F) after y-diaeresis (FF)") << "Ÿ" << "ÿ" << 1;
+    QTest::newRow("per mille after ellipsis") << "‰" << "…" << 1;
     QTest::newRow("small a before [") << "a" << "[" << -1;
     QTest::newRow("small z before _") << "z" << "_" << -1;
-    QTest::newRow("E-grave after small z") << "\u00c8rba" << "zzz" << 1;
-    QTest::newRow("a-grave after A-grave") << "\u00e0" << "\u00c0" << 1;
+    QTest::newRow("E-grave after small z") << "Èrba" << "zzz" << 1;
+    QTest::newRow("a-grave after A-grave") << "à" << "À" << 1;
     QTest::newRow("mixed case equal") << "Rossi Mario" << "rOSSI mARIO" << 0;
-    QTest::newRow("accents kept apart from their letters") << "Perch\u00e8" << "PERCHE" << 1;
-    QTest::newRow("prefix first") << "Caff\u00e8" << "caff\u00e8 " << -1;
+    QTest::newRow("accents kept apart from their letters") << "Perchè" << "PERCHE" << 1;
+    QTest::newRow("prefix first") << "Caffè" << "caffè " << -1;
     // Lines that agree in their first sixteen characters, which the sort
     // holds in hand, and part later.
-    QTest::newRow("apart after sixteen, accents") << "Bianchi Maria Grazia \u00e0"
-                                                  << "BIANCHI MARIA GRAZIA \u00c0" << 1;
-    QTest::newRow("apart after sixteen, euro") << "Verdi Giuseppe 1813 \u20ac"
+    QTest::newRow("apart after sixteen, accents") << "Bianchi Maria Grazia à"
+                                                  << "BIANCHI MARIA GRAZIA À" << 1;
+    QTest::newRow("apart after sixteen, euro") << "Verdi Giuseppe 1813 €"
                                                << "verdi giuseppe 1813 e" << 1;
-    QTest::newRow("equal to the end, mixed case") << "Zanetti \u00c8lla Maria Rosa"
-                                                  << "ZANETTI \u00c8LLA MARIA ROSA" << 0;
+    QTest::newRow("equal to the end, mixed case") << "Zanetti Èlla Maria Rosa"
+                                                  << "ZANETTI ÈLLA MARIA ROSA" << 0;
 }
 
 void TestResultList::storedLinesCompareAsTheirTexts()
@@ -168,9 +168,9 @@ void TestResultList::everyPairOfCodePageCharactersComparesAlikeInBothForms()
 void TestResultList::modelKeepsLinesSortedWithTheirCards()
 {
     ResultListModel model;
-    model.setLines({{QStringLiteral("Zanetti"), 0}, {QStringLiteral("bianchi"), 1}, {QStringLiteral("\u00c8lla"), 2}, {QStringLiteral("Bianco"), 3}, {QStringLiteral(" Anna"), 4}});
+    model.setLines({{QStringLiteral("Zanetti"), 0}, {QStringLiteral("bianchi"), 1}, {QStringLiteral("Èlla"), 2}, {QStringLiteral("Bianco"), 3}, {QStringLiteral(" Anna"), 4}});
     QCOMPARE(model.texts(),
-             QStringList({QStringLiteral(" Anna"), QStringLiteral("bianchi"), QStringLiteral("Bianco"), QStringLiteral("Zanetti"), QStringLiteral("\u00c8lla")}));
+             QStringList({QStringLiteral(" Anna"), QStringLiteral("bianchi"), QStringLiteral("Bianco"), QStringLiteral("Zanetti"), QStringLiteral("Èlla")}));
     QCOMPARE(model.recordIndexAt(0), 4);
     QCOMPARE(model.recordIndexAt(3), 0);
     QCOMPARE(model.index(2).data(ResultListModel::RecordIndexRole).toLongLong(), 3);
@@ -193,7 +193,7 @@ void TestResultList::compactLinesSortAsTheirTexts()
     // sign (byte 80, code 20AC), a control character and a character the
     // code page lacks (a line kept as it is); many lines share a long
     // beginning, so that the order is decided far into the line.
-    const QString alphabet = QStringLiteral("aAbBzZ [_\u00e8\u00c8\u20ac\u0001");
+    const QString alphabet = QStringLiteral("aAbBzZ [_èÈ€\u0001");
     QRandomGenerator random(17);
     std::vector<ResultLine> lines;
     for (int i = 0; i < 3000; ++i) {
@@ -241,7 +241,7 @@ void TestResultList::linesGatheredApartJoinInOrder()
     // Two threads' lines, each gathered run by run, put back in file order
     // run by run as a scan on several threads does: one run empty, one line
     // the code page lacks; lines added afterwards go on after them.
-    const QStringList texts = {QStringLiteral("Rossi"), QStringLiteral("\u00c8rcoli"), QStringLiteral("Verdi"), QStringLiteral("Cina \u4e2d"), QStringLiteral("Bianchi"),
+    const QStringList texts = {QStringLiteral("Rossi"), QStringLiteral("Èrcoli"), QStringLiteral("Verdi"), QStringLiteral("Cina 中"), QStringLiteral("Bianchi"),
                                QStringLiteral("Zeta"), QStringLiteral("Alfa"), QStringLiteral("Neri")};
     ResultLines first;
     ResultLines second;
@@ -268,7 +268,7 @@ void TestResultList::linesGatheredApartJoinInOrder()
     joined.sortForList();
     QCOMPARE(joined.text(0), QStringLiteral("Alfa"));
     QCOMPARE(joined.recordIndex(0), 106);
-    QCOMPARE(joined.text(texts.size() - 1), QStringLiteral("\u00c8rcoli"));
+    QCOMPARE(joined.text(texts.size() - 1), QStringLiteral("Èrcoli"));
 }
 
 void TestResultList::listsSharingBytesKeepTheirOwnLines()
@@ -322,8 +322,8 @@ void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks_data()
                                      << 2 << false;
     QTest::newRow("entry untrimmed") << QStringList{QStringLiteral("Rossi "), QStringLiteral("")} << QStringList{QStringLiteral("Rossi"), QStringLiteral("")}
                                      << 1 << false;
-    QTest::newRow("accents not folded") << QStringList{QStringLiteral("\u00e8"), QStringLiteral("")}
-                                        << QStringList{QStringLiteral("CAF\u00c8"), QStringLiteral("")} << 1 << false;
+    QTest::newRow("accents not folded") << QStringList{QStringLiteral("è"), QStringLiteral("")}
+                                        << QStringList{QStringLiteral("CAFÈ"), QStringLiteral("")} << 1 << false;
     QTest::newRow("blank entry beside a real one") << QStringList{QStringLiteral("ross"), QStringLiteral(" ")}
                                                    << QStringList{QStringLiteral("Rossi"), QStringLiteral("Mario")} << 1 << true;
 }
@@ -377,7 +377,7 @@ void TestResultList::findNextWalksWrapsAndKeeps_data()
     QTest::newRow("empty key matches nothing") << lines << 2 << QStringList{QStringLiteral("")}
                                                << QList<int>{2};
     QTest::newRow("accented capital not found by small")
-        << QStringList{QStringLiteral("CAF\u00c8"), QStringLiteral("caff\u00e8")} << -1 << QStringList{QStringLiteral("\u00e8"), QStringLiteral("\u00e8")}
+        << QStringList{QStringLiteral("CAFÈ"), QStringLiteral("caffè")} << -1 << QStringList{QStringLiteral("è"), QStringLiteral("è")}
         << QList<int>{1, 1};
 }
 

@@ -32,9 +32,9 @@ ExportTable tableOf(const QList<SpreadsheetColumn> &columns, const QList<QString
 
 ExportTable smallTable()
 {
-    return tableOf({{QStringLiteral("Nome"), 250}, {QStringLiteral("Citt\u00e0"), 120}},
-                   {{QStringLiteral("  Rossi\t"), QStringLiteral("Forl\u00ec \u20ac")},
-                    {QStringLiteral("A & B <b>x</b> \"y\""), QStringLiteral("\u03b1")}});
+    return tableOf({{QStringLiteral("Nome"), 250}, {QStringLiteral("Città"), 120}},
+                   {{QStringLiteral("  Rossi\t"), QStringLiteral("Forlì €")},
+                    {QStringLiteral("A & B <b>x</b> \"y\""), QStringLiteral("α")}});
 }
 
 // Everything up to the header row, the sheet name "Foglio Prova".
@@ -146,9 +146,9 @@ void TestSpreadsheet::cellTextIsTrimmedAndEscaped_data()
     QTest::newRow("blanks and a tab around") << "  Rossi\t" << QByteArray("Rossi");
     QTest::newRow("line breaks around, inner blanks kept") << "\r\nDe Luca \r\n" << QByteArray("De Luca");
     QTest::newRow("only blanks") << "   " << QByteArray();
-    QTest::newRow("accented letter") << "\u00e8" << QByteArray("\xe8");
-    QTest::newRow("euro sign") << "\u20ac 10,00" << QByteArray("\x80 10,00");
-    QTest::newRow("Greek letter") << "\u03a9" << QByteArray("?");
+    QTest::newRow("accented letter") << "è" << QByteArray("\xe8");
+    QTest::newRow("euro sign") << "€ 10,00" << QByteArray("\x80 10,00");
+    QTest::newRow("Greek letter") << "Ω" << QByteArray("?");
     QTest::newRow("markup is text") << "<td>" << QByteArray("&lt;td&gt;");
     QTest::newRow("ampersand") << "Rossi & figli" << QByteArray("Rossi &amp; figli");
     QTest::newRow("an entity stays text") << "&amp;" << QByteArray("&amp;amp;");
@@ -230,7 +230,7 @@ void TestSpreadsheet::dialogueWritesAndOpensOnYes()
     ExportArchive(smallTable());
 
     QCOMPARE(m_platform->boxTexts(),
-             (QStringList{QStringLiteral("L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda "
+             (QStringList{QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
                           "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"),
                           QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
                           "Si vuole aprire il file di Excel?")}));
@@ -277,7 +277,7 @@ void TestSpreadsheet::failedExportShowsOnlyTheFailureMessage()
     QCOMPARE(failure.kind, ui::BoxKind::Plain);
     QCOMPARE(failure.buttons, QStringLiteral("OK"));
     QCOMPARE(failure.text, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                          "Accertarsi che il file di Excel non sia gi\u00e0 aperto."));
+                                          "Accertarsi che il file di Excel non sia già aperto."));
     QVERIFY(m_platform->openedUrls.isEmpty());
     QCOMPARE(QFileInfo(m_folder->filePath(FileName)).isDir(), targetIsFolder);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});

@@ -29,7 +29,7 @@ ProjectRecord project(const QString &name, bool finished)
     record.setValue(Nome, name);
     record.setValue(Codice, name.left(2).toUpper() + QStringLiteral("-01"));
     record.setValue(Ambito, QStringLiteral("Opere"));
-    record.setValue(Descrizione, QStringLiteral("  Rifacimento \u201cdel\u201d ponte  "));
+    record.setValue(Descrizione, QStringLiteral("  Rifacimento “del” ponte  "));
     record.setValue(DataInizio, QStringLiteral("05/03/2017"));
     record.setValue(DataScade, QStringLiteral("01/12/2017"));
     record.setValue(CostoPrev, QStringLiteral("1250,50"));
@@ -122,9 +122,9 @@ void TestExpReferti::gridShowsTheYearsCards()
 
     QCOMPARE(grid->model()->rowCount(), 2);
     QCOMPARE(rowOf(grid, 0),
-             (QStringList{QStringLiteral("1"), QStringLiteral("Ponte"), QStringLiteral("PO-01"), QStringLiteral("Opere"), QStringLiteral("Rifacimento \u201cdel\u201d ponte"), QStringLiteral("05/03/2017"),
+             (QStringList{QStringLiteral("1"), QStringLiteral("Ponte"), QStringLiteral("PO-01"), QStringLiteral("Opere"), QStringLiteral("Rifacimento “del” ponte"), QStringLiteral("05/03/2017"),
                           QStringLiteral("01/12/2017"), QStringLiteral("1250,50"), QStringLiteral("Avviato"), QStringLiteral("Rossi Mario"), QStringLiteral("333 1234567"),
-                          QStringLiteral("Consegna < 30 giorni"), QStringLiteral("Permessi & nulla osta"), QStringLiteral("4"), QStringLiteral("300,00"), QStringLiteral("S\u00ec")}));
+                          QStringLiteral("Consegna < 30 giorni"), QStringLiteral("Permessi & nulla osta"), QStringLiteral("4"), QStringLiteral("300,00"), QStringLiteral("Sì")}));
     QCOMPARE(rowOf(grid, 1).mid(0, 2), (QStringList{QStringLiteral("2"), QStringLiteral("Strada")}));
     QCOMPARE(rowOf(grid, 1).last(), QStringLiteral("No"));
     QVERIFY(m_platform->boxes.isEmpty());
@@ -234,7 +234,7 @@ void TestExpReferti::failedExportShowsTheMessageAndKeepsTheFile()
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Plain);
     QCOMPARE(m_platform->lastBox().text,
              QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                            "Accertarsi che il file di Excel non sia gi\u00e0 aperto."));
+                            "Accertarsi che il file di Excel non sia già aperto."));
     QVERIFY(m_platform->openedUrls.isEmpty());
     QVERIFY(QFileInfo(m_folder->filePath(ExportName)).isDir());
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("2017.prg")});

@@ -89,7 +89,7 @@ void TestProjectRecord::finishedFlagIsWrittenInOneOfItsTwoForms_data()
     QTest::newRow("finished") << ProjectRecord::Finished << QByteArray("\x53\xec\x00", 3);
     QTest::newRow("not finished") << ProjectRecord::NotFinished << QByteArray("\x4e\x6f\x00", 3);
     QTest::newRow("new card") << QString() << QByteArray("No\0", 3);
-    QTest::newRow("finished with blanks") << QStringLiteral(" S\u00ec ") << QByteArray("S\xec\0", 3);
+    QTest::newRow("finished with blanks") << QStringLiteral(" Sì ") << QByteArray("S\xec\0", 3);
     QTest::newRow("any other text") << QStringLiteral("Forse") << QByteArray("No\0", 3);
 }
 
@@ -114,9 +114,9 @@ void TestProjectRecord::finishedFlagIsReadFromItsTrimmedText_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("finished");
-    QTest::newRow("Sì") << QByteArray("S\xec\0", 3) << QStringLiteral("S\u00ec") << true;
+    QTest::newRow("Sì") << QByteArray("S\xec\0", 3) << QStringLiteral("Sì") << true;
     QTest::newRow("No") << QByteArray("No\0", 3) << QStringLiteral("No") << false;
-    QTest::newRow("blank before Sì") << QByteArray(" S\xec", 3) << QStringLiteral(" S\u00ec") << true;
+    QTest::newRow("blank before Sì") << QByteArray(" S\xec", 3) << QStringLiteral(" Sì") << true;
     QTest::newRow("empty") << QByteArray(3, '\0') << QString() << false;
     QTest::newRow("other bytes") << QByteArray("XY\0", 3) << QStringLiteral("XY") << false;
 }

@@ -102,7 +102,7 @@ void TestStaffRecord::encodeWritesLengthPrefixedTexts_data()
     QTest::newRow("accented letter") << StaffField::ComuneNasc << QStringLiteral("Forlì")
                                      << QByteArray("Forl\xec");
     QTest::newRow("chinese character")
-        << StaffField::Nome << QStringLiteral("Li \u738b") << QByteArray("Li ?");
+        << StaffField::Nome << QStringLiteral("Li 王") << QByteArray("Li ?");
     QTest::newRow("amount of 18 characters keeps 15")
         << StaffField::Totale << "999999999999999,00" << QByteArray("999999999999999");
     QTest::newRow("one-byte field") << StaffField::Sesso << "MF" << QByteArray("M");

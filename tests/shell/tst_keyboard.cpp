@@ -561,7 +561,7 @@ void TestKeyboard::passwordsNeverReachAScreenReader()
     QAccessibleTextUpdateEvent replaced(password, 0, QStringLiteral("segreta"), QStringLiteral("nuova"));
     for (QAccessibleEvent *event : std::initializer_list<QAccessibleEvent *>{&typed, &emptied, &replaced})
         program(event);
-    QCOMPARE(heardTexts, (QStringList{QStringLiteral("\u25cf"), QString(7, QChar(0x25cf)),
+    QCOMPARE(heardTexts, (QStringList{QStringLiteral("●"), QString(7, QChar(0x25cf)),
                                       QString(7, QChar(0x25cf)), QString(5, QChar(0x25cf))}));
 
     // Any other field is heard as typed.

@@ -131,8 +131,8 @@ void TestDaRinnovare::resultLineHasTheFixedColumns()
     const QString expected = QString(QStringLiteral("Rossi Mario")) + QString(19, u' ')
         + QStringLiteral("  Tel. 333 1234567 ")
         + QStringLiteral("  Scad. 01/01/2020")
-        + QStringLiteral("  Tot. \u20ac 123456789012")
-        + QStringLiteral("  Rata: \u20ac 1250,00") + QString(5, u' ')
+        + QStringLiteral("  Tot. € 123456789012")
+        + QStringLiteral("  Rata: € 1250,00") + QString(5, u' ')
         + QStringLiteral("  Tipo: Tempo determinato");
     QCOMPARE(resultLines(screen), QStringList{expected});
     QCOMPARE(ContractDueLine(StaffRecord()).size(), 118);

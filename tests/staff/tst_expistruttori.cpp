@@ -115,8 +115,8 @@ void TestExpIstruttori::gridShowsEveryCardInFileOrder()
     QCOMPARE(headers, (QStringList{
         QStringLiteral("N."), QStringLiteral("Cognome e nome"), QStringLiteral("Codice fiscale"), QStringLiteral("Data di nascita"), QStringLiteral("Comune / Stato estero di nascita"),
         QStringLiteral("Partita IVA"), QStringLiteral("Indirizzo di residenza"), QStringLiteral("Comune di residenza"), QStringLiteral("Recapito preferenziale"), QStringLiteral("Tel. casa"),
-        QStringLiteral("Tel. cellulare"), QStringLiteral("E-mail"), QStringLiteral("Categoria"), QStringLiteral("Qualifica principale"), QStringLiteral("Giorni e orari disponibilit\u00e0"),
-        QStringLiteral("IBAN"), QStringLiteral("Intestatario C/C"), QStringLiteral("Modalit\u00e0 di pagamento"), QStringLiteral("Equipaggiamento assegnato"),
+        QStringLiteral("Tel. cellulare"), QStringLiteral("E-mail"), QStringLiteral("Categoria"), QStringLiteral("Qualifica principale"), QStringLiteral("Giorni e orari disponibilità"),
+        QStringLiteral("IBAN"), QStringLiteral("Intestatario C/C"), QStringLiteral("Modalità di pagamento"), QStringLiteral("Equipaggiamento assegnato"),
         QStringLiteral("Tipo documento"), QStringLiteral("Numero documento"), QStringLiteral("Ente rilascio"), QStringLiteral("Data rilascio"), QStringLiteral("Data scadenza"), QStringLiteral("Mansione"),
         QStringLiteral("Note")}));
     QCOMPARE(grid->columnWidth(columnNamed(grid, QStringLiteral("colFamiliari"))), 300);
@@ -145,7 +145,7 @@ void TestExpIstruttori::exportWritesTheGridAndOpensTheFile()
 {
     StaffRecord rossi = card(QStringLiteral("Rossi"), QStringLiteral("Mario"));
     rossi.setValue(Note, QStringLiteral("Prende <b>ferie</b> & permessi"));
-    rossi.setValue(ComuneNasc, QStringLiteral("Forl\u00ec"));
+    rossi.setValue(ComuneNasc, QStringLiteral("Forlì"));
     writeStaffCards({rossi, card(QStringLiteral("Bianchi"), QStringLiteral(""))});
     const QByteArray registry = m_folder->read(QStringLiteral("Dipendenti.pro"));
 

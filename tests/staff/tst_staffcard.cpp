@@ -544,7 +544,7 @@ void TestStaffCard::anAmountFromTheKeypadOrPastedIsSavedAsWritten_data()
     QTest::newRow("keypad, its decimal key sending a comma") << "keypad" << "1250,50" << "1250,50";
     QTest::newRow("pasted 1.250,50") << "paste" << "1.250,50" << "1250,50";
     QTest::newRow("pasted 1250.50") << "paste" << "1250.50" << "1250,50";
-    QTest::newRow("pasted with the euro sign") << "paste" << "\u20ac 1.250,50" << "1250,50";
+    QTest::newRow("pasted with the euro sign") << "paste" << "€ 1.250,50" << "1250,50";
     QTest::newRow("pasted thousands only") << "paste" << "1.250" << "1250,00";
     QTest::newRow("pasted 12.5") << "paste" << "12.5" << "12,50";
 }

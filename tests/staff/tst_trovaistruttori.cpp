@@ -82,7 +82,7 @@ QList<StaffRecord> someStaff()
                    {StaffField::Categoria, QStringLiteral("Impiegata")}}),
         staffCard({{StaffField::Cognome, QStringLiteral("Bianchi")}, {StaffField::Nome, QStringLiteral("Luca")},
                    {StaffField::Categoria, QStringLiteral("Operaio")}}),
-        staffCard({{StaffField::Cognome, QStringLiteral("\u00c8rcoli")}, {StaffField::Nome, QStringLiteral("Elena")}}),
+        staffCard({{StaffField::Cognome, QStringLiteral("Èrcoli")}, {StaffField::Nome, QStringLiteral("Elena")}}),
     };
 }
 
@@ -151,7 +151,7 @@ void TestTrovaIstruttori::searchWithoutCriteriaListsEveryCard()
     QVERIFY(s.child<QLabel>(QStringLiteral("lblAttendere"))->isVisible());
     QTest::mouseRelease(s.child<QPushButton>(QStringLiteral("btnCerca")), Qt::LeftButton);
 
-    QCOMPARE(s.surnames(), QStringList({QStringLiteral("Bianchi"), QStringLiteral("Grossi"), QStringLiteral("Rossi"), QStringLiteral("\u00c8rcoli")}));
+    QCOMPARE(s.surnames(), QStringList({QStringLiteral("Bianchi"), QStringLiteral("Grossi"), QStringLiteral("Rossi"), QStringLiteral("Èrcoli")}));
     QCOMPARE(s.child<QLabel>(QStringLiteral("lblTrovate"))->text(),
              QString(QStringLiteral("Il presente riepilogo contiene 4 schede.")));
     QCOMPARE(s.child<QLabel>(QStringLiteral("lblConta"))->text(), QString(QStringLiteral("0")));
@@ -192,9 +192,9 @@ void TestTrovaIstruttori::criteriaSelectTheCards_data()
     QTest::newRow("words inside the field") << QStringList{QStringLiteral("txtCategoria"), QStringLiteral("PERAI")}
                                             << QStringList{QStringLiteral("Bianchi"), QStringLiteral("Rossi")} << "1";
     QTest::newRow("small e-grave does not find capital E-grave")
-        << QStringList{QStringLiteral("txtCognome"), QStringLiteral("\u00e8rc")} << QStringList{} << "1";
-    QTest::newRow("capital E-grave found as typed") << QStringList{QStringLiteral("txtCognome"), QStringLiteral("\u00c8RC")}
-                                                    << QStringList{QStringLiteral("\u00c8rcoli")} << "1";
+        << QStringList{QStringLiteral("txtCognome"), QStringLiteral("èrc")} << QStringList{} << "1";
+    QTest::newRow("capital E-grave found as typed") << QStringList{QStringLiteral("txtCognome"), QStringLiteral("ÈRC")}
+                                                    << QStringList{QStringLiteral("Èrcoli")} << "1";
 }
 
 void TestTrovaIstruttori::criteriaSelectTheCards()

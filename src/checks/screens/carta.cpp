@@ -37,7 +37,7 @@ void TfrmCarta::btnControllaClick()
     const std::optional<int> firstDigit = cardKind(entry()->text());
     if (!firstDigit) {
         ui::warning(QStringLiteral("Attenzione: il numero digitato risulta ERRATO!") + crlf + crlf
-                    + QStringLiteral("Non \u00e8 quindi possibile fornire informazioni relative al "
+                    + QStringLiteral("Non è quindi possibile fornire informazioni relative al "
                                      "tipo di carta di credito."));
     } else {
         QString text = QStringLiteral("Il numero di carta di credito ") + trimmed
@@ -46,7 +46,7 @@ void TfrmCarta::btnControllaClick()
         // (32, 39...) is still reported as valid, without a kind, instead of
         // closing the window with no answer at all.
         if (const auto kind = cardKindName(*firstDigit, entry()->text()))
-            text += crlf + crlf + QStringLiteral("La carta di credito \u00e8 del tipo ") + *kind
+            text += crlf + crlf + QStringLiteral("La carta di credito è del tipo ") + *kind
                     + QLatin1Char('.');
         ui::information(text);
     }

@@ -30,8 +30,8 @@ void TfrmCodFisc::btnControllaClick()
         return;
     }
     if (isValidCodiceFiscale(code))
-        ui::information(QStringLiteral("Il codice fiscale digitato \u00e8 VALIDO."));
+        ui::information(QStringLiteral("Il codice fiscale digitato è VALIDO."));
     else
-        ui::warning(QStringLiteral("Attenzione: il codice fiscale digitato \u00e8 ERRATO."));
+        ui::warning(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));
     accept();
 }

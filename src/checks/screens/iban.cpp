@@ -31,8 +31,8 @@ void TfrmIban::btnControllaClick()
         return;
     }
     if (isValidIban(iban))
-        ui::information(QStringLiteral("L'IBAN digitato \u00e8 VALIDO."));
+        ui::information(QStringLiteral("L'IBAN digitato è VALIDO."));
     else
-        ui::warning(QStringLiteral("Attenzione: l'IBAN digitato \u00e8 ERRATO!"));
+        ui::warning(QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"));
     accept();
 }

@@ -45,7 +45,7 @@ void TfrmPartitaIva::btnControllaClick()
     } else {
         ui::warning(QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!")
                     + crlf + crlf
-                    + QStringLiteral("Non \u00e8 quindi possibile fornire informazioni relative "
+                    + QStringLiteral("Non è quindi possibile fornire informazioni relative "
                                      "all'Ufficio IVA che lo ha rilasciato."));
     }
     accept();
