@@ -33,7 +33,7 @@ qint64 procValue(const char *file, const QByteArray &name)
         return 0;
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith(name + ':'))
+        if (line.startsWith(QByteArray(name + ':')))
             return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong();
     }
     return 0;

@@ -21,18 +21,3 @@ if(TRAMAVIA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
                        "(scripts/install-dependencies.sh installs it)")
     endif()
 endif()
-
-# Qt Test puts the test's source and build folders on its command line, for
-# QFINDTESTDATA, which no test uses: those absolute paths would make every test
-# compile anew in each clone and tie a precompiled header to one folder.
-function(tramavia_tests_without_folder_paths)
-    if(NOT TARGET Qt6::Test)
-        return()
-    endif()
-    get_target_property(definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
-    if(NOT definitions)
-        return()
-    endif()
-    list(FILTER definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
-    set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS "${definitions}")
-endfunction()

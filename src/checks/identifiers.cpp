@@ -43,7 +43,7 @@ constexpr Office offices[] = {
     {"031", u"Gorizia"},         {"032", u"Trieste"},          {"033", u"Piacenza"},
     {"034", u"Parma"},           {"035", u"Reggio Emilia"},    {"036", u"Modena"},
     {"037", u"Bologna 1"},       {"038", u"Ferrara"},          {"039", u"Ravenna"},
-    {"040", u"Forl\u00ec"},      {"041", u"Pesaro"},           {"042", u"Ancona"},
+    {"040", u"Forlì"},      {"041", u"Pesaro"},           {"042", u"Ancona"},
     {"043", u"Macerata"},        {"044", u"Ascoli Piceno"},    {"045", u"Massa Carrara"},
     {"046", u"Lucca"},           {"047", u"Pistoia"},          {"048", u"Firenze 1"},
     {"049", u"Livorno"},         {"050", u"Pisa"},             {"051", u"Arezzo"},
@@ -231,7 +231,7 @@ QList<Mod97Step> mod97Steps(const QString &digits)
         // exceeds nine digits and fits an int.
         const QString piece = digits.mid(next, 9 - remainder.size());
         next += piece.size();
-        const int value = (remainder + piece).toInt();
+        const int value = QString(remainder + piece).toInt();
         remainder = QString::number(value % 97);
         steps.append({piece, remainder});
     }

@@ -22,9 +22,9 @@ const QString PickEndDay = QStringLiteral(
 const QString PickEndMonth = QStringLiteral(
     "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata.");
 const QString NeedValidDate = QStringLiteral(
-    "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida.");
+    "Per poter visualizzare il riepilogo è necessario indicare una data valida.");
 const QString NeedValidInterval = QStringLiteral(
-    "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo valido.");
+    "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.");
 
 // The dates of the selection always carry a four-digit year, so the window of
 // short years (which needs today) plays no part in reading them.

@@ -120,8 +120,8 @@ bool StillGivesLine(const QString &lineNow, const QString &listedLine);
 
 // What a pick says when the card of the line changed since the list was made.
 inline const QString ArchiveChangedMessage = QStringLiteral(
-    "Attenzione: l'archivio \u00e8 stato modificato dopo la compilazione dell'elenco e la scheda "
-    "non corrisponde pi\u00f9 alla riga scelta.\r\n\r\n"
+    "Attenzione: l'archivio è stato modificato dopo la compilazione dell'elenco e la scheda "
+    "non corrisponde più alla riga scelta.\r\n\r\n"
     "Chiudere l'elenco e riaprirlo per aggiornarlo.");
 
 // The sorted lines of a result list, behind the list view of a screen. A

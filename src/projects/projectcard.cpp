@@ -38,7 +38,7 @@ QString sectionCaption(CardSection section)
     case CardSection::Descrizione: return QStringLiteral("Descrizione progetto");
     case CardSection::Partecipanti: return QStringLiteral("Partecipanti e compiti");
     case CardSection::Materiali: return QStringLiteral("Materiali e strumenti");
-    case CardSection::Registro: return QStringLiteral("Registro attivit\u00e0");
+    case CardSection::Registro: return QStringLiteral("Registro attività");
     case CardSection::Costi: return QStringLiteral("Costi e pagamenti");
     }
     return {};
@@ -93,8 +93,8 @@ const QList<CardField> &cardFields()
         {Materiali, CardPlace::Section, S::Materiali, QStringLiteral("Materiali e strumenti:"), true},
         {Tecniche, CardPlace::Section, S::Materiali, QStringLiteral("Tecniche di lavoro:"), true},
 
-        {Espletate, CardPlace::Section, S::Registro, QStringLiteral("Attivit\u00e0 espletate:"), true},
-        {Svolgere, CardPlace::Section, S::Registro, QStringLiteral("Attivit\u00e0 da svolgere:"), true},
+        {Espletate, CardPlace::Section, S::Registro, QStringLiteral("Attività espletate:"), true},
+        {Svolgere, CardPlace::Section, S::Registro, QStringLiteral("Attività da svolgere:"), true},
 
         {Costi, CardPlace::Section, S::Costi, QStringLiteral("Elenco costi preventivati:"), true},
         {Effettuati, CardPlace::Section, S::Costi, QStringLiteral("Pagamenti effettuati:"), true},

@@ -32,7 +32,7 @@ inline const QString ReadyMessage = QStringLiteral("Pronto per archiviare una nu
 inline const QString Inserted = cardInsertedMessage();
 inline const QString Updated = cardUpdatedMessage();
 inline const QString DuplicateNeedsStoredCard = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata "
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
 inline const QString Duplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"

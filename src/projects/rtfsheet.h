@@ -16,13 +16,13 @@ namespace rtfsheet {
 inline const QString FileName = QStringLiteral("Scheda_Progetto.rtf");
 
 inline const QString ConfirmExport = QStringLiteral(
-    "Questa procedura esporter\u00e0 la scheda del progetto corrente in un documento in formato RTF."
+    "Questa procedura esporterà la scheda del progetto corrente in un documento in formato RTF."
     "\r\n\r\nSi conferma la creazione del file?");
 inline const QString OpenCreated =
-    QStringLiteral("Il file RTF \u00e8 stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
+    QStringLiteral("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
 inline const QString ExportFailed = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il documento non sia gi\u00e0 aperto.");
+    "Accertarsi che il documento non sia già aperto.");
 
 } // namespace rtfsheet
 

@@ -23,7 +23,7 @@ QString archiveAccessMessage()
 
 QString archiveInUseMessage()
 {
-    return QStringLiteral("Attenzione: l'archivio \u00e8 in uso da parte di un altro utente.\r\n\r\n"
+    return QStringLiteral("Attenzione: l'archivio è in uso da parte di un altro utente.\r\n\r\n"
                           "Attendere qualche istante e riprovare.");
 }
 

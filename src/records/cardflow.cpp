@@ -69,7 +69,7 @@ CardMoveDecision decideCardMove(CardMove move, const QString &positionLabel, qin
 
 QString cardInsertedMessage()
 {
-    return QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+    return QStringLiteral("La scheda corrente è stata inserita in archivio.");
 }
 
 QString cardUpdatedMessage()

@@ -33,7 +33,7 @@ public:
     // The control that shows the field ("txtNome", "chkTerminato", "lblFile01").
     static QString controlName(ProjectField::Id id);
 
-    static inline const QString Finished = QStringLiteral("S\u00ec");
+    static inline const QString Finished = QStringLiteral("Sì");
     static inline const QString NotFinished = QStringLiteral("No");
 
     QString value(ProjectField::Id id) const { return m_values[id]; }

@@ -376,7 +376,7 @@ QString AmountFromPaste(const QString &pasted)
     for (const QChar c : pasted) {
         // Blanks of every kind: office suites write thousands with a
         // non-breaking or a narrow one.
-        if (c != u'\u20ac' && !c.isSpace())
+        if (c != u'€' && !c.isSpace())
             text += c;
     }
     const qsizetype point = text.indexOf(u'.');

@@ -173,7 +173,7 @@ QByteArray IniFile::withValue(const QByteArray &contents, const QString &section
     } else if (where.sectionLine >= 0) {
         const Line &line = lines[where.lastLine];
         const bool hasBreak = line.next > line.end;
-        result.insert(line.next, hasBreak ? entry + newline : newline + entry + newline);
+        result.insert(line.next, hasBreak ? QByteArray(entry + newline) : QByteArray(newline + entry + newline));
     } else {
         if (!result.isEmpty() && !result.endsWith('\n'))
             result += newline;

@@ -32,7 +32,7 @@ private:
             {QStringLiteral("QPrintSettingsOutput|Specify pages or ranges separated by commas. "
                             "Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 "
                             "prints pages 3, 5, 6, 7 and 9."),
-             QStringLiteral("Indicare pagine o intervalli separati da virgole. Un intervallo \u00e8 "
+             QStringLiteral("Indicare pagine o intervalli separati da virgole. Un intervallo è "
                             "dato da due numeri separati da un trattino. Ad esempio: 3,5-7,9 stampa "
                             "le pagine 3, 5, 6, 7 e 9.")},
             {QStringLiteral("QPrintSettingsOutput|Double Sided Printing"),
@@ -47,7 +47,7 @@ private:
             {QStringLiteral("QPrintDialog|%1 does not follow the correct syntax. Please use ',' to "
                             "separate ranges and pages, '-' to define ranges and make sure ranges do "
                             "not intersect with each other."),
-             QStringLiteral("%1 non \u00e8 scritto correttamente. Separare pagine e intervalli con "
+             QStringLiteral("%1 non è scritto correttamente. Separare pagine e intervalli con "
                             "',', indicare gli intervalli con '-' e fare in modo che non si "
                             "sovrappongano.")},
             {QStringLiteral("QPrintDialog|Duplex Settings Conflicts"),

@@ -153,7 +153,7 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
     const QString ivaValid = u"Il numero di partita IVA digitato risulta VALIDO."_s;
     const QString ivaOffice = u"E' stato rilasciato dall'Ufficio IVA del Comune di "_s;
     const QString ivaWrong = u"Attenzione: il numero di partita IVA digitato risulta ERRATO!"_s + crlf2
-                             + u"Non \u00e8 quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."_s;
+                             + u"Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."_s;
     const QString ivaLength = u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
     QTest::newRow("IVA Torino") << u"TfrmPartitaIva"_s << u"12345670017"_s << BoxKind::Information
                                 << ivaValid + crlf2 + ivaOffice + u"Torino."_s << true;
@@ -177,21 +177,21 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
 
     const QString cfLength = u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s;
     QTest::newRow("CF valid") << u"TfrmCodFisc"_s << u"AAAAAA00A00A000I"_s << BoxKind::Information
-                              << u"Il codice fiscale digitato \u00e8 VALIDO."_s << true;
+                              << u"Il codice fiscale digitato è VALIDO."_s << true;
     QTest::newRow("CF small letters tested in capitals")
         << u"TfrmCodFisc"_s << u"rssmra85t10a562s"_s << BoxKind::Information
-        << u"Il codice fiscale digitato \u00e8 VALIDO."_s << true;
+        << u"Il codice fiscale digitato è VALIDO."_s << true;
     QTest::newRow("CF ending in J") << u"TfrmCodFisc"_s << u"AAAAAA00A00A000J"_s << BoxKind::Warning
-                                    << u"Attenzione: il codice fiscale digitato \u00e8 ERRATO."_s << true;
+                                    << u"Attenzione: il codice fiscale digitato è ERRATO."_s << true;
     QTest::newRow("CF fifteen") << u"TfrmCodFisc"_s << u"AAAAAA00A00A000"_s << BoxKind::Warning
                                 << cfLength << false;
     QTest::newRow("CF empty") << u"TfrmCodFisc"_s << QString() << BoxKind::Warning << cfLength << false;
 
     const QString cardWrong = u"Attenzione: il numero digitato risulta ERRATO!"_s + crlf2
-                              + u"Non \u00e8 quindi possibile fornire informazioni relative al tipo di carta di credito."_s;
-    const auto cardValid = [](const QString &number, const QString &kind) {
+                              + u"Non è quindi possibile fornire informazioni relative al tipo di carta di credito."_s;
+    const auto cardValid = [](const QString &number, const QString &kind) -> QString {
         return u"Il numero di carta di credito "_s + number + u" risulta valido."_s + crlf2
-               + u"La carta di credito \u00e8 del tipo "_s + kind + u"."_s;
+               + u"La carta di credito è del tipo "_s + kind + u"."_s;
     };
     QTest::newRow("card Visa") << u"TfrmCarta"_s << u"4111111111111111"_s << BoxKind::Information
                                << cardValid(u"4111111111111111"_s, u"Visa"_s) << true;
@@ -229,11 +229,11 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
                                       << false;
 
     const QString ibanLength = u"Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."_s;
-    const QString ibanWrong = u"Attenzione: l'IBAN digitato \u00e8 ERRATO!"_s;
+    const QString ibanWrong = u"Attenzione: l'IBAN digitato è ERRATO!"_s;
     QTest::newRow("IBAN valid") << u"TfrmIban"_s << u"IT60X0542811101000000123456"_s
-                                << BoxKind::Information << u"L'IBAN digitato \u00e8 VALIDO."_s << true;
+                                << BoxKind::Information << u"L'IBAN digitato è VALIDO."_s << true;
     QTest::newRow("IBAN small letters") << u"TfrmIban"_s << u"it60x0542811101000000123456"_s
-                                        << BoxKind::Information << u"L'IBAN digitato \u00e8 VALIDO."_s
+                                        << BoxKind::Information << u"L'IBAN digitato è VALIDO."_s
                                         << true;
     QTest::newRow("IBAN trimmed before the length test") << u"TfrmIban"_s << u" IT60X054281110100000012345"_s
                                                          << BoxKind::Warning << ibanLength << false;
@@ -289,7 +289,7 @@ void TestCheckScreens::typedKeysAreFilteredAndShaped_data()
     QTest::newRow("IVA at most 11") << u"TfrmPartitaIva"_s << u"123456700179"_s << u"12345670017"_s;
     QTest::newRow("IVA small letters swallowed") << u"TfrmPartitaIva"_s << u"abc"_s << QString();
     QTest::newRow("CF capitals, blanks trimmed") << u"TfrmCodFisc"_s << u" rss mra"_s << u"RSSMRA"_s;
-    QTest::newRow("CF accented letter kept") << u"TfrmCodFisc"_s << u"rss\u00e0"_s << u"RSS\u00e0"_s;
+    QTest::newRow("CF accented letter kept") << u"TfrmCodFisc"_s << u"rssà"_s << u"RSSà"_s;
     QTest::newRow("CF any character") << u"TfrmCodFisc"_s << u"a-1/"_s << u"A-1/"_s;
     QTest::newRow("CF at most 16") << u"TfrmCodFisc"_s << u"aaaaaa00a00a000iz"_s
                                    << u"AAAAAA00A00A000I"_s;
@@ -387,7 +387,7 @@ void TestCheckScreens::shownModallyByTheCallerWithItsText()
     QCOMPARE(seen, (QStringList{u"IT60X05428111010000001234"_s, u"open"_s, u"closed"_s}));
     QCOMPARE(platform.boxTexts(),
              (QStringList{u"Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."_s,
-                          u"L'IBAN digitato \u00e8 VALIDO."_s}));
+                          u"L'IBAN digitato è VALIDO."_s}));
 }
 
 QTEST_MAIN(TestCheckScreens)

@@ -58,7 +58,7 @@ void TestIdentifiers::partitaIvaCheckDigit_data()
     QTest::newRow("letter inside") << u"1234567A017"_s << false;
     QTest::newRow("blank at end") << u"1234567001 "_s << false;
     QTest::newRow("empty") << QString() << false;
-    QTest::newRow("arabic-indic digits") << u"\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0660\u0660\u0661\u0667"_s
+    QTest::newRow("arabic-indic digits") << u"١٢٣٤٥٦٧٠٠١٧"_s
                                          << false;
 }
 
@@ -75,7 +75,7 @@ void TestIdentifiers::partitaIvaOfficeFromCharactersEightToTen_data()
     QTest::addColumn<QString>("office"); // empty: none
 
     QTest::newRow("001 first row") << u"12345670017"_s << u"Torino"_s;
-    QTest::newRow("040 accented") << u"00000000400"_s << u"Forl\u00ec"_s;
+    QTest::newRow("040 accented") << u"00000000400"_s << u"Forlì"_s;
     QTest::newRow("096") << u"00000000960"_s << u"Monza (Milano 2)"_s;
     QTest::newRow("097") << u"00000000970"_s << u"Prato (Firenze 2)"_s;
     QTest::newRow("099") << u"00000000990"_s << u"Chiavari (Genova 2)"_s;
@@ -133,7 +133,7 @@ void TestIdentifiers::codiceFiscaleCheckLetter_data()
     QTest::newRow("odd and even swapped") << u"SRSMRA85T10A562S"_s << false;
     QTest::newRow("small letters") << u"rssmra85t10a562s"_s << false;
     QTest::newRow("blank among first 15") << u"RSSMRA85T10 562S"_s << false;
-    QTest::newRow("accented letter") << u"RSSMR\u00c085T10A562S"_s << false;
+    QTest::newRow("accented letter") << u"RSSMRÀ85T10A562S"_s << false;
     QTest::newRow("fifteen characters") << u"RSSMRA85T10A562"_s << false;
     QTest::newRow("seventeen characters") << u"RSSMRA85T10A562SS"_s << false;
     QTest::newRow("empty") << QString() << false;
@@ -238,7 +238,7 @@ void TestIdentifiers::ibanValidity_data()
     QTest::newRow("British, length not checked") << u"GB82WEST12345698765432"_s << true;
     QTest::newRow("German") << u"DE89370400440532013000"_s << true;
     QTest::newRow("hyphen inside") << u"IT60X0542811101000000-23456"_s << false;
-    QTest::newRow("accented letter") << u"IT60\u00c00542811101000000123456"_s << false;
+    QTest::newRow("accented letter") << u"IT60À0542811101000000123456"_s << false;
     QTest::newRow("two digits swapped") << u"IT60X0542811101000000124356"_s << false;
     QTest::newRow("national check letter changed") << u"IT60Y0542811101000000123456"_s << false;
     QTest::newRow("empty") << QString() << false;

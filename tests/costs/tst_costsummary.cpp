@@ -31,7 +31,7 @@ QStringList namesOf(const CostSummary &summary)
 
 const QString TwoBreaks = QStringLiteral("\n\r\n\r");
 const QString NeedDate = QStringLiteral(
-    "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida.");
+    "Per poter visualizzare il riepilogo è necessario indicare una data valida.");
 
 } // namespace
 
@@ -83,7 +83,7 @@ void TestCostSummary::selectionChecksRunInOrder_data()
     QTest::newRow("letter in the year") << "2O17" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
     QTest::newRow("blank inside") << "2 17" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
     QTest::newRow("five digits") << "20170" << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
-    QTest::newRow("arabic-indic digits") << QStringLiteral("\u0662\u0660\u0661\u0667") << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
+    QTest::newRow("arabic-indic digits") << QStringLiteral("٢٠١٧") << "01" << "Marzo" << "31" << "Marzo" << fourDigits << warning << "txtAnno";
 
     QTest::newRow("start day") << "2017" << " " << "" << "" << ""
         << "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."
@@ -99,18 +99,18 @@ void TestCostSummary::selectionChecksRunInOrder_data()
         << warning << "txtMeseFine";
 
     QTest::newRow("31 April") << "2017" << "31" << "Aprile" << "30" << "Aprile"
-        << "Attenzione: la data 31/04/2017 di inizio intervallo non esiste." + TwoBreaks + NeedDate
+        << QStringLiteral("Attenzione: la data 31/04/2017 di inizio intervallo non esiste.") + TwoBreaks + NeedDate
         << plain << "txtGiornoInizio";
     QTest::newRow("no such month") << "2017" << "01" << "Marzolino" << "30" << "Aprile"
-        << "Attenzione: la data  di inizio intervallo non esiste." + TwoBreaks + NeedDate
+        << QStringLiteral("Attenzione: la data  di inizio intervallo non esiste.") + TwoBreaks + NeedDate
         << plain << "txtGiornoInizio";
     QTest::newRow("29 February of a common year") << "2017" << "01" << "Febbraio" << "29" << "Febbraio"
-        << "Attenzione: la data 29/02/2017 di fine intervallo non esiste." + TwoBreaks + NeedDate
+        << QStringLiteral("Attenzione: la data 29/02/2017 di fine intervallo non esiste.") + TwoBreaks + NeedDate
         << plain << "txtGiornoFine";
     QTest::newRow("end before start") << "2017" << "15" << "Marzo" << "14" << "Marzo"
-        << "Attenzione: la data di fine intervallo (14/03/2017) non pu\u00f2 essere anteriore a "
-           "quella di inizio intervallo (15/03/2017)." + TwoBreaks
-           + "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo valido."
+        << QStringLiteral("Attenzione: la data di fine intervallo (14/03/2017) non può essere anteriore a "
+           "quella di inizio intervallo (15/03/2017).") + TwoBreaks
+           + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.")
         << plain << "";
 }
 
@@ -198,12 +198,12 @@ void TestCostSummary::scopeFilter_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("filtered");
 
-    const QStringList all = {"Calcio", "Atletica", "Nuoto", "Museo"};
+    const QStringList all = {QStringLiteral("Calcio"), QStringLiteral("Atletica"), QStringLiteral("Nuoto"), QStringLiteral("Museo")};
     QTest::newRow("no scope") << "" << all << "Tutti gli ambiti" << false;
     QTest::newRow("blanks only") << "   " << all << "Tutti gli ambiti" << false;
-    QTest::newRow("any case, anywhere") << "sport" << QStringList{"Calcio", "Atletica", "Nuoto"} << "sport" << true;
-    QTest::newRow("leading blank is searched for") << " sport" << QStringList{"Atletica"} << "sport" << true;
-    QTest::newRow("title is trimmed") << " Cultura " << QStringList{"Museo"} << "Cultura" << true;
+    QTest::newRow("any case, anywhere") << "sport" << QStringList{QStringLiteral("Calcio"), QStringLiteral("Atletica"), QStringLiteral("Nuoto")} << "sport" << true;
+    QTest::newRow("leading blank is searched for") << " sport" << QStringList{QStringLiteral("Atletica")} << "sport" << true;
+    QTest::newRow("title is trimmed") << " Cultura " << QStringList{QStringLiteral("Museo")} << "Cultura" << true;
     QTest::newRow("no such scope") << "Teatro" << QStringList{} << "Teatro" << true;
 }
 
@@ -216,10 +216,10 @@ void TestCostSummary::scopeFilter()
 
     TestFolder folder;
     writeYear(QStringLiteral("2017"), {
-        {"Calcio", "Sport", "10/03/2017", "1"},
-        {"Atletica", QStringLiteral("Attivit\u00e0 sportive"), "11/03/2017", "2"},
-        {"Nuoto", "SPORT estivo", "12/03/2017", "4"},
-        {"Museo", " Cultura ", "13/03/2017", "8"},
+        {QStringLiteral("Calcio"), QStringLiteral("Sport"), QStringLiteral("10/03/2017"), QStringLiteral("1")},
+        {QStringLiteral("Atletica"), QStringLiteral("Attività sportive"), QStringLiteral("11/03/2017"), QStringLiteral("2")},
+        {QStringLiteral("Nuoto"), QStringLiteral("SPORT estivo"), QStringLiteral("12/03/2017"), QStringLiteral("4")},
+        {QStringLiteral("Museo"), QStringLiteral(" Cultura "), QStringLiteral("13/03/2017"), QStringLiteral("8")},
     });
     const CostSummary summary = computeCostSummary(
         selection(scope, QStringLiteral("01/03/2017"), QStringLiteral("31/03/2017")), Today);
@@ -236,8 +236,8 @@ void TestCostSummary::intervalIncludesBothEndsAndIgnoresTheDueDate_data()
     QTest::addColumn<QString>("total");
 
     QTest::newRow("March") << "01/03/2017" << "31/03/2017"
-                           << QStringList{"Primo marzo", "Met\u00e0 marzo", "Fine marzo"} << "111,00";
-    QTest::newRow("one day") << "15/03/2017" << "15/03/2017" << QStringList{"Met\u00e0 marzo"} << "10,00";
+                           << QStringList{QStringLiteral("Primo marzo"), QStringLiteral("Metà marzo"), QStringLiteral("Fine marzo")} << "111,00";
+    QTest::newRow("one day") << "15/03/2017" << "15/03/2017" << QStringList{QStringLiteral("Metà marzo")} << "10,00";
     QTest::newRow("nothing starts") << "16/03/2017" << "30/03/2017" << QStringList{} << "0,00";
 }
 
@@ -249,32 +249,32 @@ void TestCostSummary::intervalIncludesBothEndsAndIgnoresTheDueDate()
     QFETCH(QString, total);
 
     TestFolder folder;
-    Card dueInMarch{"Scade a marzo", "Sport", "28/02/2017", "1000"};
+    Card dueInMarch{QStringLiteral("Scade a marzo"), QStringLiteral("Sport"), QStringLiteral("28/02/2017"), QStringLiteral("1000")};
     dueInMarch.dataScade = QStringLiteral("15/03/2017");
     writeYear(QStringLiteral("2017"), {
         dueInMarch,
-        {"Primo marzo", "Sport", "01/03/2017", "1"},
-        {QStringLiteral("Met\u00e0 marzo"), "Sport", "15/03/2017", "10"},
-        {"Fine marzo", "Sport", "31/03/2017", "100"},
-        {"Primo aprile", "Sport", "01/04/2017", "10000"},
+        {QStringLiteral("Primo marzo"), QStringLiteral("Sport"), QStringLiteral("01/03/2017"), QStringLiteral("1")},
+        {QStringLiteral("Metà marzo"), QStringLiteral("Sport"), QStringLiteral("15/03/2017"), QStringLiteral("10")},
+        {QStringLiteral("Fine marzo"), QStringLiteral("Sport"), QStringLiteral("31/03/2017"), QStringLiteral("100")},
+        {QStringLiteral("Primo aprile"), QStringLiteral("Sport"), QStringLiteral("01/04/2017"), QStringLiteral("10000")},
     });
     const CostSummary summary = computeCostSummary(selection(QString(), start, end), Today);
     QCOMPARE(namesOf(summary), names);
     QCOMPARE(summary.total, total);
-    QCOMPARE(summary.intervalText, "Dal   " + start + "   al   " + end);
+    QCOMPARE(summary.intervalText, QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
 }
 
 void TestCostSummary::linesFollowTheFileOrder()
 {
     TestFolder folder;
     writeYear(QStringLiteral("2017"), {
-        {"Zeta", "Sport", "02/01/2017"},
-        {"alfa", "Sport", "03/01/2017"},
-        {"Beta", "Sport", "01/01/2017"},
+        {QStringLiteral("Zeta"), QStringLiteral("Sport"), QStringLiteral("02/01/2017")},
+        {QStringLiteral("alfa"), QStringLiteral("Sport"), QStringLiteral("03/01/2017")},
+        {QStringLiteral("Beta"), QStringLiteral("Sport"), QStringLiteral("01/01/2017")},
     });
     const CostSummary summary = computeCostSummary(
         selection(QString(), QStringLiteral("01/01/2017"), QStringLiteral("31/12/2017")), Today);
-    QCOMPARE(namesOf(summary), (QStringList{"Zeta", "alfa", "Beta"}));
+    QCOMPARE(namesOf(summary), (QStringList{QStringLiteral("Zeta"), QStringLiteral("alfa"), QStringLiteral("Beta")}));
 }
 
 void TestCostSummary::total_data()
@@ -282,16 +282,16 @@ void TestCostSummary::total_data()
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("padded to two decimals") << QStringList{"1234,5"} << "1234,50";
-    QTest::newRow("floating-point noise disappears") << QStringList{"0,1", "0,2"} << "0,30";
-    QTest::newRow("three decimals kept") << QStringList{"10,125"} << "10,125";
-    QTest::newRow("rounded to four decimals") << QStringList{"1,23456"} << "1,2346";
-    QTest::newRow("blanks around amounts") << QStringList{" 12,25 ", "1000"} << "1012,25";
-    QTest::newRow("negative amount") << QStringList{"-5,5", "10"} << "4,50";
-    QTest::newRow("exponent form") << QStringList{"1E3", "0,5"} << "1000,50";
-    QTest::newRow("whole sum") << QStringList{"0,25", "0,75"} << "1,00";
-    QTest::newRow("two cards of 4,00") << QStringList{"4,00", "4,00"} << "8,00";
-    QTest::newRow("amount the field wrote in exponent form") << QStringList{"1E15,00"} << "1E15,00";
+    QTest::newRow("padded to two decimals") << QStringList{QStringLiteral("1234,5")} << "1234,50";
+    QTest::newRow("floating-point noise disappears") << QStringList{QStringLiteral("0,1"), QStringLiteral("0,2")} << "0,30";
+    QTest::newRow("three decimals kept") << QStringList{QStringLiteral("10,125")} << "10,125";
+    QTest::newRow("rounded to four decimals") << QStringList{QStringLiteral("1,23456")} << "1,2346";
+    QTest::newRow("blanks around amounts") << QStringList{QStringLiteral(" 12,25 "), QStringLiteral("1000")} << "1012,25";
+    QTest::newRow("negative amount") << QStringList{QStringLiteral("-5,5"), QStringLiteral("10")} << "4,50";
+    QTest::newRow("exponent form") << QStringList{QStringLiteral("1E3"), QStringLiteral("0,5")} << "1000,50";
+    QTest::newRow("whole sum") << QStringList{QStringLiteral("0,25"), QStringLiteral("0,75")} << "1,00";
+    QTest::newRow("two cards of 4,00") << QStringList{QStringLiteral("4,00"), QStringLiteral("4,00")} << "8,00";
+    QTest::newRow("amount the field wrote in exponent form") << QStringList{QStringLiteral("1E15,00")} << "1E15,00";
 }
 
 void TestCostSummary::total()
@@ -330,17 +330,17 @@ void TestCostSummary::unreadableCardsAreReportedAndTheRestCounted()
 {
     TestFolder folder;
     writeYear(QStringLiteral("2017"), {
-        {"Primo", "Sport", "01/06/2017", "10"},
-        {"Importo illeggibile", "Sport", "02/06/2017", "abc"},
-        {"Data illeggibile", "Sport", "31/06/2017", "1000"},
-        {"Importo vuoto", "Sport", "03/06/2017", ""},
-        {"Ultimo", "Sport", "30/06/2017", "5,5"},
+        {QStringLiteral("Primo"), QStringLiteral("Sport"), QStringLiteral("01/06/2017"), QStringLiteral("10")},
+        {QStringLiteral("Importo illeggibile"), QStringLiteral("Sport"), QStringLiteral("02/06/2017"), QStringLiteral("abc")},
+        {QStringLiteral("Data illeggibile"), QStringLiteral("Sport"), QStringLiteral("31/06/2017"), QStringLiteral("1000")},
+        {QStringLiteral("Importo vuoto"), QStringLiteral("Sport"), QStringLiteral("03/06/2017"), QStringLiteral("")},
+        {QStringLiteral("Ultimo"), QStringLiteral("Sport"), QStringLiteral("30/06/2017"), QStringLiteral("5,5")},
     });
     const CostSummary summary = computeCostSummary(
         selection(QString(), QStringLiteral("01/06/2017"), QStringLiteral("30/06/2017")), Today);
     // Cards after an unreadable one still count; a card in the interval is
     // listed even when its amount cannot be read, with its amount as stored.
-    QCOMPARE(namesOf(summary), (QStringList{"Primo", "Importo illeggibile", "Importo vuoto", "Ultimo"}));
+    QCOMPARE(namesOf(summary), (QStringList{QStringLiteral("Primo"), QStringLiteral("Importo illeggibile"), QStringLiteral("Importo vuoto"), QStringLiteral("Ultimo")}));
     QVERIFY(summary.lines.text(1).endsWith(QStringLiteral("Tot. versato: abc")));
     QCOMPARE(summary.total, QStringLiteral("15,50"));
     QCOMPARE(summary.unreadableCards, (QList<qint64>{2, 3, 4}));
@@ -355,14 +355,14 @@ void TestCostSummary::cardOutsideTheScopeIsNeverParsed()
 {
     TestFolder folder;
     writeYear(QStringLiteral("2017"), {
-        {"Museo", "Cultura", "non una data", "abc"},
-        {"Calcio", "Sport", "01/06/2017", "7"},
-        {"Fuori intervallo", "Sport", "01/07/2017", "abc"},
+        {QStringLiteral("Museo"), QStringLiteral("Cultura"), QStringLiteral("non una data"), QStringLiteral("abc")},
+        {QStringLiteral("Calcio"), QStringLiteral("Sport"), QStringLiteral("01/06/2017"), QStringLiteral("7")},
+        {QStringLiteral("Fuori intervallo"), QStringLiteral("Sport"), QStringLiteral("01/07/2017"), QStringLiteral("abc")},
     });
     const CostSummary summary = computeCostSummary(
         selection(QStringLiteral("sport"), QStringLiteral("01/06/2017"), QStringLiteral("30/06/2017")),
         Today);
-    QCOMPARE(namesOf(summary), QStringList{"Calcio"});
+    QCOMPARE(namesOf(summary), QStringList{QStringLiteral("Calcio")});
     QCOMPARE(summary.total, QStringLiteral("7,00"));
     QVERIFY(summary.unreadableCards.isEmpty());
 }

@@ -28,14 +28,14 @@ struct SelectionScreen {
     TestFolder folder;
     QWidget start;
     TfrmMenuRiepilogoPagamenti screen;
-    QLineEdit *txtAnno = screen.findChild<QLineEdit *>("txtAnno");
-    QLineEdit *txtTipologia = screen.findChild<QLineEdit *>("txtTipologia");
-    QComboBox *txtGiornoInizio = screen.findChild<QComboBox *>("txtGiornoInizio");
-    QComboBox *txtMeseInizio = screen.findChild<QComboBox *>("txtMeseInizio");
-    QComboBox *txtGiornoFine = screen.findChild<QComboBox *>("txtGiornoFine");
-    QComboBox *txtMeseFine = screen.findChild<QComboBox *>("txtMeseFine");
-    QPushButton *btnVisualizza = screen.findChild<QPushButton *>("btnVisualizza");
-    QPushButton *btnEsci = screen.findChild<QPushButton *>("btnEsci");
+    QLineEdit *txtAnno = screen.findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+    QLineEdit *txtTipologia = screen.findChild<QLineEdit *>(QStringLiteral("txtTipologia"));
+    QComboBox *txtGiornoInizio = screen.findChild<QComboBox *>(QStringLiteral("txtGiornoInizio"));
+    QComboBox *txtMeseInizio = screen.findChild<QComboBox *>(QStringLiteral("txtMeseInizio"));
+    QComboBox *txtGiornoFine = screen.findChild<QComboBox *>(QStringLiteral("txtGiornoFine"));
+    QComboBox *txtMeseFine = screen.findChild<QComboBox *>(QStringLiteral("txtMeseFine"));
+    QPushButton *btnVisualizza = screen.findChild<QPushButton *>(QStringLiteral("btnVisualizza"));
+    QPushButton *btnEsci = screen.findChild<QPushButton *>(QStringLiteral("btnEsci"));
 
     SelectionScreen()
     {
@@ -47,7 +47,7 @@ struct SelectionScreen {
     }
     ~SelectionScreen() { ui::setStartScreen(nullptr); }
 
-    QLabel *label(const char *name) const { return screen.findChild<QLabel *>(name); }
+    QLabel *label(const char *name) const { return screen.findChild<QLabel *>(QLatin1String(name)); }
     QString focusName() const
     {
         return screen.focusWidget() ? screen.focusWidget()->objectName() : QString();
@@ -76,7 +76,7 @@ QStringList lineNames(QDialog &view)
 
 QString labelText(QDialog &view, const char *name)
 {
-    return view.findChild<QLabel *>(name)->text();
+    return view.findChild<QLabel *>(QLatin1String(name))->text();
 }
 
 } // namespace
@@ -113,7 +113,7 @@ void TestMenuRiepilogoPagamenti::everyVisitStartsAfreshOnTheCurrentYear()
 
     s.txtAnno->setText(QStringLiteral("2015"));
     s.txtTipologia->setText(QStringLiteral("Sport"));
-    s.pick("05", "Marzo", "10", "Aprile");
+    s.pick(QStringLiteral("05"), QStringLiteral("Marzo"), QStringLiteral("10"), QStringLiteral("Aprile"));
     s.screen.close();
     s.platform.fixedToday = QDate(2018, 1, 2);
     ui::handOver(&s.start, &s.screen);
@@ -183,8 +183,8 @@ void TestMenuRiepilogoPagamenti::enterMovesAlongTheEntriesToTheButton()
         QTest::keyClick(s.screen.focusWidget(), Qt::Key_Return);
         visited << s.focusName();
     }
-    QCOMPARE(visited, (QStringList{"txtTipologia", "txtGiornoInizio", "txtMeseInizio",
-                                   "txtGiornoFine", "txtMeseFine", "btnVisualizza"}));
+    QCOMPARE(visited, (QStringList{QStringLiteral("txtTipologia"), QStringLiteral("txtGiornoInizio"), QStringLiteral("txtMeseInizio"),
+                                   QStringLiteral("txtGiornoFine"), QStringLiteral("txtMeseFine"), QStringLiteral("btnVisualizza")}));
     // Enter on the button asks for the summary; nothing is picked yet.
     QTest::keyClick(s.btnVisualizza, Qt::Key_Return);
     QCOMPARE(s.platform.lastBox().text,
@@ -195,11 +195,11 @@ void TestMenuRiepilogoPagamenti::enterMovesAlongTheEntriesToTheButton()
 void TestMenuRiepilogoPagamenti::highlightFollowsTheFocus()
 {
     SelectionScreen s;
-    auto *effTipologia = s.screen.findChild<QWidget *>("effTipologia");
-    auto *effMeseFine = s.screen.findChild<QWidget *>("effMeseFine");
+    auto *effTipologia = s.screen.findChild<QWidget *>(QStringLiteral("effTipologia"));
+    auto *effMeseFine = s.screen.findChild<QWidget *>(QStringLiteral("effMeseFine"));
     QVERIFY(effTipologia && effMeseFine);
     for (const char *name : {"effAnno", "effGiornoInizio", "effMeseInizio", "effGiornoFine"})
-        QVERIFY2(s.screen.findChild<QWidget *>(name), name);
+        QVERIFY2(s.screen.findChild<QWidget *>(QLatin1String(name)), name);
     QVERIFY(effTipologia->isVisible());
     s.txtMeseFine->setFocus();
     QVERIFY(!effTipologia->isVisible());
@@ -215,12 +215,12 @@ void TestMenuRiepilogoPagamenti::failingCheckShowsItsBoxAndFocusesItsEntry_data(
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("startLabel");
 
-    QTest::newRow("three-digit year, nothing picked") << "201" << QStringList{"", "", "", ""}
+    QTest::newRow("three-digit year, nothing picked") << "201" << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}
         << "Attenzione: indicare l'anno solare utilizzando quattro cifre."
         << int(ui::BoxKind::Warning) << "txtAnno" << "";
-    QTest::newRow("31 April") << "2017" << QStringList{"31", "Aprile", "30", "Aprile"}
+    QTest::newRow("31 April") << "2017" << QStringList{QStringLiteral("31"), QStringLiteral("Aprile"), QStringLiteral("30"), QStringLiteral("Aprile")}
         << "Attenzione: la data 31/04/2017 di inizio intervallo non esiste.\n\r\n\r"
-           "Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida."
+           "Per poter visualizzare il riepilogo è necessario indicare una data valida."
         << int(ui::BoxKind::Plain) << "txtGiornoInizio" << "31/04/2017";
 }
 
@@ -259,13 +259,13 @@ void TestMenuRiepilogoPagamenti::summaryOpensOverTheScreenWithTheSelection()
 {
     SelectionScreen s;
     writeYear(QStringLiteral("2017"), {
-        {"Zanetti pista", "Sport", "15/03/2017", "100,5"},
-        {"Biblioteca", "Cultura", "16/03/2017", "999"},
-        {"Atletica leggera", QStringLiteral("Attivit\u00e0 sportive"), "01/03/2017", "0,25"},
-        {"Nuoto d'aprile", "Sport", "01/04/2017", "50"},
+        {QStringLiteral("Zanetti pista"), QStringLiteral("Sport"), QStringLiteral("15/03/2017"), QStringLiteral("100,5")},
+        {QStringLiteral("Biblioteca"), QStringLiteral("Cultura"), QStringLiteral("16/03/2017"), QStringLiteral("999")},
+        {QStringLiteral("Atletica leggera"), QStringLiteral("Attività sportive"), QStringLiteral("01/03/2017"), QStringLiteral("0,25")},
+        {QStringLiteral("Nuoto d'aprile"), QStringLiteral("Sport"), QStringLiteral("01/04/2017"), QStringLiteral("50")},
     });
     s.txtTipologia->setText(QStringLiteral("sport"));
-    s.pick("01", "Marzo", "31", "Marzo");
+    s.pick(QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"), QStringLiteral("Marzo"));
 
     QStringList names;
     QString title, total, interval, conta, focus;
@@ -278,13 +278,13 @@ void TestMenuRiepilogoPagamenti::summaryOpensOverTheScreenWithTheSelection()
         conta = labelText(view, "lblConta");
         focus = view.focusWidget() ? view.focusWidget()->objectName() : QString();
         waitShown = s.label("lblAttendere")->isVisible();
-        QTest::mouseClick(view.findChild<QPushButton *>("btnEsci"), Qt::LeftButton);
+        QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("btnEsci")), Qt::LeftButton);
     });
     s.clickVisualizza();
 
-    QCOMPARE(s.platform.modalScreens, QStringList{"TfrmRiepPagamenti"});
+    QCOMPARE(s.platform.modalScreens, QStringList{QStringLiteral("TfrmRiepPagamenti")});
     QVERIFY(s.platform.boxes.isEmpty());
-    QCOMPARE(names, (QStringList{"Atletica leggera", "Zanetti pista"}));
+    QCOMPARE(names, (QStringList{QStringLiteral("Atletica leggera"), QStringLiteral("Zanetti pista")}));
     QCOMPARE(title, QStringLiteral("sport"));
     QCOMPARE(total, QStringLiteral("100,75"));
     QCOMPARE(interval, QStringLiteral("Dal   01/03/2017   al   31/03/2017"));
@@ -304,11 +304,11 @@ void TestMenuRiepilogoPagamenti::anUnreachableArchiveShowsNoSummary()
     // archive that cannot be read is no year that cost nothing.
     SelectionScreen s;
     QVERIFY(QDir(s.folder.path()).mkdir(QStringLiteral("2017.prg")));
-    s.pick("01", "Gennaio", "31", "Dicembre");
+    s.pick(QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"), QStringLiteral("Dicembre"));
     s.clickVisualizza();
 
     QCOMPARE(s.platform.boxTexts(),
-             QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+             QStringList{QStringLiteral("Attenzione: il file di archivio non risulta accessibile.")});
     QCOMPARE(int(s.platform.lastBox().kind), int(ui::BoxKind::Plain));
     QVERIFY(s.platform.modalScreens.isEmpty());
     QVERIFY(!s.label("lblAttendere")->isVisible());

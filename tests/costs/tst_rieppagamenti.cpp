@@ -36,10 +36,10 @@ CostSummarySelection marchOf2017(const QString &scope = QString())
 void writeMarch()
 {
     writeYear(QStringLiteral("2017"), {
-        {"Verdi progetto", "Sport", "10/03/2017", "4"},
-        {"Rossi A progetto", "Sport", "11/03/2017", "1"},
-        {"Bianchi progetto", "Cultura", "12/03/2017", "2"},
-        {"Rossini progetto", "Sport", "13/03/2017", "3"},
+        {QStringLiteral("Verdi progetto"), QStringLiteral("Sport"), QStringLiteral("10/03/2017"), QStringLiteral("4")},
+        {QStringLiteral("Rossi A progetto"), QStringLiteral("Sport"), QStringLiteral("11/03/2017"), QStringLiteral("1")},
+        {QStringLiteral("Bianchi progetto"), QStringLiteral("Cultura"), QStringLiteral("12/03/2017"), QStringLiteral("2")},
+        {QStringLiteral("Rossini progetto"), QStringLiteral("Sport"), QStringLiteral("13/03/2017"), QStringLiteral("3")},
     });
 }
 
@@ -53,12 +53,12 @@ struct View {
     {
         screen->setSelection(selection);
         screen->show(); // the summary is computed when the screen shows
-        lstRecords = screen->findChild<QListView *>("lstRecords");
-        txtTrova = screen->findChild<QLineEdit *>("txtTrova");
+        lstRecords = screen->findChild<QListView *>(QStringLiteral("lstRecords"));
+        txtTrova = screen->findChild<QLineEdit *>(QStringLiteral("txtTrova"));
     }
 
-    QString label(const char *name) const { return screen->findChild<QLabel *>(name)->text(); }
-    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(name); }
+    QString label(const char *name) const { return screen->findChild<QLabel *>(QLatin1String(name))->text(); }
+    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(QLatin1String(name)); }
     int rows() const { return lstRecords->model()->rowCount(); }
     QString line(int row) const { return lstRecords->model()->index(row, 0).data().toString(); }
     int selectedRow() const
@@ -146,9 +146,9 @@ void TestRiepPagamenti::unreadableCardsAreReportedAfterShowing()
     ui::ScriptedPlatform platform;
     TestFolder folder;
     writeYear(QStringLiteral("2017"), {
-        {"Buono", "Sport", "10/03/2017", "4"},
-        {"Guasto", "Sport", "11/03/2017", "quattro"},
-        {"Dopo", "Sport", "12/03/2017", "6"},
+        {QStringLiteral("Buono"), QStringLiteral("Sport"), QStringLiteral("10/03/2017"), QStringLiteral("4")},
+        {QStringLiteral("Guasto"), QStringLiteral("Sport"), QStringLiteral("11/03/2017"), QStringLiteral("quattro")},
+        {QStringLiteral("Dopo"), QStringLiteral("Sport"), QStringLiteral("12/03/2017"), QStringLiteral("6")},
     });
     View view(marchOf2017());
     QCOMPARE(view.rows(), 3);
@@ -239,8 +239,8 @@ void TestRiepPagamenti::findAndPrintOnAnEmptyListShowTheirMessages()
     view.find(QStringLiteral("qualcosa"));
     view.print();
     QCOMPARE(platform.boxTexts(), (QStringList{
-        "Ricerca non applicabile: la lista non contiene nessuna voce.",
-        "Operazione di stampa non applicabile: la lista non contiene nessuna voce."}));
+        QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."),
+        QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.")}));
     QCOMPARE(int(platform.lastBox().kind), int(ui::BoxKind::Plain));
 }
 
@@ -256,15 +256,15 @@ void TestRiepPagamenti::printStopsOnNoOrCancel()
 
     platform.questionAnswers.enqueue(false); // No
     view.print();
-    QCOMPARE(platform.boxTexts(), QStringList{"Si vuole stampare il presente riepilogo?"});
+    QCOMPARE(platform.boxTexts(), QStringList{QStringLiteral("Si vuole stampare il presente riepilogo?")});
     QCOMPARE(platform.lastBox().buttons, QStringLiteral("Yes|No"));
 
     platform.clear();
     platform.questionAnswers.enqueue(true);
     platform.inputAnswers.enqueue(std::nullopt); // Cancel on the copies
     view.print();
-    QCOMPARE(platform.boxTexts(), (QStringList{"Si vuole stampare il presente riepilogo?",
-                                               "Numero copie da stampare\nCopie:"}));
+    QCOMPARE(platform.boxTexts(), (QStringList{QStringLiteral("Si vuole stampare il presente riepilogo?"),
+                                               QStringLiteral("Numero copie da stampare\nCopie:")}));
     QCOMPARE(platform.printAnswers.size(), 1); // no print dialog shown
 
     platform.printAnswers.clear();
@@ -376,7 +376,7 @@ void TestRiepPagamenti::helpOpensTheCostSummaryPage()
         body = b;
     });
     View view(marchOf2017());
-    QTest::mouseClick(view.screen->findChild<QLabel *>("imgGuida"), Qt::LeftButton);
+    QTest::mouseClick(view.screen->findChild<QLabel *>(QStringLiteral("imgGuida")), Qt::LeftButton);
     ui::setHelpPageHandler(nullptr);
 
     QCOMPARE(title, QStringLiteral("Applicazione Riepilogo Costi."));

@@ -58,10 +58,10 @@ const QStringList HardTexts = {
     QStringLiteral("VERO"),
     QStringLiteral("'0123"),
     QString(),
-    QStringLiteral("Forl\u00ec, via dell'Universit\u00e0 3"),
-    QStringLiteral("\u20ac 1.250,50"),
+    QStringLiteral("Forlì, via dell'Università 3"),
+    QStringLiteral("€ 1.250,50"),
     QStringLiteral("a < b > c & \"d\""),
-    QStringLiteral("Ni\u00f1o \u00dcber \u201cvirgolette\u201d \u2013 trattino"),
+    QStringLiteral("Niño Über “virgolette” – trattino"),
 };
 
 // The exported columns of the staff export after "Cognome e nome", in order.
@@ -74,12 +74,12 @@ const QList<StaffField::Id> StaffColumns = {
     StaffField::DataRil, StaffField::DataSca, StaffField::Codice, StaffField::Note,
 };
 const QStringList StaffTitles = {
-    "Cognome e nome", "Codice fiscale", "Data di nascita", "Comune / Stato estero di nascita",
-    "Partita IVA", "Indirizzo di residenza", "Comune di residenza", "Recapito preferenziale",
-    "Tel. casa", "Tel. cellulare", "E-mail", "Categoria", "Qualifica principale",
-    "Giorni e orari disponibilit\u00e0", "IBAN", "Intestatario C/C", "Modalit\u00e0 di pagamento",
-    "Equipaggiamento assegnato", "Tipo documento", "Numero documento", "Ente rilascio",
-    "Data rilascio", "Data scadenza", "Mansione", "Note",
+    QStringLiteral("Cognome e nome"), QStringLiteral("Codice fiscale"), QStringLiteral("Data di nascita"), QStringLiteral("Comune / Stato estero di nascita"),
+    QStringLiteral("Partita IVA"), QStringLiteral("Indirizzo di residenza"), QStringLiteral("Comune di residenza"), QStringLiteral("Recapito preferenziale"),
+    QStringLiteral("Tel. casa"), QStringLiteral("Tel. cellulare"), QStringLiteral("E-mail"), QStringLiteral("Categoria"), QStringLiteral("Qualifica principale"),
+    QStringLiteral("Giorni e orari disponibilità"), QStringLiteral("IBAN"), QStringLiteral("Intestatario C/C"), QStringLiteral("Modalità di pagamento"),
+    QStringLiteral("Equipaggiamento assegnato"), QStringLiteral("Tipo documento"), QStringLiteral("Numero documento"), QStringLiteral("Ente rilascio"),
+    QStringLiteral("Data rilascio"), QStringLiteral("Data scadenza"), QStringLiteral("Mansione"), QStringLiteral("Note"),
 };
 
 // The exported columns of the project export before "Progetto terminato".
@@ -90,10 +90,10 @@ const QList<ProjectField::Id> ProjectColumns = {
     ProjectField::Questioni, ProjectField::TotMembri, ProjectField::TotCosti,
 };
 const QStringList ProjectTitles = {
-    "Nome progetto", "Codice identificativo", "Ambito", "Descrizione sintetica", "Data inizio",
-    "Data scadenza", "Costo preventivato", "Stato avanzamento", "Responsabile",
-    "Recapito preferenziale", "Obiettivi finali", "Questioni in sospeso", "Totale membri",
-    "Totale versato", "Progetto terminato",
+    QStringLiteral("Nome progetto"), QStringLiteral("Codice identificativo"), QStringLiteral("Ambito"), QStringLiteral("Descrizione sintetica"), QStringLiteral("Data inizio"),
+    QStringLiteral("Data scadenza"), QStringLiteral("Costo preventivato"), QStringLiteral("Stato avanzamento"), QStringLiteral("Responsabile"),
+    QStringLiteral("Recapito preferenziale"), QStringLiteral("Obiettivi finali"), QStringLiteral("Questioni in sospeso"), QStringLiteral("Totale membri"),
+    QStringLiteral("Totale versato"), QStringLiteral("Progetto terminato"),
 };
 
 QString hardText(qsizetype index)
@@ -137,30 +137,30 @@ QList<ProjectRecord> sheetCards()
 {
     using namespace ProjectField;
     ProjectRecord full = projectCard({
-        {Nome, "Ponte {nuovo} sul fiume"},
-        {Codice, "00123"},
-        {Ambito, "Opere pubbliche"},
-        {Descrizione, "Rifacimento di C:\\dati\\ponte e \u201cpasserella\u201d"},
-        {DataInizio, "05/03/2017"},
-        {DataScade, "01/12/2017"},
-        {CostoPrev, "1250,50"},
-        {Stato, "=== urgente ==="},
-        {Responsabile, "Nicol\u00f2 D'Amico"},
-        {Recapito, "+393331234567"},
-        {Obiettivi, "=HYPERLINK(\"http://www.tramavia.it\";\"clic\")"},
-        {Questioni, "a < b > c & \"d\""},
-        {Fasi, "Fase 1: demolizione\r\nFase 2: ricostruzione"},
-        {Membri, "Rossi: direzione lavori\r\nBianchi: sicurezza\r\nVerdi: collaudo"},
-        {TotMembri, "3"},
-        {Materiali, "Gru\r\n\r\nPonteggi (dopo una riga vuota)"},
-        {Tecniche, "=SOMMA(A1:A3)"},
-        {Espletate, "Sopralluogo \u00e8 fatto\r\nProgetto esecutivo"},
-        {Svolgere, "Collaudo"},
-        {Costi, "Materiali \u20ac 800,00\r\nManodopera \u20ac 450,50"},
-        {Effettuati, "10,125"},
-        {Effettuare, ""},
-        {TotCosti, "1250,50"},
-        {Annotazioni, "Nota riga uno\r\nNota riga due"},
+        {Nome, QStringLiteral("Ponte {nuovo} sul fiume")},
+        {Codice, QStringLiteral("00123")},
+        {Ambito, QStringLiteral("Opere pubbliche")},
+        {Descrizione, QStringLiteral("Rifacimento di C:\\dati\\ponte e “passerella”")},
+        {DataInizio, QStringLiteral("05/03/2017")},
+        {DataScade, QStringLiteral("01/12/2017")},
+        {CostoPrev, QStringLiteral("1250,50")},
+        {Stato, QStringLiteral("=== urgente ===")},
+        {Responsabile, QStringLiteral("Nicolò D'Amico")},
+        {Recapito, QStringLiteral("+393331234567")},
+        {Obiettivi, QStringLiteral("=HYPERLINK(\"http://www.tramavia.it\";\"clic\")")},
+        {Questioni, QStringLiteral("a < b > c & \"d\"")},
+        {Fasi, QStringLiteral("Fase 1: demolizione\r\nFase 2: ricostruzione")},
+        {Membri, QStringLiteral("Rossi: direzione lavori\r\nBianchi: sicurezza\r\nVerdi: collaudo")},
+        {TotMembri, QStringLiteral("3")},
+        {Materiali, QStringLiteral("Gru\r\n\r\nPonteggi (dopo una riga vuota)")},
+        {Tecniche, QStringLiteral("=SOMMA(A1:A3)")},
+        {Espletate, QStringLiteral("Sopralluogo è fatto\r\nProgetto esecutivo")},
+        {Svolgere, QStringLiteral("Collaudo")},
+        {Costi, QStringLiteral("Materiali € 800,00\r\nManodopera € 450,50")},
+        {Effettuati, QStringLiteral("10,125")},
+        {Effettuare, QStringLiteral("")},
+        {TotCosti, QStringLiteral("1250,50")},
+        {Annotazioni, QStringLiteral("Nota riga uno\r\nNota riga due")},
     });
     return {full, newCardRecord()};
 }
@@ -333,7 +333,7 @@ void TestOfficeDocuments::compareSheet(const QString &csvPath, const QStringList
                                        const QList<QStringList> &rows)
 {
     const QString document = QFileInfo(csvPath).completeBaseName() + QStringLiteral(".xls");
-    QVERIFY2(QFile::exists(csvPath), qPrintable(document + " was not converted"));
+    QVERIFY2(QFile::exists(csvPath), qPrintable(document + QStringLiteral(" was not converted")));
     const QList<QStringList> read = parseCsv(readUtf8(csvPath));
     QCOMPARE(read.size(), rows.size() + 1);
 
@@ -393,7 +393,7 @@ void TestOfficeDocuments::spreadsheetsReadBackCellForCell()
         QStringList row;
         for (ProjectField::Id field : ProjectColumns)
             row << Trim(card.value(field));
-        row << (card.isFinished() ? QStringLiteral("S\u00ec") : QStringLiteral("No"));
+        row << (card.isFinished() ? QStringLiteral("Sì") : QStringLiteral("No"));
         projectRows << row;
     }
     projects.Close();

@@ -842,10 +842,10 @@ void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas_data()
     QTest::addColumn<QString>("message");
 
     const QString reading = QStringLiteral(
-        "Attenzione: si \u00e8 verificato un errore durante la procedura di lettura della password. "
+        "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
         "Si consiglia di reinstallare il software.");
     const QString changing = QStringLiteral(
-        "Attenzione: si \u00e8 verificato un errore durante la procedura di modifica della password. "
+        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
         "Si consiglia di reinstallare il software.");
     QTest::newRow("read-only folder: change") << Fault::ReadOnlyFolder << true << changing;
     QTest::newRow("unreadable store: login") << Fault::UnreadableFile << false << reading;
@@ -915,11 +915,11 @@ void TestFaultTable::aPickOfACardChangedByAnotherInstanceCopiesNothing_data()
 
     for (bool changed : {true, false}) {
         const QByteArray how = changed ? ", card changed meanwhile" : ", card unchanged";
-        QTest::newRow(("staff search" + how).constData()) << Archive::Staff << "cmdTrova" << changed;
-        QTest::newRow(("contracts due" + how).constData()) << Archive::Staff << "cmdScaduti" << changed;
-        QTest::newRow(("project search" + how).constData()) << Archive::Project << "cmdTrova" << changed;
-        QTest::newRow(("expired projects" + how).constData()) << Archive::Project << "cmdScaduti" << changed;
-        QTest::newRow(("responsible person" + how).constData()) << Archive::Project << "impResponsabile" << changed;
+        QTest::newRow(QByteArray("staff search" + how).constData()) << Archive::Staff << "cmdTrova" << changed;
+        QTest::newRow(QByteArray("contracts due" + how).constData()) << Archive::Staff << "cmdScaduti" << changed;
+        QTest::newRow(QByteArray("project search" + how).constData()) << Archive::Project << "cmdTrova" << changed;
+        QTest::newRow(QByteArray("expired projects" + how).constData()) << Archive::Project << "cmdScaduti" << changed;
+        QTest::newRow(QByteArray("responsible person" + how).constData()) << Archive::Project << "impResponsabile" << changed;
     }
 }
 

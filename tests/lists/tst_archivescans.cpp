@@ -49,7 +49,7 @@ public:
 
     QString word(int longest)
     {
-        static const QString letters = QStringLiteral("aAbBrRsS \u00e8\u00c8/1");
+        static const QString letters = QStringLiteral("aAbBrRsS èÈ/1");
         QString text;
         for (int n = m_random.bounded(longest + 1); n > 0; --n)
             text += letters[m_random.bounded(letters.size())];
@@ -67,7 +67,7 @@ public:
     }
     QString number()
     {
-        static const QStringList numbers = {"0", "5", "400", " 30", "x", "", "1,5", "99"};
+        static const QStringList numbers = {QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("400"), QStringLiteral(" 30"), QStringLiteral("x"), QStringLiteral(""), QStringLiteral("1,5"), QStringLiteral("99")};
         return numbers[m_random.bounded(numbers.size())];
     }
     int bounded(int highest) { return m_random.bounded(highest); }
@@ -158,9 +158,9 @@ QString field(const ProjectRecord &card, ProjectField::Id id)
 QString projectLine(const ProjectRecord &card)
 {
     using namespace ProjectField;
-    return FitColumn(field(card, Nome), 40) + "  Cod. " + FitColumn(field(card, Codice), 26)
-        + "  Inizio: " + FitColumn(field(card, DataInizio), 10) + "  Scad. "
-        + FitColumn(field(card, DataScade), 10) + "  " + field(card, Responsabile) + "  Tel. "
+    return FitColumn(field(card, Nome), 40) + QStringLiteral("  Cod. ") + FitColumn(field(card, Codice), 26)
+        + QStringLiteral("  Inizio: ") + FitColumn(field(card, DataInizio), 10) + QStringLiteral("  Scad. ")
+        + FitColumn(field(card, DataScade), 10) + QStringLiteral("  ") + field(card, Responsabile) + QStringLiteral("  Tel. ")
         + field(card, Recapito);
 }
 
@@ -227,14 +227,14 @@ void TestArchiveScans::staffSearchFindsWhatTheDecodedCardsMeet_data()
         return list;
     };
     QTest::newRow("no criteria") << entries({});
-    QTest::newRow("surname, folded") << entries({{0, "rS"}});
-    QTest::newRow("two fields") << entries({{0, "a"}, {3, "b"}});
-    QTest::newRow("notes with a blank") << entries({{9, "a "}});
-    QTest::newRow("accented") << entries({{1, "\u00e8"}});
-    QTest::newRow("every entry") << entries({{0, "a"}, {1, "a"}, {2, "a"}, {3, "a"}, {4, "a"},
-                                             {5, "a"}, {6, "a"}, {7, "a"}, {8, "a"}, {9, "a"}});
-    QTest::newRow("a character no card holds") << entries({{2, "\u4e2d"}});
-    QTest::newRow("only blanks") << entries({{4, "  "}});
+    QTest::newRow("surname, folded") << entries({{0, QStringLiteral("rS")}});
+    QTest::newRow("two fields") << entries({{0, QStringLiteral("a")}, {3, QStringLiteral("b")}});
+    QTest::newRow("notes with a blank") << entries({{9, QStringLiteral("a ")}});
+    QTest::newRow("accented") << entries({{1, QStringLiteral("è")}});
+    QTest::newRow("every entry") << entries({{0, QStringLiteral("a")}, {1, QStringLiteral("a")}, {2, QStringLiteral("a")}, {3, QStringLiteral("a")}, {4, QStringLiteral("a")},
+                                             {5, QStringLiteral("a")}, {6, QStringLiteral("a")}, {7, QStringLiteral("a")}, {8, QStringLiteral("a")}, {9, QStringLiteral("a")}});
+    QTest::newRow("a character no card holds") << entries({{2, QStringLiteral("中")}});
+    QTest::newRow("only blanks") << entries({{4, QStringLiteral("  ")}});
 }
 
 void TestArchiveScans::staffSearchFindsWhatTheDecodedCardsMeet()
@@ -249,10 +249,10 @@ void TestArchiveScans::staffSearchFindsWhatTheDecodedCardsMeet()
             fields << card.value(criterion.field);
         if (!MeetsCriteria(entries, fields))
             continue;
-        expected.append({k, FitColumn(field(card, Cognome) + ' ' + field(card, Nome), 28)
-                                + "  C.F. " + FitColumn(field(card, CodFisc), 16) + "  Mans. "
-                                + FitColumn(field(card, Codice), 24) + "  Tel. "
-                                + FitColumn(field(card, Recapito), 14) + "  Note: "
+        expected.append({k, FitColumn(field(card, Cognome) + u' ' + field(card, Nome), 28)
+                                + QStringLiteral("  C.F. ") + FitColumn(field(card, CodFisc), 16) + QStringLiteral("  Mans. ")
+                                + FitColumn(field(card, Codice), 24) + QStringLiteral("  Tel. ")
+                                + FitColumn(field(card, Recapito), 14) + QStringLiteral("  Note: ")
                                 + field(card, Note)});
     }
     ResultLines found;
@@ -271,11 +271,11 @@ void TestArchiveScans::contractsDueAreThoseOfTheDecodedCards()
         const int notice = Trim(card.value(Preavviso)).toInt(&isNumber, 10);
         if (!expiry || !isNumber || expiry->addDays(-notice) > Today)
             continue;
-        expected.append({k, FitColumn(field(card, Cognome) + ' ' + field(card, Nome), 30)
-                                + "  Tel. " + FitColumn(field(card, Recapito), 12) + "  Scad. "
-                                + FitColumn(field(card, Scadenza), 10) + "  Tot. \u20ac "
-                                + FitColumn(field(card, Totale), 12) + "  Rata: \u20ac "
-                                + FitColumn(field(card, Rata), 12) + "  Tipo: "
+        expected.append({k, FitColumn(field(card, Cognome) + u' ' + field(card, Nome), 30)
+                                + QStringLiteral("  Tel. ") + FitColumn(field(card, Recapito), 12) + QStringLiteral("  Scad. ")
+                                + FitColumn(field(card, Scadenza), 10) + QStringLiteral("  Tot. € ")
+                                + FitColumn(field(card, Totale), 12) + QStringLiteral("  Rata: € ")
+                                + FitColumn(field(card, Rata), 12) + QStringLiteral("  Tipo: ")
                                 + field(card, Acquisto)});
     }
     QVERIFY(expected.size() > 20);
@@ -293,7 +293,7 @@ void TestArchiveScans::staffExportRowsAreTheDecodedCards()
     const QList<ExportColumn> columns = StaffExportColumns();
     for (int r = 0; r < 300; ++r) {
         const StaffRecord &card = m_staff[r + 5];
-        QStringList expected{field(card, Cognome) + ' ' + field(card, Nome)};
+        QStringList expected{field(card, Cognome) + u' ' + field(card, Nome)};
         for (const Id id : {CodFisc, DataNasc, ComuneNasc, Iva, Indirizzo, ComuneRes, Recapito,
                             TelCasa, TelCel, Email, Categoria, Qualifiche, Familiari, Iban,
                             Intestatario, Pagamento, Prodotti, TipoDoc, NumDoc, EnteRil, DataRil,
@@ -307,7 +307,7 @@ void TestArchiveScans::staffExportRowsAreTheDecodedCards()
 void TestArchiveScans::projectSearchFindsWhatTheDecodedCardsMeet_data()
 {
     staffSearchFindsWhatTheDecodedCardsMeet_data();
-    QTest::newRow("dates as text") << QStringList{"", "", "", "", "/2", "2/", "", "", "", ""};
+    QTest::newRow("dates as text") << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("/2"), QStringLiteral("2/"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
 }
 
 void TestArchiveScans::projectSearchFindsWhatTheDecodedCardsMeet()
@@ -332,7 +332,7 @@ void TestArchiveScans::expiredProjectsAreThoseOfTheDecodedCards()
     for (qsizetype k = 0; k < m_projects.size(); ++k) {
         const ProjectRecord &card = m_projects[k];
         const std::optional<QDate> end = ParseDate(card.value(ProjectField::DataScade), Today);
-        if (end && Today > *end && field(card, ProjectField::Terminato) == "No")
+        if (end && Today > *end && field(card, ProjectField::Terminato) == QStringLiteral("No"))
             expected.append({k, projectLine(card)});
     }
     QVERIFY(expected.size() > 3);
@@ -385,10 +385,10 @@ void TestArchiveScans::costSummaryIsThatOfTheDecodedCards()
         }
         if (*started < QDate(2024, 3, 1) || *started > QDate(2026, 6, 30))
             continue;
-        lines << FitColumn(field(card, Nome), 40) + "  Stato: " + FitColumn(field(card, Stato), 25)
-                + "  Inizio: " + FitColumn(field(card, DataInizio), 10) + "  Scad. "
-                + FitColumn(field(card, DataScade), 10) + "  " + FitColumn(field(card, Responsabile), 30)
-                + "  Tot. versato: " + field(card, TotCosti);
+        lines << FitColumn(field(card, Nome), 40) + QStringLiteral("  Stato: ") + FitColumn(field(card, Stato), 25)
+                + QStringLiteral("  Inizio: ") + FitColumn(field(card, DataInizio), 10) + QStringLiteral("  Scad. ")
+                + FitColumn(field(card, DataScade), 10) + QStringLiteral("  ") + FitColumn(field(card, Responsabile), 30)
+                + QStringLiteral("  Tot. versato: ") + field(card, TotCosti);
         if (const std::optional<double> paid = ParseAmountNumber(Trim(card.value(TotCosti))))
             sum += *paid;
         else

@@ -39,9 +39,9 @@ void TestResultList::fitColumnPadsOrCutsToTheWidth_data()
     QTest::addColumn<QString>("fitted");
 
     QTest::newRow("shorter text padded") << "Rossi Mario" << 28
-                                         << QString("Rossi Mario") + QString(17, ' ');
-    QTest::newRow("longer text cut") << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234") << 28
-                                     << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ12");
+                                         << QString(QStringLiteral("Rossi Mario")) + QString(17, u' ');
+    QTest::newRow("longer text cut") << QString(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234")) << 28
+                                     << QString(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ12"));
     QTest::newRow("exact width unchanged") << "0123456789" << 10 << "0123456789";
     QTest::newRow("empty text all blanks") << "" << 5 << "     ";
     QTest::newRow("blanks inside kept") << " a b" << 6 << " a b  ";
@@ -65,10 +65,10 @@ void TestResultList::comparisonFoldsOnlyAToZ_data()
     QTest::newRow("bianchi equals Bianchi") << "bianchi rosa" << "Bianchi rosa" << 0;
     QTest::newRow("Zanetti after bianchi") << "Zanetti" << "bianchi" << 1;
     QTest::newRow("Zanetti after Bianchi") << "Zanetti" << "Bianchi" << 1;
-    QTest::newRow("E-grave after every letter") << "\u00c8rba" << "zzz" << 1;
+    QTest::newRow("E-grave after every letter") << "Èrba" << "zzz" << 1;
     QTest::newRow("small a before [ (folded to A)") << "a" << "[" << -1;
     QTest::newRow("underscore after z (by its code)") << "_" << "z" << 1;
-    QTest::newRow("e-grave not folded to E-grave") << "\u00e8" << "\u00c8" << 1;
+    QTest::newRow("e-grave not folded to E-grave") << "è" << "È" << 1;
     QTest::newRow("blank before letters") << " Mario" << "Anna" << -1;
     QTest::newRow("prefix first") << "Ross" << "Rossi" << -1;
     QTest::newRow("equal texts") << "Rossi" << "Rossi" << 0;
@@ -93,26 +93,26 @@ void TestResultList::storedLinesCompareAsTheirTexts_data()
     // Rows where the bytes in their own order would say otherwise: the
     // characters of 80 to 9F lie far up in the text order, and small a to z
     // go among the capitals.
-    QTest::newRow("euro after a-grave") << "\u20acuro" << "\u00e0 euro" << 1;
-    QTest::newRow("euro after y-diaeresis") << "\u20ac" << "\u00ff" << 1;
-    QTest::newRow("euro before trade mark") << "\u20ac" << "\u2122" << -1;
-    QTest::newRow("Y-diaeresis (9F) after y-diaeresis (FF)") << "\u0178" << "\u00ff" << 1;
-    QTest::newRow("per mille after ellipsis") << "\u2030" << "\u2026" << 1;
+    QTest::newRow("euro after a-grave") << "€uro" << "à euro" << 1;
+    QTest::newRow("euro after y-diaeresis") << "€" << "ÿ" << 1;
+    QTest::newRow("euro before trade mark") << "€" << "™" << -1;
+    QTest::newRow("Y-diaeresis (9F) after y-diaeresis (FF)") << "Ÿ" << "ÿ" << 1;
+    QTest::newRow("per mille after ellipsis") << "‰" << "…" << 1;
     QTest::newRow("small a before [") << "a" << "[" << -1;
     QTest::newRow("small z before _") << "z" << "_" << -1;
-    QTest::newRow("E-grave after small z") << "\u00c8rba" << "zzz" << 1;
-    QTest::newRow("a-grave after A-grave") << "\u00e0" << "\u00c0" << 1;
+    QTest::newRow("E-grave after small z") << "Èrba" << "zzz" << 1;
+    QTest::newRow("a-grave after A-grave") << "à" << "À" << 1;
     QTest::newRow("mixed case equal") << "Rossi Mario" << "rOSSI mARIO" << 0;
-    QTest::newRow("accents kept apart from their letters") << "Perch\u00e8" << "PERCHE" << 1;
-    QTest::newRow("prefix first") << "Caff\u00e8" << "caff\u00e8 " << -1;
+    QTest::newRow("accents kept apart from their letters") << "Perchè" << "PERCHE" << 1;
+    QTest::newRow("prefix first") << "Caffè" << "caffè " << -1;
     // Lines that agree in their first sixteen characters, which the sort
     // holds in hand, and part later.
-    QTest::newRow("apart after sixteen, accents") << "Bianchi Maria Grazia \u00e0"
-                                                  << "BIANCHI MARIA GRAZIA \u00c0" << 1;
-    QTest::newRow("apart after sixteen, euro") << "Verdi Giuseppe 1813 \u20ac"
+    QTest::newRow("apart after sixteen, accents") << "Bianchi Maria Grazia à"
+                                                  << "BIANCHI MARIA GRAZIA À" << 1;
+    QTest::newRow("apart after sixteen, euro") << "Verdi Giuseppe 1813 €"
                                                << "verdi giuseppe 1813 e" << 1;
-    QTest::newRow("equal to the end, mixed case") << "Zanetti \u00c8lla Maria Rosa"
-                                                  << "ZANETTI \u00c8LLA MARIA ROSA" << 0;
+    QTest::newRow("equal to the end, mixed case") << "Zanetti Èlla Maria Rosa"
+                                                  << "ZANETTI ÈLLA MARIA ROSA" << 0;
 }
 
 void TestResultList::storedLinesCompareAsTheirTexts()
@@ -168,17 +168,17 @@ void TestResultList::everyPairOfCodePageCharactersComparesAlikeInBothForms()
 void TestResultList::modelKeepsLinesSortedWithTheirCards()
 {
     ResultListModel model;
-    model.setLines({{"Zanetti", 0}, {"bianchi", 1}, {"\u00c8lla", 2}, {"Bianco", 3}, {" Anna", 4}});
+    model.setLines({{QStringLiteral("Zanetti"), 0}, {QStringLiteral("bianchi"), 1}, {QStringLiteral("Èlla"), 2}, {QStringLiteral("Bianco"), 3}, {QStringLiteral(" Anna"), 4}});
     QCOMPARE(model.texts(),
-             QStringList({" Anna", "bianchi", "Bianco", "Zanetti", "\u00c8lla"}));
+             QStringList({QStringLiteral(" Anna"), QStringLiteral("bianchi"), QStringLiteral("Bianco"), QStringLiteral("Zanetti"), QStringLiteral("Èlla")}));
     QCOMPARE(model.recordIndexAt(0), 4);
     QCOMPARE(model.recordIndexAt(3), 0);
     QCOMPARE(model.index(2).data(ResultListModel::RecordIndexRole).toLongLong(), 3);
 
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    model.addLine({"Martini", 9});
+    model.addLine({QStringLiteral("Martini"), 9});
     QCOMPARE(inserted.count(), 1);
-    QCOMPARE(model.lineAt(3), QString("Martini"));
+    QCOMPARE(model.lineAt(3), QString(QStringLiteral("Martini")));
     QCOMPARE(model.recordIndexAt(3), 9);
     QCOMPARE(model.rowCount(), 6);
     QCOMPARE(model.longestLine(), 7);
@@ -193,7 +193,7 @@ void TestResultList::compactLinesSortAsTheirTexts()
     // sign (byte 80, code 20AC), a control character and a character the
     // code page lacks (a line kept as it is); many lines share a long
     // beginning, so that the order is decided far into the line.
-    const QString alphabet = QStringLiteral("aAbBzZ [_\u00e8\u00c8\u20ac\u0001");
+    const QString alphabet = QStringLiteral("aAbBzZ [_èÈ€\u0001");
     QRandomGenerator random(17);
     std::vector<ResultLine> lines;
     for (int i = 0; i < 3000; ++i) {
@@ -241,8 +241,8 @@ void TestResultList::linesGatheredApartJoinInOrder()
     // Two threads' lines, each gathered run by run, put back in file order
     // run by run as a scan on several threads does: one run empty, one line
     // the code page lacks; lines added afterwards go on after them.
-    const QStringList texts = {"Rossi", "\u00c8rcoli", "Verdi", "Cina \u4e2d", "Bianchi",
-                               "Zeta", "Alfa", "Neri"};
+    const QStringList texts = {QStringLiteral("Rossi"), QStringLiteral("Èrcoli"), QStringLiteral("Verdi"), QStringLiteral("Cina 中"), QStringLiteral("Bianchi"),
+                               QStringLiteral("Zeta"), QStringLiteral("Alfa"), QStringLiteral("Neri")};
     ResultLines first;
     ResultLines second;
     for (const qsizetype i : {0, 1, 4})
@@ -268,7 +268,7 @@ void TestResultList::linesGatheredApartJoinInOrder()
     joined.sortForList();
     QCOMPARE(joined.text(0), QStringLiteral("Alfa"));
     QCOMPARE(joined.recordIndex(0), 106);
-    QCOMPARE(joined.text(texts.size() - 1), QStringLiteral("\u00c8rcoli"));
+    QCOMPARE(joined.text(texts.size() - 1), QStringLiteral("Èrcoli"));
 }
 
 void TestResultList::listsSharingBytesKeepTheirOwnLines()
@@ -291,8 +291,8 @@ void TestResultList::listsSharingBytesKeepTheirOwnLines()
     joined.append(QByteArrayView("Neri"), 4);
     copy.clear();
     source.append(QByteArrayView("Zeta"), 5);
-    QCOMPARE(textsOf(source), QStringList({"Rossi", "Verdi", "Zeta"}));
-    QCOMPARE(textsOf(joined), QStringList({"Rossi", "Neri"}));
+    QCOMPARE(textsOf(source), QStringList({QStringLiteral("Rossi"), QStringLiteral("Verdi"), QStringLiteral("Zeta")}));
+    QCOMPARE(textsOf(joined), QStringList({QStringLiteral("Rossi"), QStringLiteral("Neri")}));
     QVERIFY(copy.isEmpty());
 }
 
@@ -314,18 +314,18 @@ void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("met");
 
-    QTest::newRow("no criteria: every card") << QStringList{"", "  "} << QStringList{"Rossi", "x"}
+    QTest::newRow("no criteria: every card") << QStringList{QStringLiteral(""), QStringLiteral("  ")} << QStringList{QStringLiteral("Rossi"), QStringLiteral("x")}
                                              << 0 << true;
-    QTest::newRow("case folded") << QStringList{"rOSS", ""} << QStringList{"Grossi", "x"} << 1
+    QTest::newRow("case folded") << QStringList{QStringLiteral("rOSS"), QStringLiteral("")} << QStringList{QStringLiteral("Grossi"), QStringLiteral("x")} << 1
                                  << true;
-    QTest::newRow("both must occur") << QStringList{"ross", "ops"} << QStringList{"Rossi", "x"}
+    QTest::newRow("both must occur") << QStringList{QStringLiteral("ross"), QStringLiteral("ops")} << QStringList{QStringLiteral("Rossi"), QStringLiteral("x")}
                                      << 2 << false;
-    QTest::newRow("entry untrimmed") << QStringList{"Rossi ", ""} << QStringList{"Rossi", ""}
+    QTest::newRow("entry untrimmed") << QStringList{QStringLiteral("Rossi "), QStringLiteral("")} << QStringList{QStringLiteral("Rossi"), QStringLiteral("")}
                                      << 1 << false;
-    QTest::newRow("accents not folded") << QStringList{"\u00e8", ""}
-                                        << QStringList{"CAF\u00c8", ""} << 1 << false;
-    QTest::newRow("blank entry beside a real one") << QStringList{"ross", " "}
-                                                   << QStringList{"Rossi", "Mario"} << 1 << true;
+    QTest::newRow("accents not folded") << QStringList{QStringLiteral("è"), QStringLiteral("")}
+                                        << QStringList{QStringLiteral("CAFÈ"), QStringLiteral("")} << 1 << false;
+    QTest::newRow("blank entry beside a real one") << QStringList{QStringLiteral("ross"), QStringLiteral(" ")}
+                                                   << QStringList{QStringLiteral("Rossi"), QStringLiteral("Mario")} << 1 << true;
 }
 
 void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks()
@@ -354,30 +354,30 @@ void TestResultList::findNextWalksWrapsAndKeeps_data()
     QTest::addColumn<QStringList>("keys");     // the find entry at each click
     QTest::addColumn<QList<int>>("expected");  // the selected line after each click
 
-    const QStringList lines{"Bianchi Anna", "Rossi Mario", "Verdi Carlo", "Grossi Rita",
-                            "ROSSINI LUCA"};
+    const QStringList lines{QStringLiteral("Bianchi Anna"), QStringLiteral("Rossi Mario"), QStringLiteral("Verdi Carlo"), QStringLiteral("Grossi Rita"),
+                            QStringLiteral("ROSSINI LUCA")};
     QTest::newRow("walks through the matches and wraps")
-        << lines << -1 << QStringList{"ROSSI", "ROSSI", "ROSSI", "ROSSI"}
+        << lines << -1 << QStringList{QStringLiteral("ROSSI"), QStringLiteral("ROSSI"), QStringLiteral("ROSSI"), QStringLiteral("ROSSI")}
         << QList<int>{1, 3, 4, 1};
     QTest::newRow("a single match stays selected")
-        << lines << -1 << QStringList{"verdi", "verdi", "verdi"} << QList<int>{2, 2, 2};
-    QTest::newRow("no match: selection stays") << lines << 3 << QStringList{"zzz", "zzz"}
+        << lines << -1 << QStringList{QStringLiteral("verdi"), QStringLiteral("verdi"), QStringLiteral("verdi")} << QList<int>{2, 2, 2};
+    QTest::newRow("no match: selection stays") << lines << 3 << QStringList{QStringLiteral("zzz"), QStringLiteral("zzz")}
                                                << QList<int>{3, 3};
-    QTest::newRow("no selection: first line selected") << lines << -1 << QStringList{"zzz"}
+    QTest::newRow("no selection: first line selected") << lines << -1 << QStringList{QStringLiteral("zzz")}
                                                        << QList<int>{0};
     QTest::newRow("a new key starts from the first line")
-        << lines << -1 << QStringList{"rossi", "rossi", "anna", "rossi"}
+        << lines << -1 << QStringList{QStringLiteral("rossi"), QStringLiteral("rossi"), QStringLiteral("anna"), QStringLiteral("rossi")}
         << QList<int>{1, 3, 0, 1};
     QTest::newRow("the first line is tested at once for a new key")
-        << lines << 4 << QStringList{"bianchi"} << QList<int>{0};
+        << lines << 4 << QStringList{QStringLiteral("bianchi")} << QList<int>{0};
     QTest::newRow("same key with other capitals goes on")
-        << lines << -1 << QStringList{"rossi", "ROSSI"} << QList<int>{1, 3};
+        << lines << -1 << QStringList{QStringLiteral("rossi"), QStringLiteral("ROSSI")} << QList<int>{1, 3};
     QTest::newRow("trailing blank only before a blank")
-        << lines << -1 << QStringList{"rossi ", "rossi ", "rossi "} << QList<int>{1, 3, 1};
-    QTest::newRow("empty key matches nothing") << lines << 2 << QStringList{""}
+        << lines << -1 << QStringList{QStringLiteral("rossi "), QStringLiteral("rossi "), QStringLiteral("rossi ")} << QList<int>{1, 3, 1};
+    QTest::newRow("empty key matches nothing") << lines << 2 << QStringList{QStringLiteral("")}
                                                << QList<int>{2};
     QTest::newRow("accented capital not found by small")
-        << QStringList{"CAF\u00c8", "caff\u00e8"} << -1 << QStringList{"\u00e8", "\u00e8"}
+        << QStringList{QStringLiteral("CAFÈ"), QStringLiteral("caffè")} << -1 << QStringList{QStringLiteral("è"), QStringLiteral("è")}
         << QList<int>{1, 1};
 }
 
@@ -402,12 +402,12 @@ void TestResultList::findNextWalksWrapsAndKeeps()
 
 void TestResultList::findNextOnAnEmptyListAsksForTheMessage()
 {
-    const FindOutcome outcome = FindNextInList(QStringList(), -1, "rossi", "verdi");
+    const FindOutcome outcome = FindNextInList(QStringList(), -1, QStringLiteral("rossi"), QStringLiteral("verdi"));
     QVERIFY(outcome.listEmpty);
     QCOMPARE(outcome.selectedRow, -1);
-    QCOMPARE(outcome.lastKey, QString("verdi"));
+    QCOMPARE(outcome.lastKey, QString(QStringLiteral("verdi")));
     QCOMPARE(FindOnEmptyListMessage,
-             QString("Ricerca non applicabile: la lista non contiene nessuna voce."));
+             QString(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")));
 }
 
 QTEST_GUILESS_MAIN(TestResultList)

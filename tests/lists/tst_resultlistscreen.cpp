@@ -19,16 +19,16 @@ namespace {
 
 std::vector<ResultLine> someLines()
 {
-    return {{"Verdi Carlo", 10}, {"Rossi Mario", 11}, {"bianchi anna", 12}, {"Grossi Rita", 13}};
+    return {{QStringLiteral("Verdi Carlo"), 10}, {QStringLiteral("Rossi Mario"), 11}, {QStringLiteral("bianchi anna"), 12}, {QStringLiteral("Grossi Rita"), 13}};
 }
 
 struct Panel {
-    ResultListScreen screen{"Riepilogo di prova", ResultListScreen::WithCountLine};
-    QLineEdit *txtTrova = screen.findChild<QLineEdit *>("txtTrova");
-    QPushButton *btnTrova = screen.findChild<QPushButton *>("btnTrova");
-    QPushButton *btnStampa = screen.findChild<QPushButton *>("btnStampa");
-    QPushButton *btnChiudi = screen.findChild<QPushButton *>("btnChiudi");
-    QListView *lstRecords = screen.findChild<QListView *>("lstRecords");
+    ResultListScreen screen{QStringLiteral("Riepilogo di prova"), ResultListScreen::WithCountLine};
+    QLineEdit *txtTrova = screen.findChild<QLineEdit *>(QStringLiteral("txtTrova"));
+    QPushButton *btnTrova = screen.findChild<QPushButton *>(QStringLiteral("btnTrova"));
+    QPushButton *btnStampa = screen.findChild<QPushButton *>(QStringLiteral("btnStampa"));
+    QPushButton *btnChiudi = screen.findChild<QPushButton *>(QStringLiteral("btnChiudi"));
+    QListView *lstRecords = screen.findChild<QListView *>(QStringLiteral("lstRecords"));
 
     Panel()
     {
@@ -69,26 +69,26 @@ private slots:
 void TestResultListScreen::sharedControlsCarryTheirTexts()
 {
     Panel panel;
-    QCOMPARE(panel.screen.objectName(), QString("panContainer"));
-    QCOMPARE(panel.btnTrova->text(), QString("Trova"));
-    QCOMPARE(panel.btnStampa->text(), QString("Stampa"));
-    QCOMPARE(panel.btnChiudi->text(), QString("Chiudi"));
-    QCOMPARE(panel.screen.findChild<QLabel *>("lblRigo01")->text(),
-             QString("Immettere una o più parole consecutive presenti nella scheda in elenco da "
-                     "cercare e premere il pulsante Trova."));
-    QCOMPARE(panel.screen.findChild<QLabel *>("lblRigo02")->text(),
-             QString("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                     "ricerca, fare di nuovo clic su Trova."));
-    QLabel *lblRigo03 = panel.screen.findChild<QLabel *>("lblRigo03");
+    QCOMPARE(panel.screen.objectName(), QString(QStringLiteral("panContainer")));
+    QCOMPARE(panel.btnTrova->text(), QString(QStringLiteral("Trova")));
+    QCOMPARE(panel.btnStampa->text(), QString(QStringLiteral("Stampa")));
+    QCOMPARE(panel.btnChiudi->text(), QString(QStringLiteral("Chiudi")));
+    QCOMPARE(panel.screen.findChild<QLabel *>(QStringLiteral("lblRigo01"))->text(),
+             QString(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
+                     "cercare e premere il pulsante Trova.")));
+    QCOMPARE(panel.screen.findChild<QLabel *>(QStringLiteral("lblRigo02"))->text(),
+             QString(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                     "ricerca, fare di nuovo clic su Trova.")));
+    QLabel *lblRigo03 = panel.screen.findChild<QLabel *>(QStringLiteral("lblRigo03"));
     QCOMPARE(lblRigo03->text(),
-             QString("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
+             QString(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
     QCOMPARE(lblRigo03->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
-    panel.screen.setCountLine("Il presente riepilogo contiene 4 schede.");
-    QCOMPARE(panel.screen.findChild<QLabel *>("lblTrovate")->text(),
-             QString("Il presente riepilogo contiene 4 schede."));
+    panel.screen.setCountLine(QStringLiteral("Il presente riepilogo contiene 4 schede."));
+    QCOMPARE(panel.screen.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+             QString(QStringLiteral("Il presente riepilogo contiene 4 schede.")));
 
-    ResultListScreen withoutCount("Titolo");
-    QVERIFY(!withoutCount.findChild<QLabel *>("lblTrovate"));
+    ResultListScreen withoutCount(QStringLiteral("Titolo"));
+    QVERIFY(!withoutCount.findChild<QLabel *>(QStringLiteral("lblTrovate")));
 }
 
 void TestResultListScreen::listShowsSortedLinesInCourierNew()
@@ -97,11 +97,11 @@ void TestResultListScreen::listShowsSortedLinesInCourierNew()
     panel.screen.setLines(someLines());
     QAbstractItemModel *model = panel.lstRecords->model();
     QCOMPARE(model->rowCount(), 4);
-    QCOMPARE(model->index(0, 0).data().toString(), QString("bianchi anna"));
-    QCOMPARE(model->index(1, 0).data().toString(), QString("Grossi Rita"));
-    QCOMPARE(model->index(3, 0).data().toString(), QString("Verdi Carlo"));
+    QCOMPARE(model->index(0, 0).data().toString(), QString(QStringLiteral("bianchi anna")));
+    QCOMPARE(model->index(1, 0).data().toString(), QString(QStringLiteral("Grossi Rita")));
+    QCOMPARE(model->index(3, 0).data().toString(), QString(QStringLiteral("Verdi Carlo")));
     QCOMPARE(model->index(1, 0).data(ResultListModel::RecordIndexRole).toLongLong(), 13);
-    QCOMPARE(panel.lstRecords->font().family(), QString("Courier New"));
+    QCOMPARE(panel.lstRecords->font().family(), QString(QStringLiteral("Courier New")));
     QCOMPARE(panel.lstRecords->font().pointSize(), 12);
     QCOMPARE(panel.lstRecords->palette().color(QPalette::Text), QColor(Qt::black));
 }
@@ -112,14 +112,14 @@ void TestResultListScreen::aHundredThousandLinesLiveInTheModel()
     std::vector<ResultLine> lines;
     lines.reserve(100000);
     for (int i = 0; i < 100000; ++i)
-        lines.push_back({QStringLiteral("Cognome%1 Nome").arg(99999 - i, 5, 10, QChar('0')), i});
+        lines.push_back({QStringLiteral("Cognome%1 Nome").arg(99999 - i, 5, 10, QChar(u'0')), i});
     panel.screen.setLines(std::move(lines));
 
     // One model behind the view, no widget per line, all lines one size.
     QVERIFY(qobject_cast<ResultListModel *>(panel.lstRecords->model()));
     QVERIFY(panel.lstRecords->uniformItemSizes());
     QCOMPARE(panel.lstRecords->model()->rowCount(), 100000);
-    QCOMPARE(panel.lstRecords->model()->index(0, 0).data().toString(), QString("Cognome00000 Nome"));
+    QCOMPARE(panel.lstRecords->model()->index(0, 0).data().toString(), QString(QStringLiteral("Cognome00000 Nome")));
 
     panel.screen.selectRow(99999);
     QCOMPARE(panel.screen.selectedRecordIndex(), 0);
@@ -130,11 +130,11 @@ void TestResultListScreen::aHundredThousandLinesLiveInTheModel()
 void TestResultListScreen::longLinesScrollSideways()
 {
     Panel panel;
-    panel.screen.setLines({{QString(112, 'x') + QString(250, 'n'), 0}});
+    panel.screen.setLines({{QString(112, u'x') + QString(250, u'n'), 0}});
     QApplication::processEvents();
     const QRect line = panel.lstRecords->visualRect(panel.lstRecords->model()->index(0, 0));
     QVERIFY(line.width() >= 1600);
-    QVERIFY(line.width() >= QFontMetrics(panel.lstRecords->font()).horizontalAdvance(QString(362, 'x')));
+    QVERIFY(line.width() >= QFontMetrics(panel.lstRecords->font()).horizontalAdvance(QString(362, u'x')));
     QVERIFY(panel.lstRecords->horizontalScrollBar()->maximum() > 0);
 }
 
@@ -143,7 +143,7 @@ void TestResultListScreen::enterInTheFindEntryOnlyMovesToTheButton()
     ui::ScriptedPlatform platform;
     Panel panel;
     panel.txtTrova->setFocus();
-    QTest::keyClicks(panel.txtTrova, "rossi");
+    QTest::keyClicks(panel.txtTrova, QStringLiteral("rossi"));
     QTest::keyClick(panel.txtTrova, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), panel.btnTrova);
     // No find ran: on the empty list it would have shown its message.
@@ -157,14 +157,14 @@ void TestResultListScreen::findWalksTheSelectionThroughTheList()
     Panel panel;
     panel.screen.setLines(someLines()); // bianchi, Grossi, Rossi, Verdi
     QCOMPARE(panel.screen.selectedRow(), -1);
-    panel.find("ROSSI");
+    panel.find(QStringLiteral("ROSSI"));
     QCOMPARE(panel.screen.selectedRow(), 1);
     QTest::mouseClick(panel.btnTrova, Qt::LeftButton);
     QCOMPARE(panel.screen.selectedRow(), 2);
     QTest::mouseClick(panel.btnTrova, Qt::LeftButton);
     QCOMPARE(panel.screen.selectedRow(), 1);
     QCOMPARE(panel.lstRecords->selectionModel()->selectedIndexes().size(), 1);
-    panel.find("nessuno");
+    panel.find(QStringLiteral("nessuno"));
     QCOMPARE(panel.screen.selectedRow(), 1);
     QVERIFY(platform.boxes.isEmpty());
 }
@@ -173,12 +173,12 @@ void TestResultListScreen::findOnAnEmptyListShowsTheMessage()
 {
     ui::ScriptedPlatform platform;
     Panel panel;
-    panel.find("rossi");
+    panel.find(QStringLiteral("rossi"));
     QCOMPARE(platform.boxes.size(), 1);
     QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Plain);
-    QCOMPARE(platform.boxes[0].buttons, QString("OK"));
+    QCOMPARE(platform.boxes[0].buttons, QString(QStringLiteral("OK")));
     QCOMPARE(platform.boxes[0].text,
-             QString("Ricerca non applicabile: la lista non contiene nessuna voce."));
+             QString(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")));
 }
 
 void TestResultListScreen::showingAgainForgetsTheLastKey()
@@ -186,7 +186,7 @@ void TestResultListScreen::showingAgainForgetsTheLastKey()
     ui::ScriptedPlatform platform;
     Panel panel;
     panel.screen.setLines(someLines());
-    panel.find("rossi");
+    panel.find(QStringLiteral("rossi"));
     panel.screen.resetFind();
     QCOMPARE(panel.screen.lastKey(), QString());
     QCOMPARE(panel.txtTrova->text(), QString());
@@ -216,7 +216,7 @@ void TestResultListScreen::printButtonPrintsTheTitleAndTheLinesInListOrder()
 {
     ui::ScriptedPlatform platform;
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("lista.pdf");
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
     platform.printAnswers.enqueue(pdf);
     Panel panel;
     panel.screen.setLines(someLines());
@@ -226,11 +226,11 @@ void TestResultListScreen::printButtonPrintsTheTitleAndTheLinesInListOrder()
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     const QString text = pdfText(pdf);
-    QVERIFY(text.contains("Riepilogo di prova"));
-    const qsizetype bianchi = text.indexOf("bianchi anna");
-    const qsizetype grossi = text.indexOf("Grossi Rita");
-    const qsizetype rossi = text.indexOf("Rossi Mario");
-    const qsizetype verdi = text.indexOf("Verdi Carlo");
+    QVERIFY(text.contains(QStringLiteral("Riepilogo di prova")));
+    const qsizetype bianchi = text.indexOf(QStringLiteral("bianchi anna"));
+    const qsizetype grossi = text.indexOf(QStringLiteral("Grossi Rita"));
+    const qsizetype rossi = text.indexOf(QStringLiteral("Rossi Mario"));
+    const qsizetype verdi = text.indexOf(QStringLiteral("Verdi Carlo"));
     QVERIFY(bianchi >= 0);
     QVERIFY(bianchi < grossi && grossi < rossi && rossi < verdi);
 }
@@ -241,7 +241,7 @@ void TestResultListScreen::everyCopyAskedIsPrintedInPageOrder()
         QSKIP("pdftotext (poppler-utils) is not installed");
     ui::ScriptedPlatform platform;
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("lista.pdf");
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
     platform.printAnswers.enqueue({pdf, 2});
     Panel panel;
     std::vector<ResultLine> lines;
@@ -254,8 +254,8 @@ void TestResultListScreen::everyCopyAskedIsPrintedInPageOrder()
     const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QCOMPARE(pages.size(), 4);
     for (int page : {0, 2}) {
-        QVERIFY(pages[page].contains("Riga 001"));
-        QVERIFY(pages[page + 1].contains("Riga 100"));
+        QVERIFY(pages[page].contains(QStringLiteral("Riga 001")));
+        QVERIFY(pages[page + 1].contains(QStringLiteral("Riga 100")));
     }
 }
 

@@ -33,9 +33,9 @@ ExportTable tableOf(const QList<SpreadsheetColumn> &columns, const QList<QString
 
 ExportTable smallTable()
 {
-    return tableOf({{QStringLiteral("Nome"), 250}, {QStringLiteral("Citt\u00e0"), 120}},
-                   {{QStringLiteral("  Rossi\t"), QStringLiteral("Forl\u00ec \u20ac")},
-                    {QStringLiteral("A & B <b>x</b> \"y\""), QStringLiteral("\u03b1")}});
+    return tableOf({{QStringLiteral("Nome"), 250}, {QStringLiteral("Città"), 120}},
+                   {{QStringLiteral("  Rossi\t"), QStringLiteral("Forlì €")},
+                    {QStringLiteral("A & B <b>x</b> \"y\""), QStringLiteral("α")}});
 }
 
 // Everything up to the header row, the sheet name "Foglio Prova".
@@ -147,9 +147,9 @@ void TestSpreadsheet::cellTextIsTrimmedAndEscaped_data()
     QTest::newRow("blanks and a tab around") << "  Rossi\t" << QByteArray("Rossi");
     QTest::newRow("line breaks around, inner blanks kept") << "\r\nDe Luca \r\n" << QByteArray("De Luca");
     QTest::newRow("only blanks") << "   " << QByteArray();
-    QTest::newRow("accented letter") << "\u00e8" << QByteArray("\xe8");
-    QTest::newRow("euro sign") << "\u20ac 10,00" << QByteArray("\x80 10,00");
-    QTest::newRow("Greek letter") << "\u03a9" << QByteArray("?");
+    QTest::newRow("accented letter") << "è" << QByteArray("\xe8");
+    QTest::newRow("euro sign") << "€ 10,00" << QByteArray("\x80 10,00");
+    QTest::newRow("Greek letter") << "Ω" << QByteArray("?");
     QTest::newRow("markup is text") << "<td>" << QByteArray("&lt;td&gt;");
     QTest::newRow("ampersand") << "Rossi & figli" << QByteArray("Rossi &amp; figli");
     QTest::newRow("an entity stays text") << "&amp;" << QByteArray("&amp;amp;");
@@ -171,9 +171,9 @@ void TestSpreadsheet::missingCellsAreWrittenEmpty()
 {
     // A row shorter than the header gets empty cells; extra texts are dropped.
     const ExportTable table =
-        tableOf({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}}, {{"solo"}, {"x", "y", "z"}});
-    QVERIFY(documentOf(table).endsWith("<tr>" + cell("solo") + cell("") + "</tr>"
-                                       + "<tr>" + cell("x") + cell("y") + "</tr></table></body></html>"));
+        tableOf({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}}, {{QStringLiteral("solo")}, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}});
+    QVERIFY(documentOf(table).endsWith(QByteArray("<tr>" + cell("solo") + cell("") + "</tr>"
+                                       + "<tr>" + cell("x") + cell("y") + "</tr></table></body></html>")));
 }
 
 void TestSpreadsheet::largeTableIsWrittenWhole()
@@ -183,9 +183,9 @@ void TestSpreadsheet::largeTableIsWrittenWhole()
     QCOMPARE(WriteSpreadsheetFile(table), regularfile::Rewrite::Done);
     const QByteArray written = m_folder->read(FileName);
     QCOMPARE(written.count("<tr>"), rows + 1);
-    QVERIFY(written.contains("<tr>" + cell("riga 0") + cell(QByteArray(40, 'x')) + "</tr>"));
-    QVERIFY(written.endsWith("<tr>" + cell("riga 4999") + cell(QByteArray(40, 'x'))
-                             + "</tr></table></body></html>"));
+    QVERIFY(written.contains(QByteArray("<tr>" + cell("riga 0") + cell(QByteArray(40, 'x')) + "</tr>")));
+    QVERIFY(written.endsWith(QByteArray("<tr>" + cell("riga 4999") + cell(QByteArray(40, 'x'))
+                             + "</tr></table></body></html>")));
     QCOMPARE(written, documentOf(table));
 }
 
@@ -231,10 +231,10 @@ void TestSpreadsheet::dialogueWritesAndOpensOnYes()
     ExportArchive(smallTable());
 
     QCOMPARE(m_platform->boxTexts(),
-             (QStringList{"L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda "
-                          "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?",
-                          "Le schede in archivio sono state esportate con successo.\r\n\r\n"
-                          "Si vuole aprire il file di Excel?"}));
+             (QStringList{QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
+                          "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"),
+                          QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                          "Si vuole aprire il file di Excel?")}));
     for (const ui::ScriptedPlatform::Box &box : m_platform->boxes)
         QCOMPARE(box.buttons, QStringLiteral("Yes|No"));
     QCOMPARE(m_folder->read(FileName), documentOf(smallTable()));
@@ -278,7 +278,7 @@ void TestSpreadsheet::failedExportShowsOnlyTheFailureMessage()
     QCOMPARE(failure.kind, ui::BoxKind::Plain);
     QCOMPARE(failure.buttons, QStringLiteral("OK"));
     QCOMPARE(failure.text, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                          "Accertarsi che il file di Excel non sia gi\u00e0 aperto."));
+                                          "Accertarsi che il file di Excel non sia già aperto."));
     QVERIFY(m_platform->openedUrls.isEmpty());
     QCOMPARE(QFileInfo(m_folder->filePath(FileName)).isDir(), targetIsFolder);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});

@@ -103,7 +103,7 @@ private:
     void exportFromTheCard(bool *closed = nullptr)
     {
         m_platform->modalHandlers.enqueue([closed](QDialog &screen) {
-            QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+            QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
             if (closed)
                 *closed = !screen.isVisible();
         });
@@ -204,8 +204,8 @@ void TestCreaRtf::valuesAreTrimmedEscapedAndCp1252()
 
     ProjectRecord card = newCardRecord();
     card.setValue(Descrizione, value);
-    QVERIFY(BuildProjectRtf(card).contains("\\par \\b Descrizione sintetica:\\b0\\f1  \\f0 " + written
-                                           + "\\par\\par \\b Data inizio:"));
+    QVERIFY(BuildProjectRtf(card).contains(QByteArray("\\par \\b Descrizione sintetica:\\b0\\f1  \\f0 " + written
+                                           + "\\par\\par \\b Data inizio:")));
 }
 
 void TestCreaRtf::exportWritesTheCardOnScreenAndOpensIt()
@@ -226,16 +226,16 @@ void TestCreaRtf::exportWritesTheCardOnScreenAndOpensIt()
         auto *memory = screen.findChild<QLabel *>(QStringLiteral("lblMemory"));
         QCOMPARE(memory->text(), QStringLiteral("referti"));
         QVERIFY(!memory->isVisible());
-        const QStringList lines = {"Fare clic sul pulsante in calce", "per esportare la scheda",
-                                   "in un documento RTF.", "Il testo del documento potrà quindi",
-                                   "essere personalizzato prima di", "procedere alla stampa su carta."};
+        const QStringList lines = {QStringLiteral("Fare clic sul pulsante in calce"), QStringLiteral("per esportare la scheda"),
+                                   QStringLiteral("in un documento RTF."), QStringLiteral("Il testo del documento potrà quindi"),
+                                   QStringLiteral("essere personalizzato prima di"), QStringLiteral("procedere alla stampa su carta.")};
         for (int line = 0; line < lines.size(); ++line) {
             const QString name = QStringLiteral("lblRigo%1").arg(line + 1, 2, 10, QLatin1Char('0'));
             QCOMPARE(screen.findChild<QLabel *>(name)->text(), lines.at(line));
         }
-        QCOMPARE(screen.findChild<QPushButton *>("btnAnnulla")->text(), QStringLiteral("Annulla"));
-        QCOMPARE(screen.findChild<QPushButton *>("btnStampa")->text(), QStringLiteral("Esporta e stampa"));
-        QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
+        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("btnStampa"))->text(), QStringLiteral("Esporta e stampa"));
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
         checked = !screen.isVisible();
     });
     m_platform->questionAnswers << true << true;
@@ -341,7 +341,7 @@ void TestCreaRtf::annullaAndOtherCallersWriteNothing()
     // Annulla from the card: nothing asked, nothing written.
     bool closed = false;
     m_platform->modalHandlers.enqueue([&](QDialog &screen) {
-        QTest::mouseClick(screen.findChild<QPushButton *>("btnAnnulla"), Qt::LeftButton);
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         closed = !screen.isVisible() && screen.result() == QDialog::Rejected;
     });
     m_platform->questionAnswers << true << true;
@@ -355,7 +355,7 @@ void TestCreaRtf::annullaAndOtherCallersWriteNothing()
     screen.setMemory(QStringLiteral("istruttori"));
     screen.setProjectCard(newCardRecord());
     screen.show();
-    QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
     QVERIFY(screen.isVisible());
     QVERIFY(m_platform->boxes.isEmpty());
     QVERIFY(!QFile::exists(rtfPath()));

@@ -31,7 +31,7 @@ ProjectRecord project(const QString &name, bool finished)
     record.setValue(Nome, name);
     record.setValue(Codice, name.left(2).toUpper() + QStringLiteral("-01"));
     record.setValue(Ambito, QStringLiteral("Opere"));
-    record.setValue(Descrizione, QStringLiteral("  Rifacimento \u201cdel\u201d ponte  "));
+    record.setValue(Descrizione, QStringLiteral("  Rifacimento “del” ponte  "));
     record.setValue(DataInizio, QStringLiteral("05/03/2017"));
     record.setValue(DataScade, QStringLiteral("01/12/2017"));
     record.setValue(CostoPrev, QStringLiteral("1250,50"));
@@ -94,53 +94,53 @@ private:
 
 void TestExpReferti::gridShowsTheYearsCards()
 {
-    writeYear("2017", {project("Ponte", true), project("Strada", false)});
+    writeYear(QStringLiteral("2017"), {project(QStringLiteral("Ponte"), true), project(QStringLiteral("Strada"), false)});
     TfrmExpReferti screen;
     QCOMPARE(screen.windowTitle(), QStringLiteral(" Esporta archivio progetti in Microsoft Excel"));
-    screen.setFilePath(" " + ProjectFilePath("2017") + " ");
+    screen.setFilePath(QStringLiteral(" ") + ProjectFilePath(QStringLiteral("2017")) + QStringLiteral(" "));
     screen.show();
     QTableView *grid = gridOf(screen);
 
     QCOMPARE(columnProperty(grid, Qt::DisplayRole),
-             (QStringList{"N.", "Nome progetto", "Codice identificativo", "Ambito", "Descrizione sintetica",
-                          "Data inizio", "Data scadenza", "Costo preventivato", "Stato avanzamento",
-                          "Responsabile", "Recapito preferenziale", "Obiettivi finali", "Questioni in sospeso",
-                          "Totale membri", "Totale versato", "Progetto terminato"}));
+             (QStringList{QStringLiteral("N."), QStringLiteral("Nome progetto"), QStringLiteral("Codice identificativo"), QStringLiteral("Ambito"), QStringLiteral("Descrizione sintetica"),
+                          QStringLiteral("Data inizio"), QStringLiteral("Data scadenza"), QStringLiteral("Costo preventivato"), QStringLiteral("Stato avanzamento"),
+                          QStringLiteral("Responsabile"), QStringLiteral("Recapito preferenziale"), QStringLiteral("Obiettivi finali"), QStringLiteral("Questioni in sospeso"),
+                          QStringLiteral("Totale membri"), QStringLiteral("Totale versato"), QStringLiteral("Progetto terminato")}));
     QCOMPARE(columnProperty(grid, Qt::UserRole),
-             (QStringList{"colNum", "colNome", "colCodice", "colAmbito", "colDescrizione", "colDataInizio",
-                          "colDataScade", "colCostoPrev", "colStato", "colResponsabile", "colRecapito",
-                          "colObiettivi", "colQuestioni", "colTotMembri", "colTotCosti", "colTerminato"}));
+             (QStringList{QStringLiteral("colNum"), QStringLiteral("colNome"), QStringLiteral("colCodice"), QStringLiteral("colAmbito"), QStringLiteral("colDescrizione"), QStringLiteral("colDataInizio"),
+                          QStringLiteral("colDataScade"), QStringLiteral("colCostoPrev"), QStringLiteral("colStato"), QStringLiteral("colResponsabile"), QStringLiteral("colRecapito"),
+                          QStringLiteral("colObiettivi"), QStringLiteral("colQuestioni"), QStringLiteral("colTotMembri"), QStringLiteral("colTotCosti"), QStringLiteral("colTerminato")}));
     QStringList editable;
     for (int c = 0; c < grid->model()->columnCount(); ++c) {
         if (grid->model()->flags(grid->model()->index(0, c)) & Qt::ItemIsEditable)
             editable << grid->model()->headerData(c, Qt::Horizontal).toString();
     }
-    QCOMPARE(editable, (QStringList{"Nome progetto", "Codice identificativo", "Costo preventivato",
-                                    "Stato avanzamento", "Responsabile", "Recapito preferenziale",
-                                    "Obiettivi finali", "Questioni in sospeso", "Totale membri",
-                                    "Totale versato", "Progetto terminato"}));
+    QCOMPARE(editable, (QStringList{QStringLiteral("Nome progetto"), QStringLiteral("Codice identificativo"), QStringLiteral("Costo preventivato"),
+                                    QStringLiteral("Stato avanzamento"), QStringLiteral("Responsabile"), QStringLiteral("Recapito preferenziale"),
+                                    QStringLiteral("Obiettivi finali"), QStringLiteral("Questioni in sospeso"), QStringLiteral("Totale membri"),
+                                    QStringLiteral("Totale versato"), QStringLiteral("Progetto terminato")}));
     QCOMPARE(grid->columnWidth(4), 250);
     QCOMPARE(grid->columnWidth(15), 120);
 
     QCOMPARE(grid->model()->rowCount(), 2);
     QCOMPARE(rowOf(grid, 0),
-             (QStringList{"1", "Ponte", "PO-01", "Opere", "Rifacimento \u201cdel\u201d ponte", "05/03/2017",
-                          "01/12/2017", "1250,50", "Avviato", "Rossi Mario", "333 1234567",
-                          "Consegna < 30 giorni", "Permessi & nulla osta", "4", "300,00", "S\u00ec"}));
-    QCOMPARE(rowOf(grid, 1).mid(0, 2), (QStringList{"2", "Strada"}));
+             (QStringList{QStringLiteral("1"), QStringLiteral("Ponte"), QStringLiteral("PO-01"), QStringLiteral("Opere"), QStringLiteral("Rifacimento “del” ponte"), QStringLiteral("05/03/2017"),
+                          QStringLiteral("01/12/2017"), QStringLiteral("1250,50"), QStringLiteral("Avviato"), QStringLiteral("Rossi Mario"), QStringLiteral("333 1234567"),
+                          QStringLiteral("Consegna < 30 giorni"), QStringLiteral("Permessi & nulla osta"), QStringLiteral("4"), QStringLiteral("300,00"), QStringLiteral("Sì")}));
+    QCOMPARE(rowOf(grid, 1).mid(0, 2), (QStringList{QStringLiteral("2"), QStringLiteral("Strada")}));
     QCOMPARE(rowOf(grid, 1).last(), QStringLiteral("No"));
     QVERIFY(m_platform->boxes.isEmpty());
 }
 
 void TestExpReferti::exportWritesTheYearAndOpensTheFile()
 {
-    writeYear("2017", {project("Ponte", true), project("Strada", false)});
-    const QByteArray year = m_folder->read("2017.prg");
+    writeYear(QStringLiteral("2017"), {project(QStringLiteral("Ponte"), true), project(QStringLiteral("Strada"), false)});
+    const QByteArray year = m_folder->read(QStringLiteral("2017.prg"));
     TfrmExpReferti screen;
-    screen.setFilePath(ProjectFilePath("2017"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2017")));
     screen.show();
     m_platform->questionAnswers << true << true;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
 
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->openedUrls, QList<QUrl>{QUrl::fromLocalFile(m_folder->filePath(ExportName))});
@@ -157,16 +157,16 @@ void TestExpReferti::exportWritesTheYearAndOpensTheFile()
         + cell("Rifacimento \x93" "del\x94 ponte") + cell("05/03/2017") + cell("01/12/2017") + cell("1250,50")
         + cell("Avviato") + cell("Rossi Mario") + cell("333 1234567") + cell("Consegna &lt; 30 giorni")
         + cell("Permessi &amp; nulla osta") + cell("4") + cell("300,00") + cell("S\xec") + "</tr>";
-    QVERIFY(written.contains("<table x:str>" + header + firstRow + "<tr>" + cell("Strada")));
-    QVERIFY(written.endsWith(cell("No") + "</tr></table></body></html>"));
+    QVERIFY(written.contains(QByteArray("<table x:str>" + header + firstRow + "<tr>" + cell("Strada"))));
+    QVERIFY(written.endsWith(QByteArray(cell("No") + "</tr></table></body></html>")));
     QVERIFY(!written.contains("non esportato"));
-    QCOMPARE(m_folder->read("2017.prg"), year);
+    QCOMPARE(m_folder->read(QStringLiteral("2017.prg")), year);
 }
 
 void TestExpReferti::yearWithoutFileShowsAndExportsTenEmptyRows()
 {
     TfrmExpReferti screen;
-    screen.setFilePath(ProjectFilePath("2030"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2030")));
     screen.show();
     QVERIFY(!QFileInfo::exists(m_folder->filePath("2030.prg")));
     QTableView *grid = gridOf(screen);
@@ -174,7 +174,7 @@ void TestExpReferti::yearWithoutFileShowsAndExportsTenEmptyRows()
     QCOMPARE(rowOf(grid, 9), QStringList(16));
 
     m_platform->questionAnswers << true << false;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     const QByteArray written = m_folder->read(ExportName);
     QCOMPARE(written.count("<tr>"), 11);
     QCOMPARE(written.count(cell("")), 150);
@@ -183,14 +183,14 @@ void TestExpReferti::yearWithoutFileShowsAndExportsTenEmptyRows()
 
 void TestExpReferti::exportingAnotherYearReplacesTheFile()
 {
-    writeYear("2016", {project("Vecchio", false), project("Antico", false), project("Remoto", true)});
-    writeYear("2017", {project("Nuovo", false)});
+    writeYear(QStringLiteral("2016"), {project(QStringLiteral("Vecchio"), false), project(QStringLiteral("Antico"), false), project(QStringLiteral("Remoto"), true)});
+    writeYear(QStringLiteral("2017"), {project(QStringLiteral("Nuovo"), false)});
     for (const char *year : {"2016", "2017"}) {
         TfrmExpReferti screen;
         screen.setFilePath(ProjectFilePath(QLatin1String(year)));
         screen.show();
         m_platform->questionAnswers << true << false;
-        click(screen, "cmdEsporta");
+        click(screen, QStringLiteral("cmdEsporta"));
     }
     const QByteArray written = m_folder->read(ExportName);
     QCOMPARE(written.count("<tr>"), 2);
@@ -202,10 +202,10 @@ void TestExpReferti::unreadableYearIsReportedAndNotExported()
 {
     // A folder in the year file's place cannot be opened as a file. The empty
     // grid must not pass for an empty year, nor replace the last export.
-    QVERIFY(QDir(m_folder->path()).mkdir("2017.prg"));
-    m_folder->write("Progetti.xls", "earlier");
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("2017.prg")));
+    m_folder->write(QStringLiteral("Progetti.xls"), "earlier");
     TfrmExpReferti screen;
-    screen.setFilePath(ProjectFilePath("2017"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2017")));
     screen.show();
     QCOMPARE(gridOf(screen)->model()->rowCount(), 10);
     QCOMPARE(rowOf(gridOf(screen), 0), QStringList(16));
@@ -214,7 +214,7 @@ void TestExpReferti::unreadableYearIsReportedAndNotExported()
     QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
 
     m_platform->questionAnswers.enqueue(true);
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
     QCOMPARE(m_folder->read("Progetti.xls"), QByteArray("earlier"));
@@ -222,29 +222,29 @@ void TestExpReferti::unreadableYearIsReportedAndNotExported()
 
 void TestExpReferti::failedExportShowsTheMessageAndKeepsTheFile()
 {
-    writeYear("2017", {project("Ponte", true)});
+    writeYear(QStringLiteral("2017"), {project(QStringLiteral("Ponte"), true)});
     // The export's name is taken by a folder, which no export may replace.
     QVERIFY(QDir(m_folder->path()).mkdir(ExportName));
     TfrmExpReferti screen;
-    screen.setFilePath(ProjectFilePath("2017"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2017")));
     screen.show();
     m_platform->questionAnswers << true << true;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
 
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Plain);
     QCOMPARE(m_platform->lastBox().text,
              QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                            "Accertarsi che il file di Excel non sia gi\u00e0 aperto."));
+                            "Accertarsi che il file di Excel non sia già aperto."));
     QVERIFY(m_platform->openedUrls.isEmpty());
     QVERIFY(QFileInfo(m_folder->filePath(ExportName)).isDir());
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"2017.prg"});
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("2017.prg")});
 }
 
 void TestExpReferti::helpPage()
 {
     TfrmExpReferti screen;
-    screen.setFilePath(ProjectFilePath("2017"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2017")));
     screen.show();
     QString title;
     QString body;
@@ -252,7 +252,7 @@ void TestExpReferti::helpPage()
         title = t;
         body = b;
     });
-    click(screen, "cmdGuida");
+    click(screen, QStringLiteral("cmdGuida"));
     ui::setHelpPageHandler(nullptr);
     QCOMPARE(title, QStringLiteral("Esportazione archivio progetti in Microsoft Excel."));
     const QStringList paragraphs = body.split(QStringLiteral("\r\n\r\n"));
@@ -266,10 +266,10 @@ void TestExpReferti::helpPage()
 
 void TestExpReferti::projectCardOpensTheScreenOnItsYear()
 {
-    writeYear("2016", {project("Vecchio", false)});
-    writeYear("2017", {project("Ponte", true), project("Strada", false)});
+    writeYear(QStringLiteral("2016"), {project(QStringLiteral("Vecchio"), false)});
+    writeYear(QStringLiteral("2017"), {project(QStringLiteral("Ponte"), true), project(QStringLiteral("Strada"), false)});
     TfrmReferti card;
-    card.setArchive(ProjectFilePath("2017"), QStringLiteral(" Archivio 2017"));
+    card.setArchive(ProjectFilePath(QStringLiteral("2017")), QStringLiteral(" Archivio 2017"));
     card.show();
     QStringList names;
     bool closed = false;
@@ -277,12 +277,12 @@ void TestExpReferti::projectCardOpensTheScreenOnItsYear()
         QTableView *grid = gridOf(screen);
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             names << rowOf(grid, row).value(1);
-        click(screen, "cmdEsci");
+        click(screen, QStringLiteral("cmdEsci"));
         closed = !screen.isVisible();
     });
-    click(card, "cmdEsporta");
-    QCOMPARE(m_platform->modalScreens, QStringList{"TfrmExpReferti"});
-    QCOMPARE(names, (QStringList{"Ponte", "Strada"}));
+    click(card, QStringLiteral("cmdEsporta"));
+    QCOMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmExpReferti")});
+    QCOMPARE(names, (QStringList{QStringLiteral("Ponte"), QStringLiteral("Strada")}));
     QVERIFY(closed);
     QVERIFY(m_platform->boxes.isEmpty());
 }

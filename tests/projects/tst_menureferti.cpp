@@ -127,7 +127,7 @@ void TestMenuReferti::onlyFourDigitsNameAYear_data()
     QTest::newRow("pasted ../2017, cut to four") << "../2017" << true << "../2";
     QTest::newRow("pasted blank and three digits") << " 201" << true << " 201";
     QTest::newRow("pasted letters") << "abcd" << true << "abcd";
-    QTest::newRow("pasted full-width digits") << "\uFF12\uFF10\uFF11\uFF17" << true << "\uFF12\uFF10\uFF11\uFF17";
+    QTest::newRow("pasted full-width digits") << "２０１７" << true << "２０１７";
     QTest::newRow("typed three digits") << "201" << false << "201";
     QTest::newRow("typed two digits") << "17" << false << "17";
     QTest::newRow("typed letters are dropped") << "ab/." << false << "";

@@ -81,10 +81,10 @@ void TestProgettiScaduti::listsUnfinishedProjectsPastTheirEnd()
     QFETCH(QString, end);
     QFETCH(bool, finished);
     QFETCH(bool, listed);
-    writeProjects("2026", {project("Progetto", end, finished)});
+    writeProjects(QStringLiteral("2026"), {project(QStringLiteral("Progetto"), end, finished)});
     TfrmProgettiScaduti screen;
-    QCOMPARE(screen.windowTitle(), QString(" Riepilogo progetti scaduti non ultimati"));
-    screen.setFilePath(ProjectFilePath("2026"));
+    QCOMPARE(screen.windowTitle(), QString(QStringLiteral(" Riepilogo progetti scaduti non ultimati")));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2026")));
     screen.show();
     QCOMPARE(namesOf(screen).size(), listed ? 1 : 0);
     QVERIFY(m_platform->boxes.isEmpty());
@@ -92,44 +92,44 @@ void TestProgettiScaduti::listsUnfinishedProjectsPastTheirEnd()
 
 void TestProgettiScaduti::aFlagThatIsNeitherYesNorNoIsNotListed()
 {
-    writeProjects("2026", {project("Vuoto", "01/03/2026"), project("Aperto", "01/03/2026")});
+    writeProjects(QStringLiteral("2026"), {project(QStringLiteral("Vuoto"), QStringLiteral("01/03/2026")), project(QStringLiteral("Aperto"), QStringLiteral("01/03/2026"))});
     // The first card's flag field holds nothing.
-    QByteArray bytes = m_folder->read("2026.prg");
+    QByteArray bytes = m_folder->read(QStringLiteral("2026.prg"));
     const int flag = ProjectRecord::fields()[ProjectField::Terminato].offset;
     bytes.replace(flag, 3, QByteArray(3, '\0'));
-    m_folder->write("2026.prg", bytes);
+    m_folder->write(QStringLiteral("2026.prg"), bytes);
 
     TfrmProgettiScaduti screen;
-    screen.setFilePath(ProjectFilePath("2026"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2026")));
     screen.show();
-    QCOMPARE(namesOf(screen), QStringList{"Aperto"});
+    QCOMPARE(namesOf(screen), QStringList{QStringLiteral("Aperto")});
 }
 
 void TestProgettiScaduti::anEarlierYearListsEveryUnfinishedCard()
 {
-    writeProjects("2025", {project("Primo", "31/12/2025"), project("Secondo", "15/06/2025", true),
-                           project("Terzo", "01/01/2025")});
+    writeProjects(QStringLiteral("2025"), {project(QStringLiteral("Primo"), QStringLiteral("31/12/2025")), project(QStringLiteral("Secondo"), QStringLiteral("15/06/2025"), true),
+                           project(QStringLiteral("Terzo"), QStringLiteral("01/01/2025"))});
     TfrmProgettiScaduti screen;
-    screen.setFilePath(" " + ProjectFilePath("2025") + " ");
+    screen.setFilePath(QStringLiteral(" ") + ProjectFilePath(QStringLiteral("2025")) + QStringLiteral(" "));
     screen.show();
-    QCOMPARE(namesOf(screen), QStringList({"Primo", "Terzo"}));
+    QCOMPARE(namesOf(screen), QStringList({QStringLiteral("Primo"), QStringLiteral("Terzo")}));
 }
 
 void TestProgettiScaduti::anUnreadableEndDateIsPassedOver()
 {
-    writeProjects("2026", {project("Primo", "01/03/2026"), project("Secondo", ""),
-                           project("Terzo", "31/02/2026"), project("Quarto", "30/11/2026")});
+    writeProjects(QStringLiteral("2026"), {project(QStringLiteral("Primo"), QStringLiteral("01/03/2026")), project(QStringLiteral("Secondo"), QStringLiteral("")),
+                           project(QStringLiteral("Terzo"), QStringLiteral("31/02/2026")), project(QStringLiteral("Quarto"), QStringLiteral("30/11/2026"))});
     TfrmProgettiScaduti screen;
-    screen.setFilePath(ProjectFilePath("2026"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2026")));
     screen.show();
-    QCOMPARE(namesOf(screen), QStringList({"Primo", "Quarto"}));
+    QCOMPARE(namesOf(screen), QStringList({QStringLiteral("Primo"), QStringLiteral("Quarto")}));
     QVERIFY(m_platform->boxes.isEmpty());
 }
 
 void TestProgettiScaduti::aYearWithoutFileGivesAnEmptyList()
 {
     TfrmProgettiScaduti screen;
-    screen.setFilePath(ProjectFilePath("2027"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2027")));
     screen.show();
     QVERIFY(namesOf(screen).isEmpty());
     QVERIFY(m_platform->boxes.isEmpty());
@@ -139,20 +139,20 @@ void TestProgettiScaduti::aYearWithoutFileGivesAnEmptyList()
 
 void TestProgettiScaduti::pickBringsTheVeryCardOfTheLine()
 {
-    ProjectRecord twinA = project("Gemello", "01/03/2026");
+    ProjectRecord twinA = project(QStringLiteral("Gemello"), QStringLiteral("01/03/2026"));
     ProjectRecord twinB = twinA;
-    twinA.setValue(ProjectField::Annotazioni, "primo gemello");
-    twinB.setValue(ProjectField::Annotazioni, "secondo gemello");
-    writeProjects("2026", {project("Altro", "01/03/2026"), twinA, twinB});
+    twinA.setValue(ProjectField::Annotazioni, QStringLiteral("primo gemello"));
+    twinB.setValue(ProjectField::Annotazioni, QStringLiteral("secondo gemello"));
+    writeProjects(QStringLiteral("2026"), {project(QStringLiteral("Altro"), QStringLiteral("01/03/2026")), twinA, twinB});
 
     QList<qint64> picked;
     for (int row : {1, 2}) {
         TfrmProgettiScaduti screen;
-        screen.setFilePath(ProjectFilePath("2026"));
+        screen.setFilePath(ProjectFilePath(QStringLiteral("2026")));
         screen.onProjectPicked = [&](const ProjectRecord &, qint64 index) { picked << index; };
         // Opened as the project card opens it.
         m_platform->modalHandlers.enqueue([&](QDialog &open) {
-            QCOMPARE(namesOf(open), QStringList({"Altro", "Gemello", "Gemello"}));
+            QCOMPARE(namesOf(open), QStringList({QStringLiteral("Altro"), QStringLiteral("Gemello"), QStringLiteral("Gemello")}));
             doubleClickResult(open, row);
         });
         ui::runModal(screen);
@@ -164,19 +164,19 @@ void TestProgettiScaduti::pickBringsTheVeryCardOfTheLine()
 
 void TestProgettiScaduti::printedListCarriesTheTitle()
 {
-    const QString pdf = m_folder->filePath("lista.pdf");
+    const QString pdf = m_folder->filePath(QStringLiteral("lista.pdf"));
     m_platform->printAnswers.enqueue(pdf);
-    writeProjects("2026", {project("Ponte", "01/03/2026")});
+    writeProjects(QStringLiteral("2026"), {project(QStringLiteral("Ponte"), QStringLiteral("01/03/2026"))});
     TfrmProgettiScaduti screen;
-    screen.setFilePath(ProjectFilePath("2026"));
+    screen.setFilePath(ProjectFilePath(QStringLiteral("2026")));
     screen.show();
-    QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     const QString text = pdfText(pdf);
-    QVERIFY(text.startsWith("Riepilogo progetti non ultimati alla data di scadenza"));
-    QVERIFY(text.contains("Ponte"));
+    QVERIFY(text.startsWith(QStringLiteral("Riepilogo progetti non ultimati alla data di scadenza")));
+    QVERIFY(text.contains(QStringLiteral("Ponte")));
 }
 
 QTEST_MAIN(TestProgettiScaduti)

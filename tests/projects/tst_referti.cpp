@@ -308,7 +308,7 @@ void TestReferti::tabsBringTheirSectionForward()
     click(section == QLatin1String("Costi") ? QStringLiteral("btnRegistro_A") : QStringLiteral("btnCosti_A"));
     click(QStringLiteral("btn") + section + QStringLiteral("_A"));
 
-    for (const QString each : {"Descrizione", "Partecipanti", "Materiali", "Registro", "Costi"}) {
+    for (const QString &each : {QStringLiteral("Descrizione"), QStringLiteral("Partecipanti"), QStringLiteral("Materiali"), QStringLiteral("Registro"), QStringLiteral("Costi")}) {
         const bool chosen = each == section;
         QCOMPARE(control(QStringLiteral("pan") + each)->isVisible(), chosen);
         QCOMPARE(control(QStringLiteral("btn") + each + QStringLiteral("_A"))->isVisible(), !chosen);
@@ -393,7 +393,7 @@ void TestReferti::multiLineTextIsStoredWithCrLfAndCutAtItsMaximum()
     QTest::keyClick(phases, Qt::Key_Return);
     QTest::keyClicks(phases, QStringLiteral("Collaudo"));
     // A long text pasted into the members field.
-    const QString longText = QString(4999, QLatin1Char('m')) + QStringLiteral("\u00e8") + QString(1000, u'x');
+    const QString longText = QString(4999, QLatin1Char('m')) + QStringLiteral("è") + QString(1000, u'x');
     memo(QStringLiteral("txtMembri"))->insertPlainText(longText);
 
     click(QStringLiteral("cmdSalva"));
@@ -655,7 +655,7 @@ void TestReferti::anAmountFromTheKeypadOrPastedIsSavedAsWritten()
     QLineEdit *paid = edit(QStringLiteral("txtTotCosti"));
     paid->setFocus();
     paid->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("\u20ac 1.250,50"));
+    QApplication::clipboard()->setText(QStringLiteral("€ 1.250,50"));
     QTest::keyClick(paid, Qt::Key_V, Qt::ControlModifier);
     memo(QStringLiteral("txtCosti"))->setFocus();
     QCOMPARE(cost->text(), QStringLiteral("1500,75"));

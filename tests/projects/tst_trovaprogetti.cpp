@@ -21,7 +21,7 @@ namespace {
 
 QString yearFile()
 {
-    return ProjectFilePath("2026");
+    return ProjectFilePath(QStringLiteral("2026"));
 }
 
 void writeProjects(const QList<ProjectRecord> &projects)
@@ -54,7 +54,7 @@ struct SearchScreen {
         QTest::keyClicks(child<QLineEdit>(entry), text);
     }
 
-    void search() { QTest::mouseClick(child<QPushButton>("btnCerca"), Qt::LeftButton); }
+    void search() { QTest::mouseClick(child<QPushButton>(QStringLiteral("btnCerca")), Qt::LeftButton); }
 
     QStringList lines() { return resultLines(screen); }
     QStringList names() { return firstWords(lines()); }
@@ -64,13 +64,13 @@ struct SearchScreen {
 QList<ProjectRecord> someProjects()
 {
     return {
-        projectCard({{ProjectField::Nome, "Ponte"}, {ProjectField::DataInizio, "05/03/2017"},
-                     {ProjectField::Responsabile, "Rossi Mario"}}),
-        projectCard({{ProjectField::Nome, "Ponte nuovo"}, {ProjectField::DataInizio, "10/06/2026"},
-                     {ProjectField::Responsabile, "Bianchi Anna"}}),
-        projectCard({{ProjectField::Nome, "Scuola"}, {ProjectField::DataInizio, "01/03/2026"},
-                     {ProjectField::Responsabile, "Rossi Mario"}}),
-        projectCard({{ProjectField::Nome, "Museo"}, {ProjectField::DataInizio, "20/11/2017"}}),
+        projectCard({{ProjectField::Nome, QStringLiteral("Ponte")}, {ProjectField::DataInizio, QStringLiteral("05/03/2017")},
+                     {ProjectField::Responsabile, QStringLiteral("Rossi Mario")}}),
+        projectCard({{ProjectField::Nome, QStringLiteral("Ponte nuovo")}, {ProjectField::DataInizio, QStringLiteral("10/06/2026")},
+                     {ProjectField::Responsabile, QStringLiteral("Bianchi Anna")}}),
+        projectCard({{ProjectField::Nome, QStringLiteral("Scuola")}, {ProjectField::DataInizio, QStringLiteral("01/03/2026")},
+                     {ProjectField::Responsabile, QStringLiteral("Rossi Mario")}}),
+        projectCard({{ProjectField::Nome, QStringLiteral("Museo")}, {ProjectField::DataInizio, QStringLiteral("20/11/2017")}}),
     };
 }
 
@@ -104,26 +104,26 @@ private:
 void TestTrovaProgetti::showingPutsTheFocusOnTheName()
 {
     SearchScreen s;
-    QCOMPARE(s.screen.windowTitle(), QString(" Trova progetti in archivio"));
-    QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>("txtNome"));
-    QVERIFY(s.child<QWidget>("effNome")->isVisible());
-    QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
-    QVERIFY(!s.child<QWidget>("panContainer")->isVisible());
-    QCOMPARE(s.child<QLabel>("lblMemory")->text(), QString("referti"));
+    QCOMPARE(s.screen.windowTitle(), QString(QStringLiteral(" Trova progetti in archivio")));
+    QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>(QStringLiteral("txtNome")));
+    QVERIFY(s.child<QWidget>(QStringLiteral("effNome"))->isVisible());
+    QVERIFY(s.child<QWidget>(QStringLiteral("panAvvio"))->isVisible());
+    QVERIFY(!s.child<QWidget>(QStringLiteral("panContainer"))->isVisible());
+    QCOMPARE(s.child<QLabel>(QStringLiteral("lblMemory"))->text(), QString(QStringLiteral("referti")));
 }
 
 void TestTrovaProgetti::enterWalksTheCriteriaInTheirOrder()
 {
     SearchScreen s;
-    const QStringList order{"txtNome", "txtCodice", "txtAmbito", "txtDescrizione",
-                            "txtDataInizio", "txtDataScade", "txtStato", "txtResponsabile",
-                            "txtObiettivi", "txtQuestioni", "txtNome"};
+    const QStringList order{QStringLiteral("txtNome"), QStringLiteral("txtCodice"), QStringLiteral("txtAmbito"), QStringLiteral("txtDescrizione"),
+                            QStringLiteral("txtDataInizio"), QStringLiteral("txtDataScade"), QStringLiteral("txtStato"), QStringLiteral("txtResponsabile"),
+                            QStringLiteral("txtObiettivi"), QStringLiteral("txtQuestioni"), QStringLiteral("txtNome")};
     for (int i = 0; i + 1 < order.size(); ++i) {
         QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>(order[i]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>("txtNome"));
-    QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), s.child<QLineEdit>(QStringLiteral("txtNome")));
+    QVERIFY(s.child<QWidget>(QStringLiteral("panAvvio"))->isVisible());
 }
 
 void TestTrovaProgetti::searchOnAYearWithoutFileCreatesNothing()
@@ -136,7 +136,7 @@ void TestTrovaProgetti::searchOnAYearWithoutFileCreatesNothing()
              QString("Il presente riepilogo contiene 0 schede."));
     QVERIFY(!QFile::exists(yearFile()));
     QVERIFY(platform.boxes.isEmpty());
-    QVERIFY(s.child<QWidget>("panContainer")->isVisible());
+    QVERIFY(s.child<QWidget>(QStringLiteral("panContainer"))->isVisible());
 }
 
 void TestTrovaProgetti::criteriaSelectTheCards_data()
@@ -146,20 +146,20 @@ void TestTrovaProgetti::criteriaSelectTheCards_data()
     QTest::addColumn<QString>("count");
 
     QTest::newRow("no criteria: every card")
-        << QStringList{} << QStringList{"Museo", "Ponte", "Ponte", "Scuola"} << "0";
-    QTest::newRow("a year in the start date") << QStringList{"txtDataInizio", "2017"}
-                                              << QStringList{"Museo", "Ponte"} << "1";
-    QTest::newRow("a month of any year") << QStringList{"txtDataInizio", "/03/"}
-                                         << QStringList{"Ponte", "Scuola"} << "1";
-    QTest::newRow("case of a to z folded") << QStringList{"txtNome", "PONTE"}
-                                           << QStringList{"Ponte", "Ponte"} << "1";
-    QTest::newRow("entries are not trimmed") << QStringList{"txtNome", "ponte "}
-                                             << QStringList{"Ponte"} << "1";
+        << QStringList{} << QStringList{QStringLiteral("Museo"), QStringLiteral("Ponte"), QStringLiteral("Ponte"), QStringLiteral("Scuola")} << "0";
+    QTest::newRow("a year in the start date") << QStringList{QStringLiteral("txtDataInizio"), QStringLiteral("2017")}
+                                              << QStringList{QStringLiteral("Museo"), QStringLiteral("Ponte")} << "1";
+    QTest::newRow("a month of any year") << QStringList{QStringLiteral("txtDataInizio"), QStringLiteral("/03/")}
+                                         << QStringList{QStringLiteral("Ponte"), QStringLiteral("Scuola")} << "1";
+    QTest::newRow("case of a to z folded") << QStringList{QStringLiteral("txtNome"), QStringLiteral("PONTE")}
+                                           << QStringList{QStringLiteral("Ponte"), QStringLiteral("Ponte")} << "1";
+    QTest::newRow("entries are not trimmed") << QStringList{QStringLiteral("txtNome"), QStringLiteral("ponte ")}
+                                             << QStringList{QStringLiteral("Ponte")} << "1";
     QTest::newRow("two criteria must both occur")
-        << QStringList{"txtNome", "o", "txtResponsabile", "rossi"}
-        << QStringList{"Ponte", "Scuola"} << "2";
+        << QStringList{QStringLiteral("txtNome"), QStringLiteral("o"), QStringLiteral("txtResponsabile"), QStringLiteral("rossi")}
+        << QStringList{QStringLiteral("Ponte"), QStringLiteral("Scuola")} << "2";
     QTest::newRow("a blank entry is no criterion")
-        << QStringList{"txtNome", "museo", "txtStato", "   "} << QStringList{"Museo"} << "1";
+        << QStringList{QStringLiteral("txtNome"), QStringLiteral("museo"), QStringLiteral("txtStato"), QStringLiteral("   ")} << QStringList{QStringLiteral("Museo")} << "1";
 }
 
 void TestTrovaProgetti::criteriaSelectTheCards()
@@ -173,9 +173,9 @@ void TestTrovaProgetti::criteriaSelectTheCards()
         s.type(entries[i], entries[i + 1]);
     s.search();
     QCOMPARE(s.names(), found);
-    QCOMPARE(s.child<QLabel>("lblConta")->text(), count);
-    QCOMPARE(s.child<QLabel>("lblTrovate")->text(),
-             QString("Il presente riepilogo contiene %1 schede.").arg(found.size()));
+    QCOMPARE(s.child<QLabel>(QStringLiteral("lblConta"))->text(), count);
+    QCOMPARE(s.child<QLabel>(QStringLiteral("lblTrovate"))->text(),
+             QString(QStringLiteral("Il presente riepilogo contiene %1 schede.")).arg(found.size()));
 }
 
 void TestTrovaProgetti::everyEntryLooksInItsOwnField_data()
@@ -183,16 +183,16 @@ void TestTrovaProgetti::everyEntryLooksInItsOwnField_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("field");
     const QList<QPair<QString, ProjectField::Id>> pairs{
-        {"txtNome", ProjectField::Nome},
-        {"txtCodice", ProjectField::Codice},
-        {"txtAmbito", ProjectField::Ambito},
-        {"txtDescrizione", ProjectField::Descrizione},
-        {"txtDataInizio", ProjectField::DataInizio},
-        {"txtDataScade", ProjectField::DataScade},
-        {"txtStato", ProjectField::Stato},
-        {"txtResponsabile", ProjectField::Responsabile},
-        {"txtObiettivi", ProjectField::Obiettivi},
-        {"txtQuestioni", ProjectField::Questioni}};
+        {QStringLiteral("txtNome"), ProjectField::Nome},
+        {QStringLiteral("txtCodice"), ProjectField::Codice},
+        {QStringLiteral("txtAmbito"), ProjectField::Ambito},
+        {QStringLiteral("txtDescrizione"), ProjectField::Descrizione},
+        {QStringLiteral("txtDataInizio"), ProjectField::DataInizio},
+        {QStringLiteral("txtDataScade"), ProjectField::DataScade},
+        {QStringLiteral("txtStato"), ProjectField::Stato},
+        {QStringLiteral("txtResponsabile"), ProjectField::Responsabile},
+        {QStringLiteral("txtObiettivi"), ProjectField::Obiettivi},
+        {QStringLiteral("txtQuestioni"), ProjectField::Questioni}};
     for (const auto &[entry, field] : pairs)
         QTest::newRow(qPrintable(entry)) << entry << int(field);
 }
@@ -201,57 +201,57 @@ void TestTrovaProgetti::everyEntryLooksInItsOwnField()
 {
     QFETCH(QString, entry);
     QFETCH(int, field);
-    ProjectRecord inField = projectCard({{ProjectField::Nome, "Primo"}});
-    ProjectRecord elsewhere = projectCard({{ProjectField::Nome, "Secondo"}});
+    ProjectRecord inField = projectCard({{ProjectField::Nome, QStringLiteral("Primo")}});
+    ProjectRecord elsewhere = projectCard({{ProjectField::Nome, QStringLiteral("Secondo")}});
     for (int id = 0; id < ProjectRecord::FieldCount; ++id) {
         if (id != field && id != ProjectField::Nome && id != ProjectField::Terminato)
-            elsewhere.setValue(ProjectField::Id(id), "zq7");
+            elsewhere.setValue(ProjectField::Id(id), QStringLiteral("zq7"));
     }
-    inField.setValue(ProjectField::Id(field), inField.value(ProjectField::Id(field)) + "zq7");
+    inField.setValue(ProjectField::Id(field), inField.value(ProjectField::Id(field)) + QStringLiteral("zq7"));
     writeProjects({elsewhere, inField});
 
     SearchScreen s;
-    s.type(entry, "ZQ7");
+    s.type(entry, QStringLiteral("ZQ7"));
     s.search();
     QCOMPARE(s.lines().size(), 1);
-    QVERIFY(s.lines()[0].startsWith("Primo"));
+    QVERIFY(s.lines()[0].startsWith(QStringLiteral("Primo")));
 }
 
 void TestTrovaProgetti::resultLineHasTheFixedColumns()
 {
-    writeProjects({projectCard({{ProjectField::Nome, "  Ristrutturazione della palestra comunale di via Roma"},
-                                {ProjectField::Codice, "PAL-01 "},
-                                {ProjectField::DataInizio, "01/03/2026"},
-                                {ProjectField::DataScade, "30/09/2026"},
-                                {ProjectField::Responsabile, " Rossi Mario "},
-                                {ProjectField::Recapito, "333 1234567"}}),
-                   projectCard({{ProjectField::Nome, "Senza responsabile"},
-                                {ProjectField::DataScade, "30/09/2026"},
-                                {ProjectField::Recapito, "0471 123456"}})});
+    writeProjects({projectCard({{ProjectField::Nome, QStringLiteral("  Ristrutturazione della palestra comunale di via Roma")},
+                                {ProjectField::Codice, QStringLiteral("PAL-01 ")},
+                                {ProjectField::DataInizio, QStringLiteral("01/03/2026")},
+                                {ProjectField::DataScade, QStringLiteral("30/09/2026")},
+                                {ProjectField::Responsabile, QStringLiteral(" Rossi Mario ")},
+                                {ProjectField::Recapito, QStringLiteral("333 1234567")}}),
+                   projectCard({{ProjectField::Nome, QStringLiteral("Senza responsabile")},
+                                {ProjectField::DataScade, QStringLiteral("30/09/2026")},
+                                {ProjectField::Recapito, QStringLiteral("0471 123456")}})});
     SearchScreen s;
     s.search();
     const QStringList lines = s.lines();
     QCOMPARE(lines.size(), 2);
-    const QString full = QString("Ristrutturazione della palestra comunale")
-        + "  Cod. PAL-01" + QString(20, ' ')
-        + "  Inizio: 01/03/2026"
-        + "  Scad. 30/09/2026"
-        + "  Rossi Mario"
-        + "  Tel. 333 1234567";
+    const QString full = QString(QStringLiteral("Ristrutturazione della palestra comunale"))
+        + QStringLiteral("  Cod. PAL-01") + QString(20, u' ')
+        + QStringLiteral("  Inizio: 01/03/2026")
+        + QStringLiteral("  Scad. 30/09/2026")
+        + QStringLiteral("  Rossi Mario")
+        + QStringLiteral("  Tel. 333 1234567");
     QCOMPARE(lines[0], full);
-    QCOMPARE(lines[0].indexOf("Rossi"), 113);
+    QCOMPARE(lines[0].indexOf(QStringLiteral("Rossi")), 113);
     // With no responsible person four blanks stand before "Tel.".
-    QVERIFY(lines[1].endsWith("  Scad. 30/09/2026    Tel. 0471 123456"));
+    QVERIFY(lines[1].endsWith(QStringLiteral("  Scad. 30/09/2026    Tel. 0471 123456")));
 }
 
 void TestTrovaProgetti::pickBringsTheVeryCardOfTheLine()
 {
     // Names that differ only after the 40th character give equal lines.
-    const QString common = "Manutenzione straordinaria degli impiant";
+    const QString common = QStringLiteral("Manutenzione straordinaria degli impiant");
     QCOMPARE(common.size(), 40);
-    writeProjects({projectCard({{ProjectField::Nome, "Altro"}}),
-                   projectCard({{ProjectField::Nome, common + "i elettrici"}}),
-                   projectCard({{ProjectField::Nome, common + "i idraulici"}})});
+    writeProjects({projectCard({{ProjectField::Nome, QStringLiteral("Altro")}}),
+                   projectCard({{ProjectField::Nome, common + QStringLiteral("i elettrici")}}),
+                   projectCard({{ProjectField::Nome, common + QStringLiteral("i idraulici")}})});
     QList<qint64> picked;
     for (int row : {1, 2}) {
         SearchScreen s;
@@ -276,7 +276,7 @@ void TestTrovaProgetti::pickOfACardNoLongerThereCopiesNothingAndClosesSilently()
     ui::ScriptedPlatform platform;
     writeProjects(someProjects());
     SearchScreen s;
-    s.type("txtNome", "scuola");
+    s.type(QStringLiteral("txtNome"), QStringLiteral("scuola"));
     s.search();
     QFile::resize(yearFile(), 2 * ProjectRecord::Size);
     s.doubleClick(0);
@@ -289,7 +289,7 @@ void TestTrovaProgetti::pickInAnotherModeCopiesNothing()
 {
     writeProjects(someProjects());
     SearchScreen s;
-    s.screen.setMemory("istruttori");
+    s.screen.setMemory(QStringLiteral("istruttori"));
     s.search();
     s.doubleClick(0);
     QVERIFY(!s.screen.isVisible());

@@ -75,14 +75,14 @@ void TestCardSave::theFileDecidesWhetherTheUserIsAsked()
     QFETCH(QString, storedAtTwo);
 
     TestFolder folder;
-    store({card("Uno"), card("Due"), card("Tre")});
+    store({card(QStringLiteral("Uno")), card(QStringLiteral("Due")), card(QStringLiteral("Tre"))});
     if (otherSavedMeanwhile) {
         StaffFile file;
         file.Open(StaffFile::Access::Write);
-        file.WriteAt(1, card("Loro"));
+        file.WriteAt(1, card(QStringLiteral("Loro")));
     }
     const std::optional<StaffRecord> shown =
-        shownKnown ? std::optional<StaffRecord>(card("Due")) : std::nullopt;
+        shownKnown ? std::optional<StaffRecord>(card(QStringLiteral("Due"))) : std::nullopt;
     int asked = 0;
     bool againSeen = false;
     const CardSave<StaffRecord> save = saveCardOrAsk(
@@ -98,15 +98,15 @@ void TestCardSave::theFileDecidesWhetherTheUserIsAsked()
     QCOMPARE(save.position, position == 0 ? qint64(4) : position);
     QCOMPARE(storedAt(1).value(Cognome), storedAtTwo);
     if (save.outcome == CardSave<StaffRecord>::ChangedMeanwhile)
-        QCOMPARE(save.inFile, card("Loro"));
-    QCOMPARE(storedAt(0), card("Uno"));
-    QCOMPARE(storedAt(2), card("Tre"));
+        QCOMPARE(save.inFile, card(QStringLiteral("Loro")));
+    QCOMPARE(storedAt(0), card(QStringLiteral("Uno")));
+    QCOMPARE(storedAt(2), card(QStringLiteral("Tre")));
 }
 
 void TestCardSave::aSaveThatCameInWhileTheUserWasAskedIsAskedAboutToo()
 {
     TestFolder folder;
-    store({card("Uno"), card("Loro")});
+    store({card(QStringLiteral("Uno")), card(QStringLiteral("Loro"))});
     int asked = 0;
     QList<bool> agains;
     const CardSave<StaffRecord> save = saveCardOrAsk(
@@ -117,15 +117,15 @@ void TestCardSave::aSaveThatCameInWhileTheUserWasAskedIsAskedAboutToo()
             if (++asked == 1) {
                 StaffFile file;
                 file.Open(StaffFile::Access::Write);
-                file.WriteAt(1, card("Terzo"));
+                file.WriteAt(1, card(QStringLiteral("Terzo")));
             }
             return asked == 1;
         });
     QCOMPARE(asked, 2);
     QCOMPARE(agains, (QList<bool>{false, true}));
     QCOMPARE(int(save.outcome), int(CardSave<StaffRecord>::ChangedMeanwhile));
-    QCOMPARE(save.inFile, card("Terzo"));
-    QCOMPARE(storedAt(1), card("Terzo"));
+    QCOMPARE(save.inFile, card(QStringLiteral("Terzo")));
+    QCOMPARE(storedAt(1), card(QStringLiteral("Terzo")));
 }
 
 void TestCardSave::aPositionOutsideTheFileIsAnAccessError_data()
@@ -140,11 +140,11 @@ void TestCardSave::aPositionOutsideTheFileIsAnAccessError()
 {
     QFETCH(QString, label);
     TestFolder folder;
-    store({card("Uno"), card("Due"), card("Tre")});
+    store({card(QStringLiteral("Uno")), card(QStringLiteral("Due")), card(QStringLiteral("Tre"))});
     const QByteArray before = folder.read(QStringLiteral("Dipendenti.pro"));
     StaffFile file;
     QVERIFY_THROWS_EXCEPTION(ArchiveAccessError,
-                             saveCard<StaffRecord>(file, cardPosition(label), card("Mio"), std::nullopt));
+                             saveCard<StaffRecord>(file, cardPosition(label), card(QStringLiteral("Mio")), std::nullopt));
     QCOMPARE(folder.read(QStringLiteral("Dipendenti.pro")), before);
     QCOMPARE(cardPosition(QStringLiteral(" ")), qint64(0));
 }

@@ -60,20 +60,20 @@ void TestCp1252::asciiAndLatin1AreThemselves()
 {
     const QString italian = QStringLiteral("Sì, è già così: perché?");
     QCOMPARE(toCp1252(italian), italian.toLatin1());
-    QCOMPARE(toCp1252(QStringLiteral("S\u00ec")), QByteArray("\x53\xec"));
-    QCOMPARE(fromCp1252(QByteArray("\xe0\xff\xa0")), QStringLiteral("\u00e0\u00ff\u00a0"));
+    QCOMPARE(toCp1252(QStringLiteral("Sì")), QByteArray("\x53\xec"));
+    QCOMPARE(fromCp1252(QByteArray("\xe0\xff\xa0")), QStringLiteral("àÿ\u00a0"));
 }
 
 void TestCp1252::charactersOutsideTheCodePageBecomeQuestionMarks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("chinese") << QStringLiteral("Wang \u738b") << QByteArray("Wang ?");
-    QTest::newRow("latin extended") << QStringLiteral("\u0100\u0107") << QByteArray("??");
+    QTest::newRow("chinese") << QStringLiteral("Wang 王") << QByteArray("Wang ?");
+    QTest::newRow("latin extended") << QStringLiteral("Āć") << QByteArray("??");
     QTest::newRow("control 80 has no byte") << QStringLiteral("\u0080") << QByteArray("?");
     QTest::newRow("control 9F has no byte") << QStringLiteral("\u009f") << QByteArray("?");
     QTest::newRow("pair is one character")
-        << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+        << QStringLiteral("a😀b") << QByteArray("a?b");
     QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QLatin1Char('x') << QByteArray("?x");
     QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) << QByteArray("?");
     QTest::newRow("high surrogate at the end") << QLatin1Char('x') + QString(QChar(0xD83D))

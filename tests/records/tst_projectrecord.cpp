@@ -89,7 +89,7 @@ void TestProjectRecord::finishedFlagIsWrittenInOneOfItsTwoForms_data()
     QTest::newRow("finished") << ProjectRecord::Finished << QByteArray("\x53\xec\x00", 3);
     QTest::newRow("not finished") << ProjectRecord::NotFinished << QByteArray("\x4e\x6f\x00", 3);
     QTest::newRow("new card") << QString() << QByteArray("No\0", 3);
-    QTest::newRow("finished with blanks") << QStringLiteral(" S\u00ec ") << QByteArray("S\xec\0", 3);
+    QTest::newRow("finished with blanks") << QStringLiteral(" Sì ") << QByteArray("S\xec\0", 3);
     QTest::newRow("any other text") << QStringLiteral("Forse") << QByteArray("No\0", 3);
 }
 
@@ -114,9 +114,9 @@ void TestProjectRecord::finishedFlagIsReadFromItsTrimmedText_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("finished");
-    QTest::newRow("Sì") << QByteArray("S\xec\0", 3) << QStringLiteral("S\u00ec") << true;
+    QTest::newRow("Sì") << QByteArray("S\xec\0", 3) << QStringLiteral("Sì") << true;
     QTest::newRow("No") << QByteArray("No\0", 3) << QStringLiteral("No") << false;
-    QTest::newRow("blank before Sì") << QByteArray(" S\xec", 3) << QStringLiteral(" S\u00ec") << true;
+    QTest::newRow("blank before Sì") << QByteArray(" S\xec", 3) << QStringLiteral(" Sì") << true;
     QTest::newRow("empty") << QByteArray(3, '\0') << QString() << false;
     QTest::newRow("other bytes") << QByteArray("XY\0", 3) << QStringLiteral("XY") << false;
 }
@@ -230,7 +230,7 @@ void TestProjectRecord::decodeOfRandomBytesStaysInsideEachField()
 void TestProjectRecord::yearFilePathIsTheTrimmedYearInTheProgramFolder()
 {
     TestFolder folder;
-    QCOMPARE(ProjectFilePath(QStringLiteral(" 2017 ")), folder.filePath("2017.prg"));
+    QCOMPARE(ProjectFilePath(QStringLiteral(" 2017 ")), folder.filePath(QStringLiteral("2017.prg")));
     ProjectFile file(ProjectFilePath(QStringLiteral("2017")));
     file.Open();
     QCOMPARE(file.Count(), 0);
@@ -252,13 +252,13 @@ void TestProjectRecord::overwritingARecordLeavesTheOthersUntouched()
         QCOMPARE(file.Append(namedCard(QStringLiteral("Secondo"))), 2);
         QCOMPARE(file.Append(namedCard(QStringLiteral("Terzo"))), 3);
         file.Close();
-        before = folder.read("2017.prg");
+        before = folder.read(QStringLiteral("2017.prg"));
         file.Open();
         file.WriteAt(1, changed);
         QCOMPARE(file.ReadAt(1), changed);
         file.Close();
     }
-    const QByteArray after = folder.read("2017.prg");
+    const QByteArray after = folder.read(QStringLiteral("2017.prg"));
     constexpr int size = ProjectRecord::Size;
     QCOMPARE(after.size(), 3 * size);
     QCOMPARE(after.left(size), before.left(size));
@@ -271,7 +271,7 @@ void TestProjectRecord::appendWritesOverATrailingFragment()
     TestFolder folder;
     const QByteArray twoCards = namedCard(QStringLiteral("Uno")).encode()
         + namedCard(QStringLiteral("Due")).encode();
-    folder.write("2018.prg", twoCards + QByteArray(500, 'f'));
+    folder.write(QStringLiteral("2018.prg"), twoCards + QByteArray(500, 'f'));
     ProjectFile file(ProjectFilePath(QStringLiteral("2018")));
     file.Open();
     QCOMPARE(file.Count(), 2);
@@ -280,10 +280,10 @@ void TestProjectRecord::appendWritesOverATrailingFragment()
         names << card.value(ProjectField::Nome);
         return true;
     });
-    QCOMPARE(names, (QStringList{"Uno", "Due"}));
+    QCOMPARE(names, (QStringList{QStringLiteral("Uno"), QStringLiteral("Due")}));
     QCOMPARE(file.Append(namedCard(QStringLiteral("Tre"))), 3);
     file.Close();
-    QCOMPARE(folder.read("2018.prg"), twoCards + namedCard(QStringLiteral("Tre")).encode());
+    QCOMPARE(folder.read(QStringLiteral("2018.prg")), twoCards + namedCard(QStringLiteral("Tre")).encode());
 }
 
 QTEST_GUILESS_MAIN(TestProjectRecord)

@@ -102,7 +102,7 @@ private slots:
 void TestRecordFile::aMissingFileReadsEmptyAndOnlyAWriterCreatesIt()
 {
     TestFolder folder;
-    const QString path = folder.filePath("new.dat");
+    const QString path = folder.filePath(QStringLiteral("new.dat"));
     RecordFile file(path, RecordSize);
     file.Open();
     QVERIFY(file.isOpen());
@@ -122,21 +122,21 @@ void TestRecordFile::openLeavesAnExistingFileUntouched()
 {
     TestFolder folder;
     const QByteArray content = records("ab") + "xyz";
-    folder.write("old.dat", content);
+    folder.write(QStringLiteral("old.dat"), content);
     {
-        RecordFile file(folder.filePath("old.dat"), RecordSize);
+        RecordFile file(folder.filePath(QStringLiteral("old.dat")), RecordSize);
         file.Open();
         QCOMPARE(file.Count(), 2);
         file.Close();
     }
-    QCOMPARE(folder.read("old.dat"), content);
+    QCOMPARE(folder.read(QStringLiteral("old.dat")), content);
 }
 
 void TestRecordFile::aDirectoryInPlaceOfTheFileIsAnAccessError()
 {
     TestFolder folder;
-    QVERIFY(QDir(folder.path()).mkdir("2017.prg"));
-    const QString path = folder.filePath("2017.prg");
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("2017.prg")));
+    const QString path = folder.filePath(QStringLiteral("2017.prg"));
     RecordFile file(path, RecordSize);
     const auto error = accessErrorOf([&] { file.Open(); });
     QVERIFY(error.has_value());
@@ -152,22 +152,22 @@ void TestRecordFile::aFileWithoutRightsIsAnAccessErrorAndStaysAsItWas()
         QSKIP("root ignores file modes, so a file without rights cannot be made");
     TestFolder folder;
     const QByteArray content = records("abc");
-    folder.write("locked.dat", content);
-    const QString path = folder.filePath("locked.dat");
+    folder.write(QStringLiteral("locked.dat"), content);
+    const QString path = folder.filePath(QStringLiteral("locked.dat"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     RecordFile file(path, RecordSize);
     const auto error = accessErrorOf([&] { file.Open(); });
     QVERIFY(error.has_value());
     QVERIFY(!error->systemError().isEmpty());
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QCOMPARE(folder.read("locked.dat"), content);
+    QCOMPARE(folder.read(QStringLiteral("locked.dat")), content);
 }
 
 void TestRecordFile::countIgnoresATrailingPartialRecord()
 {
     TestFolder folder;
-    folder.write("f.dat", records("abc") + QByteArray(RecordSize - 1, 'z'));
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    folder.write(QStringLiteral("f.dat"), records("abc") + QByteArray(RecordSize - 1, 'z'));
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
     QCOMPARE(file.Count(), 3);
     QVERIFY(accessErrorOf([&] { file.ReadAt(3); }).has_value());
@@ -177,47 +177,47 @@ void TestRecordFile::appendWritesOverThePartialRecord()
 {
     TestFolder folder;
     const QByteArray whole = records("abc");
-    folder.write("f.dat", whole + "zzzz");
+    folder.write(QStringLiteral("f.dat"), whole + "zzzz");
     {
-        RecordFile file(folder.filePath("f.dat"), RecordSize);
+        RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
         file.Open();
         QCOMPARE(file.Append(recordOf('d')), 4);
         QCOMPARE(file.Count(), 4);
         file.Close();
     }
-    QCOMPARE(folder.read("f.dat"), whole + recordOf('d'));
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), whole + recordOf('d'));
 }
 
 void TestRecordFile::appendAnswersOneBasedPositions()
 {
     TestFolder folder;
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
     QCOMPARE(file.Append(recordOf('a')), 1);
     QCOMPARE(file.Append(recordOf('b')), 2);
     QCOMPARE(file.Append(recordOf('c')), 3);
     file.Close();
-    QCOMPARE(folder.read("f.dat"), records("abc"));
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), records("abc"));
 }
 
 void TestRecordFile::writeAtRewritesOnlyItsRecord()
 {
     TestFolder folder;
-    folder.write("f.dat", records("abc") + "zz");
+    folder.write(QStringLiteral("f.dat"), records("abc") + "zz");
     {
-        RecordFile file(folder.filePath("f.dat"), RecordSize);
+        RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
         file.Open();
         file.WriteAt(1, recordOf('X'));
         file.Close();
     }
-    QCOMPARE(folder.read("f.dat"), records("aXc") + "zz");
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), records("aXc") + "zz");
 }
 
 void TestRecordFile::readAtAnswersTheRecordAtItsIndex()
 {
     TestFolder folder;
-    folder.write("f.dat", records("abc"));
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    folder.write(QStringLiteral("f.dat"), records("abc"));
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
     QCOMPARE(file.ReadAt(2), recordOf('c'));
     QCOMPARE(file.ReadAt(0), recordOf('a'));
@@ -227,9 +227,9 @@ void TestRecordFile::readAtAnswersTheRecordAtItsIndex()
 void TestRecordFile::indexesOutsideTheFileAreAccessErrors()
 {
     TestFolder folder;
-    folder.write("f.dat", records("ab"));
+    folder.write(QStringLiteral("f.dat"), records("ab"));
     {
-        RecordFile file(folder.filePath("f.dat"), RecordSize);
+        RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
         file.Open();
         QVERIFY(accessErrorOf([&] { file.ReadAt(-1); }).has_value());
         QVERIFY(accessErrorOf([&] { file.ReadAt(2); }).has_value());
@@ -239,43 +239,43 @@ void TestRecordFile::indexesOutsideTheFileAreAccessErrors()
         QVERIFY(accessErrorOf([&] { file.WriteAt(5, recordOf('X')); }).has_value());
         file.Close();
     }
-    QCOMPARE(folder.read("f.dat"), records("ab"));
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), records("ab"));
 }
 
 void TestRecordFile::recordsOfTheWrongSizeAreRefused()
 {
     TestFolder folder;
-    folder.write("f.dat", records("ab"));
+    folder.write(QStringLiteral("f.dat"), records("ab"));
     {
-        RecordFile file(folder.filePath("f.dat"), RecordSize);
+        RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
         file.Open();
         QVERIFY(accessErrorOf([&] { file.WriteAt(0, QByteArray(RecordSize + 1, 'X')); })
                     .has_value());
         QVERIFY(accessErrorOf([&] { file.Append(QByteArray(RecordSize - 1, 'X')); }).has_value());
         file.Close();
     }
-    QCOMPARE(folder.read("f.dat"), records("ab"));
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), records("ab"));
 }
 
 void TestRecordFile::aFileThatIsNotOpenIsAnAccessError()
 {
     TestFolder folder;
-    folder.write("f.dat", records("ab"));
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    folder.write(QStringLiteral("f.dat"), records("ab"));
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     QVERIFY(accessErrorOf([&] { file.Count(); }).has_value());
     QVERIFY(accessErrorOf([&] { file.ReadAt(0); }).has_value());
     QVERIFY(accessErrorOf([&] { file.Append(recordOf('c')); }).has_value());
     QVERIFY(accessErrorOf([&] { file.Scan([](qint64, const QByteArray &) { return true; }); })
                 .has_value());
     QVERIFY(!accessErrorOf([&] { file.Close(); }).has_value());
-    QCOMPARE(folder.read("f.dat"), records("ab"));
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), records("ab"));
 }
 
 void TestRecordFile::scanVisitsRecordsInOrderFromTheGivenIndex()
 {
     TestFolder folder;
-    folder.write("f.dat", records("abcde") + "zz");
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    folder.write(QStringLiteral("f.dat"), records("abcde") + "zz");
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
 
     QList<qint64> indexes;
@@ -303,8 +303,8 @@ void TestRecordFile::scanVisitsRecordsInOrderFromTheGivenIndex()
 void TestRecordFile::scanStopsWhenTheVisitorSaysSo()
 {
     TestFolder folder;
-    folder.write("f.dat", records("abcde"));
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    folder.write(QStringLiteral("f.dat"), records("abcde"));
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
     QList<qint64> visited;
     file.Scan([&](qint64 index, const QByteArray &) {
@@ -327,9 +327,9 @@ void TestRecordFile::scanCrossesItsReadBufferAndHandsOutIndependentRecords()
         record[bigSize - 1] = static_cast<char>('0' + i);
         content += record;
     }
-    folder.write("big.dat", content);
+    folder.write(QStringLiteral("big.dat"), content);
 
-    RecordFile file(folder.filePath("big.dat"), bigSize);
+    RecordFile file(folder.filePath(QStringLiteral("big.dat")), bigSize);
     file.Open();
     QList<QByteArray> kept;
     file.Scan([&](qint64 index, const QByteArray &record) {
@@ -345,7 +345,7 @@ void TestRecordFile::scanCrossesItsReadBufferAndHandsOutIndependentRecords()
 void TestRecordFile::closeReleasesTheFileAndItOpensAgain()
 {
     TestFolder folder;
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
     file.Append(recordOf('a'));
     file.Close();
@@ -380,9 +380,9 @@ void TestRecordFile::aWriteThatFailsLeavesTheFileAsItWas()
     QFETCH(int, limit);
 
     TestFolder folder;
-    folder.write("f.dat", records("abcdefghij") + "zzzzz");
+    folder.write(QStringLiteral("f.dat"), records("abcdefghij") + "zzzzz");
     const auto before = folderContents(folder);
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open(RecordFile::Access::Write);
     std::optional<ArchiveAccessError> error;
     {
@@ -425,14 +425,14 @@ void TestRecordFile::aJournalThatIsNoJournalIsRemovedAndTheFileKept()
     QFETCH(QByteArray, journal);
 
     TestFolder folder;
-    folder.write("f.dat", records("abc"));
-    folder.write("f.dat-journal", journal);
-    RecordFile file(folder.filePath("f.dat"), RecordSize);
+    folder.write(QStringLiteral("f.dat"), records("abc"));
+    folder.write(QStringLiteral("f.dat-journal"), journal);
+    RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
     QCOMPARE(file.ReadAt(0), recordOf('a'));
     file.Close();
-    QCOMPARE(folder.read("f.dat"), records("abc"));
-    QVERIFY(!QFile::exists(folder.filePath("f.dat-journal")));
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), records("abc"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("f.dat-journal"))));
 }
 
 void TestRecordFile::readersShareTheFileAndAWriterHasItAlone()
@@ -440,8 +440,8 @@ void TestRecordFile::readersShareTheFileAndAWriterHasItAlone()
     // Two handles in one process lock each other out as two instances do.
     const ShortPatience patience(150ms);
     TestFolder folder;
-    folder.write("f.dat", records("ab"));
-    const QString path = folder.filePath("f.dat");
+    folder.write(QStringLiteral("f.dat"), records("ab"));
+    const QString path = folder.filePath(QStringLiteral("f.dat"));
 
     RecordFile reader(path, RecordSize);
     RecordFile otherReader(path, RecordSize);
@@ -465,8 +465,8 @@ void TestRecordFile::readersShareTheFileAndAWriterHasItAlone()
 void TestRecordFile::aLockLetGoWhileWaitingIsTaken()
 {
     TestFolder folder;
-    folder.write("f.dat", records("ab"));
-    const QString path = folder.filePath("f.dat");
+    folder.write(QStringLiteral("f.dat"), records("ab"));
+    const QString path = folder.filePath(QStringLiteral("f.dat"));
     RecordFile writer(path, RecordSize);
     writer.Open(RecordFile::Access::Write);
     std::thread finishing([&] {
@@ -485,8 +485,8 @@ void TestRecordFile::aReaderTurnedWriterWaitsForTheOtherReaders()
 {
     const ShortPatience patience(150ms);
     TestFolder folder;
-    folder.write("f.dat", records("ab"));
-    const QString path = folder.filePath("f.dat");
+    folder.write(QStringLiteral("f.dat"), records("ab"));
+    const QString path = folder.filePath(QStringLiteral("f.dat"));
     RecordFile reader(path, RecordSize);
     RecordFile turned(path, RecordSize);
     reader.Open();
@@ -495,7 +495,7 @@ void TestRecordFile::aReaderTurnedWriterWaitsForTheOtherReaders()
     reader.Close();
     QCOMPARE(turned.Append(recordOf('c')), 3);
     turned.Close();
-    QCOMPARE(folder.read("f.dat"), records("abc"));
+    QCOMPARE(folder.read(QStringLiteral("f.dat")), records("abc"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

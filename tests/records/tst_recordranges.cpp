@@ -515,10 +515,10 @@ void TestRecordRanges::storedTextsTrimAndCompareAsTheirCharactersDo_data()
     QTest::addColumn<QString>("needle");
     QTest::newRow("letters folded both ways") << QByteArray("  GRossi\t") << QStringLiteral("rOSS");
     QTest::newRow("a trailing blank is part of the needle") << QByteArray("Rossi") << QStringLiteral("Rossi ");
-    QTest::newRow("accented capitals are not folded") << QByteArray("\xc8lla") << QStringLiteral("\u00e8lla");
-    QTest::newRow("accented letters as stored") << QByteArray("citt\xe0") << QStringLiteral("CITT\u00e0");
-    QTest::newRow("euro sign") << QByteArray("Tot. \x80 12") << QStringLiteral("\u20ac 1");
-    QTest::newRow("a character no stored text holds") << QByteArray("Rossi?") << QStringLiteral("\u4e2d");
+    QTest::newRow("accented capitals are not folded") << QByteArray("\xc8lla") << QStringLiteral("èlla");
+    QTest::newRow("accented letters as stored") << QByteArray("citt\xe0") << QStringLiteral("CITTà");
+    QTest::newRow("euro sign") << QByteArray("Tot. \x80 12") << QStringLiteral("€ 1");
+    QTest::newRow("a character no stored text holds") << QByteArray("Rossi?") << QStringLiteral("中");
     QTest::newRow("a question mark is itself") << QByteArray("Rossi?") << QStringLiteral("?");
     QTest::newRow("a byte that is a control character") << QByteArray("a\x81z") << QStringLiteral("\u0081Z");
     QTest::newRow("only blanks and controls") << QByteArray(" \x01\x1f ") << QStringLiteral(" ");
@@ -538,7 +538,7 @@ void TestRecordRanges::storedTextsTrimAndCompareAsTheirCharactersDo()
 void TestRecordRanges::randomNeedlesOccurAsInTheirCharacters()
 {
     // Few letters, so that needles often occur.
-    const QString alphabet = QStringLiteral("aAbB \u00e8\u00c8\u20ac?\u0081");
+    const QString alphabet = QStringLiteral("aAbB èÈ€?\u0081");
     QRandomGenerator random(8);
     const auto randomText = [&](int longest) {
         QString text;

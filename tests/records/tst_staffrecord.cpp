@@ -102,7 +102,7 @@ void TestStaffRecord::encodeWritesLengthPrefixedTexts_data()
     QTest::newRow("accented letter") << StaffField::ComuneNasc << QStringLiteral("Forlì")
                                      << QByteArray("Forl\xec");
     QTest::newRow("chinese character")
-        << StaffField::Nome << QStringLiteral("Li \u738b") << QByteArray("Li ?");
+        << StaffField::Nome << QStringLiteral("Li 王") << QByteArray("Li ?");
     QTest::newRow("amount of 18 characters keeps 15")
         << StaffField::Totale << "999999999999999,00" << QByteArray("999999999999999");
     QTest::newRow("one-byte field") << StaffField::Sesso << "MF" << QByteArray("M");
@@ -223,9 +223,9 @@ void TestStaffRecord::decodeOfAShortBufferReadsZeros()
 void TestStaffRecord::appendAfterAPartialRecordLandsAtTheNextWholeRecord()
 {
     TestFolder folder;
-    QCOMPARE(staffFilePath(), folder.filePath("Dipendenti.pro"));
+    QCOMPARE(staffFilePath(), folder.filePath(QStringLiteral("Dipendenti.pro")));
     const QByteArray threeCards = QByteArray(3 * StaffRecord::Size, 'k');
-    folder.write("Dipendenti.pro", threeCards + QByteArray(100, 'p'));
+    folder.write(QStringLiteral("Dipendenti.pro"), threeCards + QByteArray(100, 'p'));
 
     StaffRecord card;
     card.setValue(StaffField::Cognome, QStringLiteral("Rossi"));
@@ -237,7 +237,7 @@ void TestStaffRecord::appendAfterAPartialRecordLandsAtTheNextWholeRecord()
         QCOMPARE(file.ReadAt(3), card);
         file.Close();
     }
-    const QByteArray bytes = folder.read("Dipendenti.pro");
+    const QByteArray bytes = folder.read(QStringLiteral("Dipendenti.pro"));
     QCOMPARE(bytes.size(), 4 * StaffRecord::Size);
     QCOMPARE(bytes.left(12129), threeCards);
     QCOMPARE(bytes.mid(12129, 6), QByteArray("\x05Rossi"));

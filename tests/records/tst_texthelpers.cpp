@@ -153,7 +153,7 @@ void TestTextHelpers::isNumericAcceptsOnlyDigitsZeroToNine_data()
     QTest::newRow("blank") << QStringLiteral(" 12") << false;
     QTest::newRow("sign") << QStringLiteral("-1") << false;
     QTest::newRow("comma") << QStringLiteral("1,5") << false;
-    QTest::newRow("other script digit") << QStringLiteral("1\u0663") << false;
+    QTest::newRow("other script digit") << QStringLiteral("1٣") << false;
 }
 
 void TestTextHelpers::isNumericAcceptsOnlyDigitsZeroToNine()
@@ -393,8 +393,8 @@ void TestTextHelpers::aPastedAmountIsReadAsPeopleWriteIt_data()
     QTest::newRow("millions") << "1.250.000" << "1250000";
     QTest::newRow("decimal point, two digits") << "1250.50" << "1250,50";
     QTest::newRow("decimal point, one digit") << "12.5" << "12,5";
-    QTest::newRow("euro sign and blank") << "\u20ac 1.250,50" << "1250,50";
-    QTest::newRow("euro sign after") << "1.250,50\u20ac" << "1250,50";
+    QTest::newRow("euro sign and blank") << "€ 1.250,50" << "1250,50";
+    QTest::newRow("euro sign after") << "1.250,50€" << "1250,50";
     QTest::newRow("non-breaking blank as thousands") << "1\u00a0250,50" << "1250,50";
     QTest::newRow("blanks around, from a spreadsheet cell") << "  1250,50\t\n" << "1250,50";
     QTest::newRow("three commas stay for the field to refuse") << "1,2,3" << "1,2,3";

@@ -283,9 +283,9 @@ void TestKeyboard::theStartScreenStartsOnTheFirstApplicationAndReadsInRows()
     QStringList order;
     for (QWidget *control : tabWalk(20))
         order << nameOf(control);
-    QCOMPARE(order, (QStringList{"imgInfo", "imgGuida", "imgAnagrafica", "imgArchivio", "imgRiepilogo",
-                                 "btnAnagrafica", "btnArchivio", "btnRiepilogo", "infAnagrafica",
-                                 "infArchivio", "infRiepilogo", "imgCopyright", "imgSito", "imgEsci"}));
+    QCOMPARE(order, (QStringList{QStringLiteral("imgInfo"), QStringLiteral("imgGuida"), QStringLiteral("imgAnagrafica"), QStringLiteral("imgArchivio"), QStringLiteral("imgRiepilogo"),
+                                 QStringLiteral("btnAnagrafica"), QStringLiteral("btnArchivio"), QStringLiteral("btnRiepilogo"), QStringLiteral("infAnagrafica"),
+                                 QStringLiteral("infArchivio"), QStringLiteral("infRiepilogo"), QStringLiteral("imgCopyright"), QStringLiteral("imgSito"), QStringLiteral("imgEsci")}));
     // Enter on a tile opens its application, as a click does.
     QWidget staffCard;
     screen.setApplications(&staffCard, nullptr, nullptr);
@@ -405,15 +405,15 @@ void TestKeyboard::everyKeyAButtonNamesPressesIt()
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     for (const auto &[key, screens] : {std::pair{QStringLiteral("F1"),
-                                                 QStringList{"TfrmAvvio", "TfrmIstruttori", "TfrmReferti",
-                                                             "TfrmMenuReferti", "TfrmExpIstruttori",
-                                                             "TfrmExpReferti", "TfrmRiepPagamenti"}},
+                                                 QStringList{QStringLiteral("TfrmAvvio"), QStringLiteral("TfrmIstruttori"), QStringLiteral("TfrmReferti"),
+                                                             QStringLiteral("TfrmMenuReferti"), QStringLiteral("TfrmExpIstruttori"),
+                                                             QStringLiteral("TfrmExpReferti"), QStringLiteral("TfrmRiepPagamenti")}},
                                        std::pair{QStringLiteral("Esc"),
-                                                 QStringList{"TfrmPassword", "TfrmCambiaPassword",
-                                                             "TfrmIstruttori", "TfrmReferti",
-                                                             "TfrmMenuReferti", "TfrmExpIstruttori",
-                                                             "TfrmExpReferti",
-                                                             "TfrmMenuRiepilogoPagamenti"}}}) {
+                                                 QStringList{QStringLiteral("TfrmPassword"), QStringLiteral("TfrmCambiaPassword"),
+                                                             QStringLiteral("TfrmIstruttori"), QStringLiteral("TfrmReferti"),
+                                                             QStringLiteral("TfrmMenuReferti"), QStringLiteral("TfrmExpIstruttori"),
+                                                             QStringLiteral("TfrmExpReferti"),
+                                                             QStringLiteral("TfrmMenuRiepilogoPagamenti")}}}) {
         if (screens.contains(name))
             QVERIFY2(keysNamed.contains(key), qPrintable(name + QStringLiteral(" names no ") + key));
     }
@@ -576,7 +576,7 @@ void TestKeyboard::passwordsNeverReachAScreenReader()
     QAccessibleTextUpdateEvent replaced(password, 0, QStringLiteral("segreta"), QStringLiteral("nuova"));
     for (QAccessibleEvent *event : std::initializer_list<QAccessibleEvent *>{&typed, &emptied, &replaced})
         program(event);
-    QCOMPARE(heardTexts, (QStringList{QStringLiteral("\u25cf"), QString(7, QChar(0x25cf)),
+    QCOMPARE(heardTexts, (QStringList{QStringLiteral("●"), QString(7, QChar(0x25cf)),
                                       QString(7, QChar(0x25cf)), QString(5, QChar(0x25cf))}));
 
     // Any other field is heard as typed.

@@ -192,7 +192,7 @@ void TestPasswordStore::changeKeepsTheRestOfTheFileByteForByte()
     const QByteArray after = folder.read(storeName);
     QVERIFY(after.startsWith(head));
     QVERIFY(after.endsWith(tail));
-    QCOMPARE(after.count('\n'), (head + tail).count('\n'));
+    QCOMPARE(after.count('\n'), QByteArray(head + tail).count('\n'));
 }
 
 void TestPasswordStore::changeCreatesAMissingSection()
@@ -202,7 +202,7 @@ void TestPasswordStore::changeCreatesAMissingSection()
     folder.write(storeName, other);
     const QByteArray withStore = IniFile::withValue(other, QStringLiteral("Accesso"), QStringLiteral("Valore"),
                                                     makePasswordVerifier(QStringLiteral("pw")));
-    QVERIFY(withStore.startsWith(other + "[Accesso]\r\nValore=$argon2id$"));
+    QVERIFY(withStore.startsWith(QByteArray(other + "[Accesso]\r\nValore=$argon2id$")));
     folder.write(storeName, withStore);
     QCOMPARE(checkAccessPassword(QStringLiteral("PW")), LoginResult::Right);
 }

@@ -371,7 +371,7 @@ void TestScreenReader::everyScreenReadsWell()
     // A reader takes a "frame" for a window and drops the focus changes in it.
     QVERIFY2(reading.frames.isEmpty(), qPrintable(reading.frames.join(QStringLiteral(", "))));
 
-    checkTabbing(screen.get(), QTest::currentDataTag() == QLatin1String("TfrmIstruttori"));
+    checkTabbing(screen.get(), QLatin1String(QTest::currentDataTag()) == QLatin1String("TfrmIstruttori"));
 }
 
 void TestScreenReader::textFieldsAnswerEveryQuestionAtOnce_data()

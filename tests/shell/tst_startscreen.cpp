@@ -135,7 +135,7 @@ void TestStartScreen::everyScreenHasItsCaption()
 void TestStartScreen::singleScreensAreMadeWhenFirstWanted()
 {
     // Only the login screen exists, and shows, at first.
-    QCOMPARE(m_screens->creationOrder(), QStringList{"TfrmPassword"});
+    QCOMPARE(m_screens->creationOrder(), QStringList{QStringLiteral("TfrmPassword")});
     QVERIFY(m_screens->password()->isVisible());
     QStringList others;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -155,7 +155,7 @@ void TestStartScreen::singleScreensAreMadeWhenFirstWanted()
     QCOMPARE(m_screens->istruttori(), staffCard);
     QVERIFY(staffCard->isVisible());
     QCOMPARE(m_screens->creationOrder(),
-             QStringList({"TfrmPassword", "TfrmAvvio", "TfrmMenuReferti", "TfrmIstruttori"}));
+             QStringList({QStringLiteral("TfrmPassword"), QStringLiteral("TfrmAvvio"), QStringLiteral("TfrmMenuReferti"), QStringLiteral("TfrmIstruttori")}));
 }
 
 void TestStartScreen::loginThenTilesHandOverAndComeBack_data()
@@ -164,9 +164,9 @@ void TestStartScreen::loginThenTilesHandOverAndComeBack_data()
     QTest::addColumn<QString>("screen");
     for (const char *suffix : {"img", "btn", "inf"}) {
         const QString prefix = QString::fromLatin1(suffix);
-        QTest::addRow("%sAnagrafica", suffix) << prefix + "Anagrafica" << "TfrmIstruttori";
-        QTest::addRow("%sArchivio", suffix) << prefix + "Archivio" << "TfrmMenuReferti";
-        QTest::addRow("%sRiepilogo", suffix) << prefix + "Riepilogo" << "TfrmMenuRiepilogoPagamenti";
+        QTest::addRow("%sAnagrafica", suffix) << prefix + QStringLiteral("Anagrafica") << "TfrmIstruttori";
+        QTest::addRow("%sArchivio", suffix) << prefix + QStringLiteral("Archivio") << "TfrmMenuReferti";
+        QTest::addRow("%sRiepilogo", suffix) << prefix + QStringLiteral("Riepilogo") << "TfrmMenuRiepilogoPagamenti";
     }
 }
 
@@ -203,7 +203,7 @@ void TestStartScreen::pictureLinksOpenTheirAddresses()
 
     clickPicture("imgInfo");
     clickPicture("imgCopyright");
-    QCOMPARE(m_platform->modalScreens, QStringList({"TfrmInfo", "TfrmSplash"}));
+    QCOMPARE(m_platform->modalScreens, QStringList({QStringLiteral("TfrmInfo"), QStringLiteral("TfrmSplash")}));
     QVERIFY(m_screens->avvio()->isVisible());
 }
 
@@ -219,7 +219,7 @@ void TestStartScreen::helpOpensAFreshPageEachTime()
     m_platform->modalHandlers.enqueue(readPage);
     clickPicture("imgGuida");
     ui::showHelpPage(QStringLiteral("Altro argomento."), QStringLiteral("Testo."));
-    QCOMPARE(m_platform->modalScreens, QStringList({"TfrmGuida", "TfrmGuida"}));
+    QCOMPARE(m_platform->modalScreens, QStringList({QStringLiteral("TfrmGuida"), QStringLiteral("TfrmGuida")}));
     QCOMPARE(titles, QStringList{QStringLiteral("Uno sguardo a Tramavia.")});
 }
 

@@ -79,10 +79,10 @@ void TestDaRinnovare::listsACardFromItsWarningDay()
     QFETCH(QString, expiry);
     QFETCH(QString, notice);
     QFETCH(bool, listed);
-    writeStaffCards({contract("Rossi", expiry, notice)});
+    writeStaffCards({contract(QStringLiteral("Rossi"), expiry, notice)});
 
     TfrmDaRinnovare screen;
-    QCOMPARE(screen.windowTitle(), QString(" Riepilogo contratti in scadenza o scaduti"));
+    QCOMPARE(screen.windowTitle(), QString(QStringLiteral(" Riepilogo contratti in scadenza o scaduti")));
     screen.show();
     QCOMPARE(resultLines(screen).size(), listed ? 1 : 0);
     QVERIFY(m_platform->boxes.isEmpty());
@@ -90,14 +90,14 @@ void TestDaRinnovare::listsACardFromItsWarningDay()
 
 void TestDaRinnovare::anUnreadableCardIsPassedOver()
 {
-    writeStaffCards({contract("Primo", "01/01/2020", "0"),
-                     contract("Secondo", "01/01/2020", ""),     // no notice
-                     contract("Terzo", "31/02/2026", "0"),      // no such date
-                     contract("Quarto", "10/12/2026", "abc"),   // notice not a number
-                     contract("Quinto", "20/12/2026", "10")});
+    writeStaffCards({contract(QStringLiteral("Primo"), QStringLiteral("01/01/2020"), QStringLiteral("0")),
+                     contract(QStringLiteral("Secondo"), QStringLiteral("01/01/2020"), QStringLiteral("")),     // no notice
+                     contract(QStringLiteral("Terzo"), QStringLiteral("31/02/2026"), QStringLiteral("0")),      // no such date
+                     contract(QStringLiteral("Quarto"), QStringLiteral("10/12/2026"), QStringLiteral("abc")),   // notice not a number
+                     contract(QStringLiteral("Quinto"), QStringLiteral("20/12/2026"), QStringLiteral("10"))});
     TfrmDaRinnovare screen;
     screen.show();
-    QCOMPARE(firstWords(resultLines(screen)), QStringList({"Primo", "Quinto"}));
+    QCOMPARE(firstWords(resultLines(screen)), QStringList({QStringLiteral("Primo"), QStringLiteral("Quinto")}));
     QVERIFY(m_platform->boxes.isEmpty());
 }
 
@@ -111,29 +111,29 @@ void TestDaRinnovare::anEmptyArchiveGivesAnEmptyList()
     // A list only reads: a missing file is not created.
     QVERIFY(!QFile::exists(programFilePath("Dipendenti.pro")));
     // No criteria panel and no count line on this screen.
-    QVERIFY(!screen.findChild<QWidget *>("panAvvio"));
-    QVERIFY(!screen.findChild<QWidget *>("lblTrovate"));
-    screen.findChild<QLineEdit *>("txtTrova")->setFocus();
-    QTest::mouseClick(screen.findChild<QPushButton *>("btnTrova"), Qt::LeftButton);
+    QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("panAvvio")));
+    QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("lblTrovate")));
+    screen.findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setFocus();
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnTrova")), Qt::LeftButton);
     QCOMPARE(m_platform->boxTexts(),
-             QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+             QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
 }
 
 void TestDaRinnovare::resultLineHasTheFixedColumns()
 {
-    writeStaffCards({staffCard({{StaffField::Cognome, "Rossi"}, {StaffField::Nome, "Mario"},
-                                {StaffField::Recapito, "333 1234567 casa"},
-                                {StaffField::Scadenza, "01/01/2020"}, {StaffField::Preavviso, "0"},
-                                {StaffField::Totale, "123456789012345"}, {StaffField::Rata, "1250,00"},
-                                {StaffField::Acquisto, "Tempo determinato"}})});
+    writeStaffCards({staffCard({{StaffField::Cognome, QStringLiteral("Rossi")}, {StaffField::Nome, QStringLiteral("Mario")},
+                                {StaffField::Recapito, QStringLiteral("333 1234567 casa")},
+                                {StaffField::Scadenza, QStringLiteral("01/01/2020")}, {StaffField::Preavviso, QStringLiteral("0")},
+                                {StaffField::Totale, QStringLiteral("123456789012345")}, {StaffField::Rata, QStringLiteral("1250,00")},
+                                {StaffField::Acquisto, QStringLiteral("Tempo determinato")}})});
     TfrmDaRinnovare screen;
     screen.show();
-    const QString expected = QString("Rossi Mario") + QString(19, ' ')
-        + "  Tel. 333 1234567 "
-        + "  Scad. 01/01/2020"
-        + "  Tot. \u20ac 123456789012"
-        + "  Rata: \u20ac 1250,00" + QString(5, ' ')
-        + "  Tipo: Tempo determinato";
+    const QString expected = QString(QStringLiteral("Rossi Mario")) + QString(19, u' ')
+        + QStringLiteral("  Tel. 333 1234567 ")
+        + QStringLiteral("  Scad. 01/01/2020")
+        + QStringLiteral("  Tot. € 123456789012")
+        + QStringLiteral("  Rata: € 1250,00") + QString(5, u' ')
+        + QStringLiteral("  Tipo: Tempo determinato");
     QCOMPARE(resultLines(screen), QStringList{expected});
     QCOMPARE(ContractDueLine(StaffRecord()).size(), 118);
 }
@@ -141,11 +141,11 @@ void TestDaRinnovare::resultLineHasTheFixedColumns()
 void TestDaRinnovare::pickLoadsTheVeryCardOfTheLine()
 {
     // Cards 2 and 3 give the same line and differ elsewhere.
-    StaffRecord twinA = contract("Verdi", "01/01/2020", "0");
+    StaffRecord twinA = contract(QStringLiteral("Verdi"), QStringLiteral("01/01/2020"), QStringLiteral("0"));
     StaffRecord twinB = twinA;
-    twinA.setValue(StaffField::Email, "a@example.it");
-    twinB.setValue(StaffField::Email, "b@example.it");
-    writeStaffCards({contract("Bianchi", "01/01/2020", "0"), twinA, twinB});
+    twinA.setValue(StaffField::Email, QStringLiteral("a@example.it"));
+    twinB.setValue(StaffField::Email, QStringLiteral("b@example.it"));
+    writeStaffCards({contract(QStringLiteral("Bianchi"), QStringLiteral("01/01/2020"), QStringLiteral("0")), twinA, twinB});
 
     QList<qint64> positions;
     for (int row : {1, 2}) {
@@ -156,7 +156,7 @@ void TestDaRinnovare::pickLoadsTheVeryCardOfTheLine()
         };
         // Opened as the staff card opens it.
         m_platform->modalHandlers.enqueue([&](QDialog &open) {
-            QCOMPARE(firstWords(resultLines(open)), QStringList({"Bianchi", "Verdi", "Verdi"}));
+            QCOMPARE(firstWords(resultLines(open)), QStringList({QStringLiteral("Bianchi"), QStringLiteral("Verdi"), QStringLiteral("Verdi")}));
             doubleClickResult(open, row);
         });
         ui::runModal(screen);
@@ -171,18 +171,18 @@ void TestDaRinnovare::pickLoadsTheVeryCardOfTheLine()
 
 void TestDaRinnovare::printedListCarriesTheTitle()
 {
-    const QString pdf = m_folder->filePath("lista.pdf");
+    const QString pdf = m_folder->filePath(QStringLiteral("lista.pdf"));
     m_platform->printAnswers.enqueue(pdf);
-    writeStaffCards({contract("Rossi", "01/01/2020", "0")});
+    writeStaffCards({contract(QStringLiteral("Rossi"), QStringLiteral("01/01/2020"), QStringLiteral("0"))});
     TfrmDaRinnovare screen;
     screen.show();
-    QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     const QString text = pdfText(pdf);
-    QVERIFY(text.startsWith("Riepilogo contratti in scadenza o scaduti"));
-    QVERIFY(text.contains("Scad. 01/01/2020"));
+    QVERIFY(text.startsWith(QStringLiteral("Riepilogo contratti in scadenza o scaduti")));
+    QVERIFY(text.contains(QStringLiteral("Scad. 01/01/2020")));
 }
 
 QTEST_MAIN(TestDaRinnovare)

@@ -104,7 +104,7 @@ private:
 
 void TestExpIstruttori::gridShowsEveryCardInFileOrder()
 {
-    writeStaffCards({card("Rossi", "Mario"), card("Bianchi", ""), card("Verdi", "Anna")});
+    writeStaffCards({card(QStringLiteral("Rossi"), QStringLiteral("Mario")), card(QStringLiteral("Bianchi"), QStringLiteral("")), card(QStringLiteral("Verdi"), QStringLiteral("Anna"))});
     TfrmExpIstruttori screen;
     QCOMPARE(screen.windowTitle(), QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"));
     screen.show();
@@ -115,24 +115,24 @@ void TestExpIstruttori::gridShowsEveryCardInFileOrder()
     for (int c = 0; c < model->columnCount(); ++c)
         headers << model->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(headers, (QStringList{
-        "N.", "Cognome e nome", "Codice fiscale", "Data di nascita", "Comune / Stato estero di nascita",
-        "Partita IVA", "Indirizzo di residenza", "Comune di residenza", "Recapito preferenziale", "Tel. casa",
-        "Tel. cellulare", "E-mail", "Categoria", "Qualifica principale", "Giorni e orari disponibilit\u00e0",
-        "IBAN", "Intestatario C/C", "Modalit\u00e0 di pagamento", "Equipaggiamento assegnato",
-        "Tipo documento", "Numero documento", "Ente rilascio", "Data rilascio", "Data scadenza", "Mansione",
-        "Note"}));
-    QCOMPARE(grid->columnWidth(columnNamed(grid, "colFamiliari")), 300);
+        QStringLiteral("N."), QStringLiteral("Cognome e nome"), QStringLiteral("Codice fiscale"), QStringLiteral("Data di nascita"), QStringLiteral("Comune / Stato estero di nascita"),
+        QStringLiteral("Partita IVA"), QStringLiteral("Indirizzo di residenza"), QStringLiteral("Comune di residenza"), QStringLiteral("Recapito preferenziale"), QStringLiteral("Tel. casa"),
+        QStringLiteral("Tel. cellulare"), QStringLiteral("E-mail"), QStringLiteral("Categoria"), QStringLiteral("Qualifica principale"), QStringLiteral("Giorni e orari disponibilità"),
+        QStringLiteral("IBAN"), QStringLiteral("Intestatario C/C"), QStringLiteral("Modalità di pagamento"), QStringLiteral("Equipaggiamento assegnato"),
+        QStringLiteral("Tipo documento"), QStringLiteral("Numero documento"), QStringLiteral("Ente rilascio"), QStringLiteral("Data rilascio"), QStringLiteral("Data scadenza"), QStringLiteral("Mansione"),
+        QStringLiteral("Note")}));
+    QCOMPARE(grid->columnWidth(columnNamed(grid, QStringLiteral("colFamiliari"))), 300);
     QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 21);
     QVERIFY(grid->alternatingRowColors());
 
     QCOMPARE(model->rowCount(), 3);
-    QCOMPARE(cellAt(grid, 0, "colNum"), QStringLiteral("1"));
-    QCOMPARE(cellAt(grid, 2, "colNum"), QStringLiteral("3"));
-    QCOMPARE(cellAt(grid, 0, "colDipendente"), QStringLiteral("Rossi Mario"));
-    QCOMPARE(cellAt(grid, 1, "colDipendente"), QStringLiteral("Bianchi "));
+    QCOMPARE(cellAt(grid, 0, QStringLiteral("colNum")), QStringLiteral("1"));
+    QCOMPARE(cellAt(grid, 2, QStringLiteral("colNum")), QStringLiteral("3"));
+    QCOMPARE(cellAt(grid, 0, QStringLiteral("colDipendente")), QStringLiteral("Rossi Mario"));
+    QCOMPARE(cellAt(grid, 1, QStringLiteral("colDipendente")), QStringLiteral("Bianchi "));
     // Every other column shows the card's field of the same name.
     for (int row = 0; row < 3; ++row) {
-        const StaffRecord stored = card(QStringList{"Rossi", "Bianchi", "Verdi"}[row], "");
+        const StaffRecord stored = card(QStringList{QStringLiteral("Rossi"), QStringLiteral("Bianchi"), QStringLiteral("Verdi")}[row], QStringLiteral(""));
         for (int id = CodFisc; id < Count; ++id) {
             const QString column = QStringLiteral("col") + StaffRecord::controlName(Id(id)).mid(3);
             if (columnNamed(grid, column) >= 0)
@@ -145,16 +145,16 @@ void TestExpIstruttori::gridShowsEveryCardInFileOrder()
 
 void TestExpIstruttori::exportWritesTheGridAndOpensTheFile()
 {
-    StaffRecord rossi = card("Rossi", "Mario");
+    StaffRecord rossi = card(QStringLiteral("Rossi"), QStringLiteral("Mario"));
     rossi.setValue(Note, QStringLiteral("Prende <b>ferie</b> & permessi"));
-    rossi.setValue(ComuneNasc, QStringLiteral("Forl\u00ec"));
-    writeStaffCards({rossi, card("Bianchi", "")});
-    const QByteArray registry = m_folder->read("Dipendenti.pro");
+    rossi.setValue(ComuneNasc, QStringLiteral("Forlì"));
+    writeStaffCards({rossi, card(QStringLiteral("Bianchi"), QStringLiteral(""))});
+    const QByteArray registry = m_folder->read(QStringLiteral("Dipendenti.pro"));
 
     TfrmExpIstruttori screen;
     screen.show();
     m_platform->questionAnswers << true << true;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
 
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->openedUrls, QList<QUrl>{QUrl::fromLocalFile(m_folder->filePath(ExportName))});
@@ -182,10 +182,10 @@ void TestExpIstruttori::exportWritesTheGridAndOpensTheFile()
     firstRow += cell("Prende &lt;b&gt;ferie&lt;/b&gt; &amp; permessi") + "</tr>";
     // The name column of a card without a name holds the surname alone.
     const QByteArray secondRowStart = "<tr>" + cell("Bianchi") + cell("Bia" + QByteArray::number(CodFisc));
-    QVERIFY(written.contains("<table x:str>" + header + firstRow + secondRowStart));
+    QVERIFY(written.contains(QByteArray("<table x:str>" + header + firstRow + secondRowStart)));
     QVERIFY(written.endsWith("</tr></table></body></html>"));
     QCOMPARE(written.count("<tr>"), 3);
-    QCOMPARE(m_folder->read("Dipendenti.pro"), registry);
+    QCOMPARE(m_folder->read(QStringLiteral("Dipendenti.pro")), registry);
 }
 
 void TestExpIstruttori::editsReachTheFileButNotTheRegistry_data()
@@ -198,38 +198,38 @@ void TestExpIstruttori::editsReachTheFileButNotTheRegistry_data()
 void TestExpIstruttori::editsReachTheFileButNotTheRegistry()
 {
     QFETCH(bool, pressEnter);
-    writeStaffCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
-    const QByteArray registry = m_folder->read("Dipendenti.pro");
+    writeStaffCards({card(QStringLiteral("Rossi"), QStringLiteral("Mario")), card(QStringLiteral("Bianchi"), QStringLiteral("Luca"))});
+    const QByteArray registry = m_folder->read(QStringLiteral("Dipendenti.pro"));
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
 
-    QLineEdit *editor = openEditor(grid, 1, columnNamed(grid, "colIva"));
+    QLineEdit *editor = openEditor(grid, 1, columnNamed(grid, QStringLiteral("colIva")));
     QVERIFY(editor);
     editor->selectAll();
-    QTest::keyClicks(editor, "01234567890");
+    QTest::keyClicks(editor, QStringLiteral("01234567890"));
     if (pressEnter) {
         QTest::keyClick(editor, Qt::Key_Return);
         // The grid takes the text in once the key press has been handled.
         QCoreApplication::processEvents();
-        QCOMPARE(cellAt(grid, 1, "colIva"), QStringLiteral("01234567890"));
+        QCOMPARE(cellAt(grid, 1, QStringLiteral("colIva")), QStringLiteral("01234567890"));
     }
     m_platform->questionAnswers << true << false;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
 
-    QCOMPARE(cellAt(grid, 1, "colIva"), QStringLiteral("01234567890"));
+    QCOMPARE(cellAt(grid, 1, QStringLiteral("colIva")), QStringLiteral("01234567890"));
     const QByteArray written = m_folder->read(ExportName);
-    QVERIFY(written.contains(cell("Bianchi Luca") + cell("Bia" + QByteArray::number(CodFisc))
+    QVERIFY(written.contains(QByteArray(cell("Bianchi Luca") + cell("Bia" + QByteArray::number(CodFisc))
                              + cell("Bia" + QByteArray::number(DataNasc))
-                             + cell("Bia" + QByteArray::number(ComuneNasc)) + cell("01234567890")));
+                             + cell("Bia" + QByteArray::number(ComuneNasc)) + cell("01234567890"))));
     QVERIFY(!written.contains(cell("Bia" + QByteArray::number(Iva))));
     QVERIFY(m_platform->openedUrls.isEmpty());
-    QCOMPARE(m_folder->read("Dipendenti.pro"), registry);
+    QCOMPARE(m_folder->read(QStringLiteral("Dipendenti.pro")), registry);
 }
 
 void TestExpIstruttori::onlyTheEditableColumnsTakeEdits()
 {
-    writeStaffCards({card("Rossi", "Mario")});
+    writeStaffCards({card(QStringLiteral("Rossi"), QStringLiteral("Mario"))});
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
@@ -239,12 +239,12 @@ void TestExpIstruttori::onlyTheEditableColumnsTakeEdits()
         if (grid->model()->flags(grid->model()->index(0, c)) & Qt::ItemIsEditable)
             editable << grid->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
     }
-    QCOMPARE(editable, (QStringList{"colIva", "colComuneRes", "colTelCasa", "colIban", "colTipoDoc",
-                                    "colNumDoc", "colEnteRil", "colDataRil", "colCodice", "colNote"}));
+    QCOMPARE(editable, (QStringList{QStringLiteral("colIva"), QStringLiteral("colComuneRes"), QStringLiteral("colTelCasa"), QStringLiteral("colIban"), QStringLiteral("colTipoDoc"),
+                                    QStringLiteral("colNumDoc"), QStringLiteral("colEnteRil"), QStringLiteral("colDataRil"), QStringLiteral("colCodice"), QStringLiteral("colNote")}));
 
-    QVERIFY(!openEditor(grid, 0, columnNamed(grid, "colCodFisc")));
-    QVERIFY(!openEditor(grid, 0, columnNamed(grid, "colNum")));
-    QLineEdit *editor = openEditor(grid, 0, columnNamed(grid, "colNote"));
+    QVERIFY(!openEditor(grid, 0, columnNamed(grid, QStringLiteral("colCodFisc"))));
+    QVERIFY(!openEditor(grid, 0, columnNamed(grid, QStringLiteral("colNum"))));
+    QLineEdit *editor = openEditor(grid, 0, columnNamed(grid, QStringLiteral("colNote")));
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("Ros%1").arg(Note));
 }
@@ -255,34 +255,34 @@ void TestExpIstruttori::aLargeRegistryKeepsItsEditsWhileScrolled()
     // registry as they are shown, and an edit outlives the rows read since.
     QList<StaffRecord> cards;
     for (int k = 0; k < 700; ++k)
-        cards << card(QStringLiteral("Cognome%1").arg(k, 3, 10, QLatin1Char('0')), "Nome");
+        cards << card(QStringLiteral("Cognome%1").arg(k, 3, 10, QLatin1Char('0')), QStringLiteral("Nome"));
     writeStaffCards(cards);
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
     QCOMPARE(grid->model()->rowCount(), 700);
 
-    QLineEdit *editor = openEditor(grid, 3, columnNamed(grid, "colIva"));
+    QLineEdit *editor = openEditor(grid, 3, columnNamed(grid, QStringLiteral("colIva")));
     QVERIFY(editor);
     editor->selectAll();
-    QTest::keyClicks(editor, "99999999999");
+    QTest::keyClicks(editor, QStringLiteral("99999999999"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     grid->scrollToBottom();
     grid->viewport()->grab();
-    QCOMPARE(cellAt(grid, 699, "colNum"), QStringLiteral("700"));
-    QCOMPARE(cellAt(grid, 699, "colDipendente"), QStringLiteral("Cognome699 Nome"));
-    QCOMPARE(cellAt(grid, 400, "colDipendente"), QStringLiteral("Cognome400 Nome"));
-    QCOMPARE(cellAt(grid, 3, "colIva"), QStringLiteral("99999999999"));
-    QCOMPARE(cellAt(grid, 4, "colIva"), QStringLiteral("Cog%1").arg(Iva));
+    QCOMPARE(cellAt(grid, 699, QStringLiteral("colNum")), QStringLiteral("700"));
+    QCOMPARE(cellAt(grid, 699, QStringLiteral("colDipendente")), QStringLiteral("Cognome699 Nome"));
+    QCOMPARE(cellAt(grid, 400, QStringLiteral("colDipendente")), QStringLiteral("Cognome400 Nome"));
+    QCOMPARE(cellAt(grid, 3, QStringLiteral("colIva")), QStringLiteral("99999999999"));
+    QCOMPARE(cellAt(grid, 4, QStringLiteral("colIva")), QStringLiteral("Cog%1").arg(Iva));
 
     m_platform->questionAnswers << true << false;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     const QByteArray written = m_folder->read(ExportName);
     QCOMPARE(written.count("<tr>"), 701);
     QVERIFY(written.contains(cell("Cognome003 Nome")));
     QVERIFY(written.contains(cell("99999999999")));
-    QVERIFY(written.contains(cell("Cognome699 Nome") + cell("Cog" + QByteArray::number(CodFisc))));
+    QVERIFY(written.contains(QByteArray(cell("Cognome699 Nome") + cell("Cog" + QByteArray::number(CodFisc)))));
 }
 
 void TestExpIstruttori::emptyRegistryShowsAndExportsTenEmptyRows()
@@ -296,28 +296,28 @@ void TestExpIstruttori::emptyRegistryShowsAndExportsTenEmptyRows()
         QCOMPARE(rowOf(grid, row), QStringList(26));
 
     m_platform->questionAnswers << true << false;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     const QByteArray written = m_folder->read(ExportName);
     QCOMPARE(written.count("<tr>"), 11);
     QCOMPARE(written.count(cell("")), 250);
-    QVERIFY(written.endsWith(cell("") + "</tr></table></body></html>"));
+    QVERIFY(written.endsWith(QByteArray(cell("") + "</tr></table></body></html>")));
 }
 
 void TestExpIstruttori::answeringNoLeavesTheFileAlone()
 {
-    writeStaffCards({card("Rossi", "Mario")});
+    writeStaffCards({card(QStringLiteral("Rossi"), QStringLiteral("Mario"))});
     TfrmExpIstruttori screen;
     screen.show();
-    click(screen, "cmdEsporta"); // no answers queued: No
+    click(screen, QStringLiteral("cmdEsporta")); // no answers queued: No
     QCOMPARE(m_platform->boxes.size(), 1);
     QVERIFY(!QFileInfo::exists(m_folder->filePath(ExportName)));
 
     // The screen exports as often as asked.
     m_platform->questionAnswers << true << false << true << false;
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     const QByteArray first = m_folder->read(ExportName);
     QVERIFY(first.contains(cell("Rossi Mario")));
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     QCOMPARE(m_folder->read(ExportName), first);
     QCOMPARE(m_platform->boxes.size(), 5);
 }
@@ -326,8 +326,8 @@ void TestExpIstruttori::unreadableRegistryIsReportedAndNotExported()
 {
     // A folder in the registry's place cannot be opened as a file. The empty
     // grid must not pass for an empty registry, nor replace the last export.
-    QVERIFY(QDir(m_folder->path()).mkdir("Dipendenti.pro"));
-    m_folder->write("Personale_Interno.xls", "earlier");
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Dipendenti.pro")));
+    m_folder->write(QStringLiteral("Personale_Interno.xls"), "earlier");
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
@@ -338,7 +338,7 @@ void TestExpIstruttori::unreadableRegistryIsReportedAndNotExported()
     QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
 
     m_platform->questionAnswers.enqueue(true);
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
     QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
@@ -360,7 +360,7 @@ void TestExpIstruttori::cardsLostAfterOpeningAreReportedAndNotExported()
     QFETCH(bool, scrolledFirst);
     QList<StaffRecord> cards;
     for (int k = 0; k < 700; ++k)
-        cards << card(QStringLiteral("Cognome%1").arg(k, 3, 10, QLatin1Char('0')), "Nome");
+        cards << card(QStringLiteral("Cognome%1").arg(k, 3, 10, QLatin1Char('0')), QStringLiteral("Nome"));
     writeStaffCards(cards);
     m_folder->write(ExportName, "earlier");
     TfrmExpIstruttori screen;
@@ -381,7 +381,7 @@ void TestExpIstruttori::cardsLostAfterOpeningAreReportedAndNotExported()
         m_platform->questionAnswers.enqueue(true);
     }
     const qsizetype boxesBefore = m_platform->boxes.size();
-    click(screen, "cmdEsporta");
+    click(screen, QStringLiteral("cmdEsporta"));
     QCoreApplication::processEvents();
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
     QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
@@ -400,7 +400,7 @@ void TestExpIstruttori::helpAndHints()
         title = t;
         body = b;
     });
-    click(screen, "cmdGuida");
+    click(screen, QStringLiteral("cmdGuida"));
     ui::setHelpPageHandler(nullptr);
     QCOMPARE(title, QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."));
     const QStringList paragraphs = body.split(QStringLiteral("\r\n\r\n"));
@@ -412,9 +412,9 @@ void TestExpIstruttori::helpAndHints()
     auto *hintText = screen.findChild<QLabel *>(QStringLiteral("panInfo"));
     QCOMPARE(hintText->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
     const QList<std::pair<const char *, QString>> hints = {
-        {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questo ambiente di lavoro."},
+        {"cmdEsporta", QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
+        {"cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {"cmdEsci", QStringLiteral("Esci da questo ambiente di lavoro.")},
     };
     QTableView *grid = gridOf(screen);
     for (const auto &[name, hint] : hints) {
@@ -429,19 +429,19 @@ void TestExpIstruttori::helpAndHints()
 
 void TestExpIstruttori::staffCardOpensTheScreenAndExitClosesIt()
 {
-    writeStaffCards({card("Rossi", "Mario"), card("Bianchi", "Luca")});
+    writeStaffCards({card(QStringLiteral("Rossi"), QStringLiteral("Mario")), card(QStringLiteral("Bianchi"), QStringLiteral("Luca"))});
     TfrmIstruttori staffCard;
     staffCard.show();
     QStringList shown;
     bool closed = false;
     m_platform->modalHandlers.enqueue([&](QDialog &screen) {
-        shown << cellAt(gridOf(screen), 0, "colDipendente") << cellAt(gridOf(screen), 1, "colDipendente");
-        click(screen, "cmdEsci");
+        shown << cellAt(gridOf(screen), 0, QStringLiteral("colDipendente")) << cellAt(gridOf(screen), 1, QStringLiteral("colDipendente"));
+        click(screen, QStringLiteral("cmdEsci"));
         closed = !screen.isVisible();
     });
-    click(staffCard, "cmdEsporta");
-    QCOMPARE(m_platform->modalScreens, QStringList{"TfrmExpIstruttori"});
-    QCOMPARE(shown, (QStringList{"Rossi Mario", "Bianchi Luca"}));
+    click(staffCard, QStringLiteral("cmdEsporta"));
+    QCOMPARE(m_platform->modalScreens, QStringList{QStringLiteral("TfrmExpIstruttori")});
+    QCOMPARE(shown, (QStringList{QStringLiteral("Rossi Mario"), QStringLiteral("Bianchi Luca")}));
     QVERIFY(closed);
     QVERIFY(m_platform->boxes.isEmpty());
 }

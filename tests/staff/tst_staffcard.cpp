@@ -571,7 +571,7 @@ void TestStaffCard::anAmountFromTheKeypadOrPastedIsSavedAsWritten_data()
     QTest::newRow("keypad, its decimal key sending a comma") << "keypad" << "1250,50" << "1250,50";
     QTest::newRow("pasted 1.250,50") << "paste" << "1.250,50" << "1250,50";
     QTest::newRow("pasted 1250.50") << "paste" << "1250.50" << "1250,50";
-    QTest::newRow("pasted with the euro sign") << "paste" << "\u20ac 1.250,50" << "1250,50";
+    QTest::newRow("pasted with the euro sign") << "paste" << "€ 1.250,50" << "1250,50";
     QTest::newRow("pasted thousands only") << "paste" << "1.250" << "1250,00";
     QTest::newRow("pasted 12.5") << "paste" << "12.5" << "12,50";
 }
@@ -902,25 +902,25 @@ void TestStaffCard::emailButtonOpensAMailAddress()
 void TestStaffCard::hintsFollowTheMouse()
 {
     const QList<std::pair<QString, QString>> hints = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdScaduti", "Visualizza il riepilogo dei contratti in scadenza o scaduti."},
-        {"cmdGuida", "Visualizza la guida in linea."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"btnCodFisc", "Controlla il codice fiscale."},
-        {"btnIva", "Controlla il numero di partita IVA."},
-        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnIban", "Controlla l'IBAN."},
-        {"btnCarta", "Controlla il numero di carta di credito."},
+        {QStringLiteral("cmdNuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva la scheda corrente in archivio.")},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio.")},
+        {QStringLiteral("cmdFile"), QStringLiteral("Allega file alla scheda corrente.")},
+        {QStringLiteral("cmdAnteprima"), QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
+        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
+        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {QStringLiteral("cmdScaduti"), QStringLiteral("Visualizza il riepilogo dei contratti in scadenza o scaduti.")},
+        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la guida in linea.")},
+        {QStringLiteral("cmdEsci"), QStringLiteral("Esci da questa schermata di lavoro.")},
+        {QStringLiteral("btnCodFisc"), QStringLiteral("Controlla il codice fiscale.")},
+        {QStringLiteral("btnIva"), QStringLiteral("Controlla il numero di partita IVA.")},
+        {QStringLiteral("btnEmail"), QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+        {QStringLiteral("btnIban"), QStringLiteral("Controlla l'IBAN.")},
+        {QStringLiteral("btnCarta"), QStringLiteral("Controlla il numero di carta di credito.")},
     };
     auto *hintText = find<QLabel>(QStringLiteral("panInfo"));
 
@@ -1121,8 +1121,8 @@ void TestStaffCard::checksAnswerOnTheWholeText_data()
     // answer quotes the whole number.
     const QString card = QStringLiteral("41111111111111111115") + QStringLiteral("1234567890123");
     QTest::newRow("card of 33 digits") << "btnCarta" << int(Carta) << card << ui::BoxKind::Information
-        << "Il numero di carta di credito " + card + " risulta valido.\r\n\r\n"
-           "La carta di credito è del tipo Visa.";
+        << QStringLiteral("Il numero di carta di credito ") + card + QStringLiteral(" risulta valido.\r\n\r\n"
+           "La carta di credito è del tipo Visa.");
     QTest::newRow("card whose 20th digit is wrong") << "btnCarta" << int(Carta)
         << QStringLiteral("41111111111111111116") << ui::BoxKind::Warning
         << "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"

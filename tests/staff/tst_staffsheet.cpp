@@ -385,17 +385,17 @@ void TestStaffSheet::windowsShowTheirTexts_data()
 
     QTest::newRow("stampa") << "cmdStampa" << "TfrmStampaIstruttore" << " Stampa scheda"
                             << "Stampa scheda corrente"
-                            << QStringList{"Questa operazione provvederà a", "stampare la scheda corrente su carta",
-                                           "con i dati immessi dall'utente.", "Premere il pulsante Stampa per",
-                                           "dare avvio alla stampa oppure", "premere Annulla per annullare",
-                                           "l'operazione."}
+                            << QStringList{QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare la scheda corrente su carta"),
+                                           QStringLiteral("con i dati immessi dall'utente."), QStringLiteral("Premere il pulsante Stampa per"),
+                                           QStringLiteral("dare avvio alla stampa oppure"), QStringLiteral("premere Annulla per annullare"),
+                                           QStringLiteral("l'operazione.")}
                             << "Stampa";
     QTest::newRow("anteprima") << "cmdAnteprima" << "TfrmAnteprimaIstruttore" << " Anteprima di stampa"
                                << "Anteprima di stampa"
-                               << QStringList{"Questa operazione consente di", "visualizzare in anteprima i dati che",
-                                              "appariranno in stampa.", "Fare clic su Mostra anteprima",
-                                              "per visualizzare il documento", "sullo schermo prima di eseguire",
-                                              "la stampa su carta."}
+                               << QStringList{QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
+                                              QStringLiteral("appariranno in stampa."), QStringLiteral("Fare clic su Mostra anteprima"),
+                                              QStringLiteral("per visualizzare il documento"), QStringLiteral("sullo schermo prima di eseguire"),
+                                              QStringLiteral("la stampa su carta.")}
                                << "Mostra anteprima";
 }
 
@@ -411,14 +411,14 @@ void TestStaffSheet::windowsShowTheirTexts()
     bool checked = false;
     m_platform->modalHandlers.enqueue([&](QDialog &screen) {
         QCOMPARE(screen.windowTitle(), caption);
-        QCOMPARE(screen.findChild<QLabel *>("lblTitolo")->text(), title);
-        QVERIFY(screen.findChild<QLabel *>("lblTitolo")->font().bold());
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(), title);
+        QVERIFY(screen.findChild<QLabel *>(QStringLiteral("lblTitolo"))->font().bold());
         for (int line = 0; line < lines.size(); ++line) {
             const QString name = QStringLiteral("lblRigo%1").arg(line + 1, 2, 10, QLatin1Char('0'));
             QCOMPARE(screen.findChild<QLabel *>(name)->text(), lines.at(line));
         }
-        QCOMPARE(screen.findChild<QPushButton *>("btnStampa")->text(), goAhead);
-        QCOMPARE(screen.findChild<QPushButton *>("btnAnnulla")->text(), QStringLiteral("Annulla"));
+        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("btnStampa"))->text(), goAhead);
+        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
         checked = true;
     });
     click(button);
@@ -433,7 +433,7 @@ void TestStaffSheet::printTypedCard(const QString &pdfPath)
     typeInto(Note, QStringLiteral("Disponibile il sabato"));
     m_platform->printAnswers.enqueue(pdfPath);
     m_platform->modalHandlers.enqueue([](QDialog &screen) {
-        QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
         QVERIFY(!screen.isVisible());
     });
     click(QStringLiteral("cmdStampa"));
@@ -484,7 +484,7 @@ void TestStaffSheet::annullaClosesWithoutPrinting()
     m_platform->printAnswers.enqueue(pdf);
     bool closed = false;
     m_platform->modalHandlers.enqueue([&](QDialog &screen) {
-        QTest::mouseClick(screen.findChild<QPushButton *>("btnAnnulla"), Qt::LeftButton);
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         closed = !screen.isVisible() && screen.result() == QDialog::Rejected;
     });
     click(button);
@@ -505,7 +505,7 @@ void TestStaffSheet::previewShowsTheSheetOfTheCardOnScreen()
     bool previewed = false;
     bool closedAfterPreview = false;
     m_platform->modalHandlers.enqueue([&](QDialog &screen) {
-        QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
         closedAfterPreview = !screen.isVisible() && screen.result() == QDialog::Accepted;
     });
     m_platform->modalHandlers.enqueue([&](QDialog &screen) {
@@ -559,7 +559,7 @@ void TestStaffSheet::everyCopyAskedIsPrinted()
     const QString pdf = m_folder->filePath(QStringLiteral("copie.pdf"));
     typeInto(Cognome, QStringLiteral("Rossi"));
     m_platform->modalHandlers.enqueue([](QDialog &screen) {
-        QTest::mouseClick(screen.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+        QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
     });
     if (fromPreview) {
         // What the preview's print button does once its print dialog is

@@ -227,7 +227,7 @@ void TestFieldEditing::everyWayOfPastingReadsTheAmountAsWritten()
 {
     QFETCH(QString, way);
     QLineEdit *totale = m_card->totale;
-    const QString pasted = QStringLiteral("\u20ac 1.250,50");
+    const QString pasted = QStringLiteral("€ 1.250,50");
     QClipboard *clipboard = QApplication::clipboard();
     if (way == QLatin1String("middle button") && !clipboard->supportsSelection())
         QSKIP("this system keeps no selection to paste");

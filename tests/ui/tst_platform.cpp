@@ -78,7 +78,7 @@ void TestPlatform::scriptedBoxesAreRecordedWithTheirButtons()
     platform.questionAnswers.enqueue(true);
     QVERIFY(ui::question(QStringLiteral("c")));
     QVERIFY(!ui::question(QStringLiteral("d"))); // an empty queue answers No
-    QCOMPARE(platform.boxTexts(), QStringList({"a", "b", "c", "d"}));
+    QCOMPARE(platform.boxTexts(), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
     QCOMPARE(platform.boxes[0].buttons, QStringLiteral("OK"));
     QCOMPARE(platform.boxes[1].buttons, QStringLiteral("OK|Cancel"));
     QCOMPARE(platform.boxes[1].kind, ui::BoxKind::Warning);
@@ -103,7 +103,7 @@ void TestPlatform::modalScreenRunsItsHandlerThenCloses()
     QVERIFY(!screen.isVisible());
     // Without a handler the screen just closes, as if cancelled.
     QCOMPARE(ui::runModal(screen), int(QDialog::Rejected));
-    QCOMPARE(platform.modalScreens, QStringList({"QDialog", "QDialog"}));
+    QCOMPARE(platform.modalScreens, QStringList({QStringLiteral("QDialog"), QStringLiteral("QDialog")}));
 }
 
 void TestPlatform::fileDialogListsFilesWithoutAnExtension()

@@ -50,7 +50,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
                        "le modifiche."),
         QStringLiteral("lblRigo02"), this));
     column->addWidget(titleLabel(
-        QStringLiteral("Per aprire un file \u00e8 sufficiente premere il pulsante Apri."),
+        QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."),
         QStringLiteral("lblRigo03"), this));
 
     m_editing = new ui::FieldEditing(this, nullptr);
@@ -80,7 +80,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
 void TfrmAllegaCartella::buildSlot(int index, QGridLayout *grid, int row)
 {
     const QString nn = twoDigits(index);
-    const QString ordinal = QString::number(index + 1) + QStringLiteral("\u00b0");
+    const QString ordinal = QString::number(index + 1) + QStringLiteral("°");
     Slot &slot = m_slots[index];
 
     slot.txtFile = new QLineEdit(this);

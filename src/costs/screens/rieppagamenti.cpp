@@ -80,7 +80,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     titleRow->addWidget(help);
 
     auto *findHint = namedLabel("lblRigo01",
-        QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco "
+        QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
                        "da cercare e premere il pulsante Trova."), panel);
     auto *nextHint = namedLabel("lblRigo02",
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "

@@ -23,14 +23,14 @@ class HintBar;
 
 namespace SpreadsheetTexts {
 inline const QString ExportQuestion = QStringLiteral(
-    "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di "
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
     "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 inline const QString OpenQuestion = QStringLiteral(
     "Le schede in archivio sono state esportate con successo.\r\n\r\n"
     "Si vuole aprire il file di Excel?");
 inline const QString ExportFailed = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
+    "Accertarsi che il file di Excel non sia già aperto.");
 } // namespace SpreadsheetTexts
 
 // The export dialogue: asks whether to export, writes the file, says so and

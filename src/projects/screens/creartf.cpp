@@ -70,7 +70,7 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *parent)
     column->addWidget(rule);
     column->addSpacing(6);
     addLines(column, this,
-             {QStringLiteral("Il testo del documento potr\u00e0 quindi"),
+             {QStringLiteral("Il testo del documento potrà quindi"),
               QStringLiteral("essere personalizzato prima di"),
               QStringLiteral("procedere alla stampa su carta.")},
              4);

@@ -60,7 +60,7 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     // Enter on the focused button presses it.
     m_open->setAutoDefault(true);
 
-    auto *info = new QLabel(QStringLiteral("In questo ambiente \u00e8 possibile gestire i progetti pianificati "
+    auto *info = new QLabel(QStringLiteral("In questo ambiente è possibile gestire i progetti pianificati "
                                            "dalla propria azienda."),
                             panel);
     info->setObjectName(QStringLiteral("lblInfo"));

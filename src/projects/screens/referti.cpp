@@ -341,7 +341,7 @@ QWidget *TfrmReferti::buildSectionPanel(CardSection section)
                 pair->setContentsMargins(0, 0, 0, 0);
                 pair->addWidget(widget, 1);
                 auto *import = new ui::PictureButton(QStringLiteral("impResponsabile"), cell);
-                import->setPixmap(ui::badgePicture(26, look::SteelBlue, QStringLiteral("\u2193")));
+                import->setPixmap(ui::badgePicture(26, look::SteelBlue, QStringLiteral("↓")));
                 m_editing->hint(import, QStringLiteral("Importa i dati dall'archivio anagrafico dei lavoratori."));
                 connect(import, &ui::PictureButton::clicked, this, &TfrmReferti::impResponsabileClick);
                 pair->addWidget(import);

@@ -118,7 +118,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     QHBoxLayout *tilesBand = band(tilesBandMargins);
     tilesBand->setSpacing(tileGap);
     for (const Tile &tile : tiles)
-        tilesBand->addLayout(buildTile(panel, tile.suffix, tile.caption, tile.colour, tile.open));
+        tilesBand->addLayout(buildTile(panel, QLatin1String(tile.suffix), QLatin1String(tile.caption), tile.colour, tile.open));
 
     ui::PictureButton *info =
         picture(panel, QStringLiteral("imgInfo"), ui::badgePicture(44, look::HintBlue, QStringLiteral("i")));

@@ -39,7 +39,7 @@ inline constexpr RowSource RowSources[] = {
     {"CAP:", StaffField::Cap, {}},
     {"Comune di residenza:", StaffField::ComuneRes, StaffField::ProvRes},
     {"Stato civile:", StaffField::Stato, {}},
-    {"Giorni e orari disponibilit\u00e0:", StaffField::Familiari, {}},
+    {"Giorni e orari disponibilità:", StaffField::Familiari, {}},
     {"Recapito preferenziale:", StaffField::Recapito, {}},
     {"Tel. casa:", StaffField::TelCasa, {}},
     {"Tel cellulare:", StaffField::TelCel, {}},
@@ -54,7 +54,7 @@ inline constexpr RowSource RowSources[] = {
     {"Carta di credito n.", StaffField::Carta, {}},
     {"Scadenza carta di credito:", StaffField::ScadeCarta, {}},
     {"Equipaggiamento assegnato:", StaffField::Prodotti, {}},
-    {"Modalit\u00e0 di pagamento:", StaffField::Pagamento, {}},
+    {"Modalità di pagamento:", StaffField::Pagamento, {}},
     {"Note:", StaffField::Note, {}},
     {"Tipo documento:", StaffField::TipoDoc, {}},
     {"Numero documento:", StaffField::NumDoc, {}},
@@ -67,9 +67,9 @@ inline constexpr RowSource RowSources[] = {
     {"Tipo di contratto:", StaffField::Acquisto, {}},
     {"Data assunzione:", StaffField::Decorrenza, {}},
     {"Prossima scadenza:", StaffField::Scadenza, {}},
-    {"Compenso totale: \u20ac", StaffField::Totale, {}},
+    {"Compenso totale: €", StaffField::Totale, {}},
     {"Frazionamento:", StaffField::Frazionamento, {}},
-    {"Importo rata: \u20ac", StaffField::Rata, {}},
+    {"Importo rata: €", StaffField::Rata, {}},
 };
 
 constexpr int RowCount = int(std::size(RowSources));

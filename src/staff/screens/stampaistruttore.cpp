@@ -5,7 +5,7 @@
 TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *parent)
     : StaffSheetWindow({QStringLiteral("TfrmStampaIstruttore"), QStringLiteral(" Stampa scheda"),
                         QStringLiteral("Stampa scheda corrente"),
-                        {QStringLiteral("Questa operazione provveder\u00e0 a"),
+                        {QStringLiteral("Questa operazione provvederà a"),
                          QStringLiteral("stampare la scheda corrente su carta"),
                          QStringLiteral("con i dati immessi dall'utente."),
                          QStringLiteral("Premere il pulsante Stampa per"),
