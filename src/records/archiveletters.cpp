@@ -93,8 +93,8 @@ QString archiveLettersHint(const QList<ArchiveLetters::Change> &changes)
 {
     QStringList parts;
     for (const ArchiveLetters::Change &change : changes) {
-        parts << (change.to.isEmpty() ? change.from + QStringLiteral(" tolto")
-                                      : change.from + QStringLiteral(" in ") + change.to);
+        parts << (change.to.isEmpty() ? QString(change.from + QStringLiteral(" tolto"))
+                                      : QString(change.from + QStringLiteral(" in ") + change.to));
     }
     return QStringLiteral("Attenzione: l'archivio non pu\u00f2 conservare alcuni caratteri, cambiati cos\u00ec: ")
         + parts.join(QStringLiteral(", ")) + QLatin1Char('.');

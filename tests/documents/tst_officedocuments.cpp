@@ -29,6 +29,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Texts that a spreadsheet program would read as numbers, dates, formulas or
@@ -539,7 +541,7 @@ void TestOfficeDocuments::controlCharactersReadTheSameInEveryDocument()
     QCOMPARE(sheet.value(notes + 1), QStringLiteral("riga due"));
 
     // No control character but the line breaks reaches any of the files.
-    for (const QString name : {"Personale_Interno.xls", "Progetti.xls", "Scheda_Progetto.rtf"}) {
+    for (const QString name : {u"Personale_Interno.xls"_s, u"Progetti.xls"_s, u"Scheda_Progetto.rtf"_s}) {
         const QByteArray bytes = m_folder->read(name);
         for (const char byte : bytes) {
             const auto code = static_cast<unsigned char>(byte);

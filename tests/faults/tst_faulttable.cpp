@@ -723,8 +723,8 @@ void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown_data()
     for (Archive archive : {Archive::Staff, Archive::Project}) {
         const qint64 size = recordSize(archive);
         const QByteArray name = archive == Archive::Staff ? "staff" : "project";
-        QTest::newRow((name + ": killed at the end of the journal").constData()) << archive << 2 * size;
-        QTest::newRow((name + ": killed inside the card").constData()) << archive << 2 * size + size / 3;
+        QTest::newRow(QByteArray(name + ": killed at the end of the journal").constData()) << archive << 2 * size;
+        QTest::newRow(QByteArray(name + ": killed inside the card").constData()) << archive << 2 * size + size / 3;
     }
 }
 
@@ -1066,7 +1066,7 @@ void TestFaultTable::aJournalMadeForAnotherArchiveIsSetAsideAndSaid_data()
     for (Archive archive : {Archive::Staff, Archive::Project}) {
         const QByteArray name = archive == Archive::Staff ? "staff: " : "project: ";
         const auto row = [&](const char *what, bool earlier) {
-            QTest::newRow((name + what).constData()) << archive << QString::fromLatin1(what) << earlier;
+            QTest::newRow(QByteArray(name + what).constData()) << archive << QString::fromLatin1(what) << earlier;
         };
         row("a killed save, then a backup copied back", false);
         row("old size 0", false);

@@ -21,6 +21,8 @@
 
 using namespace ProjectField;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString ExportName = QStringLiteral("Progetti.xls");
@@ -168,7 +170,7 @@ void TestExpReferti::yearWithoutFileShowsAndExportsTenEmptyRows()
     TfrmExpReferti screen;
     screen.setFilePath(ProjectFilePath(QStringLiteral("2030")));
     screen.show();
-    QVERIFY(!QFileInfo::exists(m_folder->filePath("2030.prg")));
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(u"2030.prg"_s)));
     QTableView *grid = gridOf(screen);
     QCOMPARE(grid->model()->rowCount(), 10);
     QCOMPARE(rowOf(grid, 9), QStringList(16));
@@ -217,7 +219,7 @@ void TestExpReferti::unreadableYearIsReportedAndNotExported()
     click(screen, QStringLiteral("cmdEsporta"));
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
-    QCOMPARE(m_folder->read("Progetti.xls"), QByteArray("earlier"));
+    QCOMPARE(m_folder->read(u"Progetti.xls"_s), QByteArray("earlier"));
 }
 
 void TestExpReferti::failedExportShowsTheMessageAndKeepsTheFile()

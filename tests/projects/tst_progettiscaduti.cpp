@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 ProjectRecord project(const QString &name, const QString &end, bool finished = false)
@@ -133,8 +135,8 @@ void TestProgettiScaduti::aYearWithoutFileGivesAnEmptyList()
     screen.show();
     QVERIFY(namesOf(screen).isEmpty());
     QVERIFY(m_platform->boxes.isEmpty());
-    QVERIFY(!QFile::exists(ProjectFilePath("2027")));
-    QVERIFY(!screen.findChild<QWidget *>("panAvvio"));
+    QVERIFY(!QFile::exists(ProjectFilePath(u"2027"_s)));
+    QVERIFY(!screen.findChild<QWidget *>(u"panAvvio"_s));
 }
 
 void TestProgettiScaduti::pickBringsTheVeryCardOfTheLine()

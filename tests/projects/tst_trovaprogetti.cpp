@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString yearFile()
@@ -132,8 +134,8 @@ void TestTrovaProgetti::searchOnAYearWithoutFileCreatesNothing()
     SearchScreen s;
     s.search();
     QVERIFY(s.lines().isEmpty());
-    QCOMPARE(s.child<QLabel>("lblTrovate")->text(),
-             QString("Il presente riepilogo contiene 0 schede."));
+    QCOMPARE(s.child<QLabel>(u"lblTrovate"_s)->text(),
+             QString(u"Il presente riepilogo contiene 0 schede."_s));
     QVERIFY(!QFile::exists(yearFile()));
     QVERIFY(platform.boxes.isEmpty());
     QVERIFY(s.child<QWidget>(QStringLiteral("panContainer"))->isVisible());
@@ -306,7 +308,7 @@ void TestTrovaProgetti::searchFailureShowsTheAccessMessage()
     QCOMPARE(platform.boxes[0].kind, ui::BoxKind::Plain);
     QCOMPARE(platform.boxes[0].text,
              expected::accessDenied);
-    QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
+    QVERIFY(s.child<QWidget>(u"panAvvio"_s)->isVisible());
 }
 
 QTEST_MAIN(TestTrovaProgetti)

@@ -10,6 +10,8 @@
 
 using namespace StaffField;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 StaffRecord card(const QString &surname)
@@ -86,7 +88,7 @@ void TestCardSave::theFileDecidesWhetherTheUserIsAsked()
     int asked = 0;
     bool againSeen = false;
     const CardSave<StaffRecord> save = saveCardOrAsk(
-        [] { return StaffFile(); }, position, card("Mio"), shown, [&](bool again) {
+        [] { return StaffFile(); }, position, card(u"Mio"_s), shown, [&](bool again) {
             againSeen = againSeen || again;
             ++asked;
             return answer;
@@ -110,7 +112,7 @@ void TestCardSave::aSaveThatCameInWhileTheUserWasAskedIsAskedAboutToo()
     int asked = 0;
     QList<bool> agains;
     const CardSave<StaffRecord> save = saveCardOrAsk(
-        [] { return StaffFile(); }, 2, card("Mio"), std::optional<StaffRecord>(card("Due")), [&](bool again) {
+        [] { return StaffFile(); }, 2, card(u"Mio"_s), std::optional<StaffRecord>(card(u"Due"_s)), [&](bool again) {
             // While the first question is up, a third person saves; the
             // second question knows it is the second.
             agains << again;

@@ -10,6 +10,8 @@
 
 // Files of the program folder looked up by name, as a folder copied from
 // another system holds them.
+using namespace Qt::StringLiterals;
+
 class TestProgramFolder : public QObject
 {
     Q_OBJECT
@@ -39,14 +41,14 @@ void TestProgramFolder::staffArchiveNamedInOtherLettersIsUsed()
 {
     QFETCH(QString, name);
     TestFolder folder;
-    writeStaffCards({staffCard({{StaffField::Cognome, "Rossi"}}), staffCard({{StaffField::Cognome, "Bianchi"}})});
-    QVERIFY(QFile::rename(folder.filePath("Dipendenti.pro"), folder.filePath(name)));
+    writeStaffCards({staffCard({{StaffField::Cognome, u"Rossi"_s}}), staffCard({{StaffField::Cognome, u"Bianchi"_s}})});
+    QVERIFY(QFile::rename(folder.filePath(u"Dipendenti.pro"_s), folder.filePath(name)));
 
     StaffFile staff;
     staff.Open(RecordFile::Access::Write);
     QCOMPARE(staff.Count(), 2);
     QCOMPARE(staff.ReadAt(1).value(StaffField::Cognome), QStringLiteral("Bianchi"));
-    staff.Append(staffCard({{StaffField::Cognome, "Verdi"}}));
+    staff.Append(staffCard({{StaffField::Cognome, u"Verdi"_s}}));
     staff.Close();
 
     // The cards went on in the file that was there; no empty archive beside it.
@@ -57,26 +59,26 @@ void TestProgramFolder::staffArchiveNamedInOtherLettersIsUsed()
 void TestProgramFolder::yearArchiveNamedInCapitalsIsUsed()
 {
     TestFolder folder;
-    writeProjectCards(ProjectFilePath("2017"), {projectCard({{ProjectField::Nome, "Ponte"}})});
-    QVERIFY(QFile::rename(folder.filePath("2017.prg"), folder.filePath("2017.PRG")));
+    writeProjectCards(ProjectFilePath(u"2017"_s), {projectCard({{ProjectField::Nome, u"Ponte"_s}})});
+    QVERIFY(QFile::rename(folder.filePath(u"2017.prg"_s), folder.filePath(u"2017.PRG"_s)));
 
-    QCOMPARE(ProjectFilePath("2017"), folder.filePath("2017.PRG"));
-    ProjectFile year(ProjectFilePath("2017"));
+    QCOMPARE(ProjectFilePath(u"2017"_s), folder.filePath(u"2017.PRG"_s));
+    ProjectFile year(ProjectFilePath(u"2017"_s));
     year.Open();
     QCOMPARE(year.Count(), 1);
     QCOMPARE(year.ReadAt(0).value(ProjectField::Nome), QStringLiteral("Ponte"));
     year.Close();
-    QCOMPARE(folderNames(folder), QStringList{"2017.PRG"});
+    QCOMPARE(folderNames(folder), QStringList{u"2017.PRG"_s});
     // A year with no file of any name is made under the program's own name.
-    QCOMPARE(ProjectFilePath("2018"), folder.filePath("2018.prg"));
+    QCOMPARE(ProjectFilePath(u"2018"_s), folder.filePath(u"2018.prg"_s));
 }
 
 void TestProgramFolder::theExactNameComesFirst()
 {
     TestFolder folder;
-    writeStaffCards({staffCard({{StaffField::Cognome, "Rossi"}}), staffCard({{StaffField::Cognome, "Bianchi"}})});
-    folder.write("DIPENDENTI.PRO", QByteArray(StaffRecord::Size, '\0'));
-    QCOMPARE(staffFilePath(), folder.filePath("Dipendenti.pro"));
+    writeStaffCards({staffCard({{StaffField::Cognome, u"Rossi"_s}}), staffCard({{StaffField::Cognome, u"Bianchi"_s}})});
+    folder.write(u"DIPENDENTI.PRO"_s, QByteArray(StaffRecord::Size, '\0'));
+    QCOMPARE(staffFilePath(), folder.filePath(u"Dipendenti.pro"_s));
     StaffFile staff;
     staff.Open();
     QCOMPARE(staff.Count(), 2);

@@ -9,6 +9,8 @@
 
 Q_DECLARE_METATYPE(ProjectField::Id)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray fieldBytes(const QByteArray &record, ProjectField::Id id)
@@ -235,7 +237,7 @@ void TestProjectRecord::yearFilePathIsTheTrimmedYearInTheProgramFolder()
     file.Open();
     QCOMPARE(file.Count(), 0);
     file.Close();
-    QVERIFY(!QFileInfo::exists(folder.filePath("2017.prg")));
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"2017.prg"_s)));
 }
 
 void TestProjectRecord::overwritingARecordLeavesTheOthersUntouched()

@@ -313,7 +313,7 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening_data()
         const QByteArray kind = kindOf(archive).toLatin1();
         QTest::newRow(QByteArray(kind + ": killed while writing the journal").constData())
             << archive << qint64(1000) << false;
-        QTest::newRow((kind + ": killed at the end of the journal").constData())
+        QTest::newRow(QByteArray(kind + ": killed at the end of the journal").constData())
             << archive << 2 * size << false;
         QTest::newRow(QByteArray(kind + ": killed inside the card").constData()) << archive << 2 * size + size / 2 << true;
     }

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString wrongPassword = QStringLiteral("Attenzione: password errata.");
@@ -186,25 +188,25 @@ void TestLogin::wrongPasswordsInARowMakeEachTryWaitLonger()
     const QString waitStarts = QStringLiteral("Attenzione: password errata.\r\n\r\nPer proteggere l'accesso, "
                                               "il prossimo tentativo sarà possibile tra %1.");
 
-    QCOMPARE(tryPassword("prima"), wrongPassword);
-    QCOMPARE(tryPassword("seconda"), wrongPassword);
-    QCOMPARE(tryPassword("terza"), waitStarts.arg("1 secondo"));
+    QCOMPARE(tryPassword(u"prima"_s), wrongPassword);
+    QCOMPARE(tryPassword(u"seconda"_s), wrongPassword);
+    QCOMPARE(tryPassword(u"terza"_s), waitStarts.arg(u"1 secondo"_s));
     // Even the right password is not looked at before its time, and the entry stays for OK later.
-    QCOMPARE(tryPassword("parolainiziale"), tooSoon.arg("1 secondo"));
+    QCOMPARE(tryPassword(u"parolainiziale"_s), tooSoon.arg(u"1 secondo"_s));
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
     QCOMPARE(password->text(), QStringLiteral("parolainiziale"));
     QVERIFY(!m_start->isVisible());
 
     // Each further wrong password doubles the wait, up to half a minute.
-    const QStringList waits = {"2 secondi", "4 secondi", "8 secondi", "16 secondi", "30 secondi", "30 secondi"};
+    const QStringList waits = {u"2 secondi"_s, u"4 secondi"_s, u"8 secondi"_s, u"16 secondi"_s, u"30 secondi"_s, u"30 secondi"_s};
     int lastWait = 1;
     for (const QString &expected : waits) {
         wait(lastWait);
-        QCOMPARE(tryPassword("sbagliata"), waitStarts.arg(expected));
+        QCOMPARE(tryPassword(u"sbagliata"_s), waitStarts.arg(expected));
         lastWait = expected.section(u' ', 0, 0).toInt();
     }
     wait(29);
-    QCOMPARE(tryPassword("parolainiziale"), tooSoon.arg("1 secondo"));
+    QCOMPARE(tryPassword(u"parolainiziale"_s), tooSoon.arg(u"1 secondo"_s));
     QVERIFY(!m_start->isVisible());
 
     // Once the wait is over, the right password opens the program.

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 StaffRecord contract(const QString &surname, const QString &expiry, const QString &notice)
@@ -109,7 +111,7 @@ void TestDaRinnovare::anEmptyArchiveGivesAnEmptyList()
     QVERIFY(resultLines(screen).isEmpty());
     QVERIFY(m_platform->boxes.isEmpty());
     // A list only reads: a missing file is not created.
-    QVERIFY(!QFile::exists(programFilePath("Dipendenti.pro")));
+    QVERIFY(!QFile::exists(programFilePath(u"Dipendenti.pro"_s)));
     // No criteria panel and no count line on this screen.
     QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("panAvvio")));
     QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("lblTrovate")));

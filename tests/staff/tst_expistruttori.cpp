@@ -24,6 +24,8 @@
 
 using namespace StaffField;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString ExportName = QStringLiteral("Personale_Interno.xls");
@@ -290,7 +292,7 @@ void TestExpIstruttori::emptyRegistryShowsAndExportsTenEmptyRows()
     TfrmExpIstruttori screen;
     screen.show();
     QTableView *grid = gridOf(screen);
-    QVERIFY(!QFileInfo::exists(m_folder->filePath("Dipendenti.pro")));
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(u"Dipendenti.pro"_s)));
     QCOMPARE(grid->model()->rowCount(), 10);
     for (int row = 0; row < 10; ++row)
         QCOMPARE(rowOf(grid, row), QStringList(26));
@@ -342,7 +344,7 @@ void TestExpIstruttori::unreadableRegistryIsReportedAndNotExported()
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Error);
     QCOMPARE(m_platform->lastBox().text, expected::accessDenied);
-    QCOMPARE(m_folder->read("Personale_Interno.xls"), QByteArray("earlier"));
+    QCOMPARE(m_folder->read(u"Personale_Interno.xls"_s), QByteArray("earlier"));
 }
 
 void TestExpIstruttori::cardsLostAfterOpeningAreReportedAndNotExported_data()

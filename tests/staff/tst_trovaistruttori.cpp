@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct StaffPick {
@@ -168,9 +170,9 @@ void TestTrovaIstruttori::searchOnAMissingFileCreatesNothing()
     SearchScreen s(ModeStaff);
     s.search();
     QVERIFY(s.lines().isEmpty());
-    QCOMPARE(s.child<QLabel>("lblTrovate")->text(),
-             QString("Il presente riepilogo contiene 0 schede."));
-    QVERIFY(!QFile::exists(programFilePath("Dipendenti.pro")));
+    QCOMPARE(s.child<QLabel>(u"lblTrovate"_s)->text(),
+             QString(u"Il presente riepilogo contiene 0 schede."_s));
+    QVERIFY(!QFile::exists(programFilePath(u"Dipendenti.pro"_s)));
     QVERIFY(platform.boxes.isEmpty());
 }
 
@@ -361,8 +363,8 @@ void TestTrovaIstruttori::searchFailureShowsTheAccessMessage()
     QCOMPARE(platform.boxes[0].buttons, QString(QStringLiteral("OK")));
     QCOMPARE(platform.boxes[0].text,
              expected::accessDenied);
-    QVERIFY(s.child<QWidget>("panAvvio")->isVisible());
-    QVERIFY(!s.child<QWidget>("panContainer")->isVisible());
+    QVERIFY(s.child<QWidget>(u"panAvvio"_s)->isVisible());
+    QVERIFY(!s.child<QWidget>(u"panContainer"_s)->isVisible());
 }
 
 void TestTrovaIstruttori::buttonsClose()

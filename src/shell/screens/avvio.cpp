@@ -20,6 +20,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor startTop = look::SteelBlue;
@@ -203,11 +205,11 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     // The arrows move as the screen is laid out: along the tiles' rows of
     // pictures, buttons and information pictures, and up and down a tile.
     QList<QList<QWidget *>> rows;
-    for (const QStringList &row : {QStringList{"imgInfo", "imgGuida"},
-                                   QStringList{"imgAnagrafica", "imgArchivio", "imgRiepilogo"},
-                                   QStringList{"btnAnagrafica", "btnArchivio", "btnRiepilogo"},
-                                   QStringList{"infAnagrafica", "infArchivio", "infRiepilogo"},
-                                   QStringList{"imgCopyright", "imgSito", "imgEsci"}}) {
+    for (const QStringList &row : {QStringList{u"imgInfo"_s, u"imgGuida"_s},
+                                   QStringList{u"imgAnagrafica"_s, u"imgArchivio"_s, u"imgRiepilogo"_s},
+                                   QStringList{u"btnAnagrafica"_s, u"btnArchivio"_s, u"btnRiepilogo"_s},
+                                   QStringList{u"infAnagrafica"_s, u"infArchivio"_s, u"infRiepilogo"_s},
+                                   QStringList{u"imgCopyright"_s, u"imgSito"_s, u"imgEsci"_s}}) {
         QList<QWidget *> controls;
         for (const QString &name : row)
             controls << findChild<QWidget *>(name);
