@@ -124,11 +124,20 @@ private:
     qsizetype m_pos = 0;
 };
 
-// A value as a reader finds it: trimmed, through the code page, its line
-// breaks (CR LF, CR or LF) a single break each.
+// A value as a reader finds it: trimmed, its inner control characters left
+// out but for line breaks and tabs, a tab a blank, through the code page, its
+// line breaks (CR LF, CR or LF) a single break each.
 QString shownValue(const QString &value)
 {
-    QString text = fuzz::throughCodePage(Trim(value));
+    QString kept;
+    for (const QChar c : Trim(value)) {
+        const char16_t code = c.unicode();
+        if (code == u'\t')
+            kept += u' ';
+        else if (code == u'\r' || code == u'\n' || (code >= 0x20 && (code < 0x7f || code > 0x9f)))
+            kept += c;
+    }
+    QString text = fuzz::throughCodePage(kept);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;

@@ -170,6 +170,28 @@ ExportTable tableOf(const QByteArray &input)
     return table;
 }
 
+// A cell as a reader finds it: trimmed; inside, each line break (CR LF, CR or
+// LF) a CR LF, a tab a blank, every other control character left out; through
+// the code page.
+QString shownCell(const QString &cell)
+{
+    const QString trimmed = Trim(cell);
+    QString kept;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t code = trimmed[i].unicode();
+        if (code == u'\r' || code == u'\n') {
+            if (code == u'\r' && i + 1 < trimmed.size() && trimmed[i + 1] == u'\n')
+                ++i;
+            kept += QStringLiteral("\r\n");
+        } else if (code == u'\t') {
+            kept += u' ';
+        } else if (code >= 0x20 && (code < 0x7f || code > 0x9f)) {
+            kept += trimmed[i];
+        }
+    }
+    return fuzz::throughCodePage(kept);
+}
+
 } // namespace
 
 FUZZ_TARGET(input)
@@ -197,7 +219,7 @@ FUZZ_TARGET(input)
         FUZZ_CHECK(read.size() == table.columns.size(), QStringLiteral("row ") + QString::number(r));
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
             // A text longer than one row's cells is dropped, a missing one is empty.
-            const QString expected = fuzz::throughCodePage(Trim(cells.value(c)));
+            const QString expected = shownCell(cells.value(c));
             FUZZ_CHECK(read[c] == expected, fuzz::printable(cells.value(c)) + QStringLiteral(" read as ")
                                                 + fuzz::printable(read[c]));
         }

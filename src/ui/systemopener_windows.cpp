@@ -1,7 +1,6 @@
 #include "ui/systemopener.h"
 
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 namespace ui {
 
