@@ -171,6 +171,21 @@ bool renameToNewName(const QString &from, const QString &to)
     return true;
 }
 
+void closeFile(int fd)
+{
+    ::close(fd);
+}
+
+void removeName(const QString &path)
+{
+    ::unlink(systemName(path).constData());
+}
+
+int lastError()
+{
+    return errno;
+}
+
 QString freeNameBeside(const QString &path, const QString &suffix)
 {
     QString name = path + suffix;
