@@ -6,10 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace {
 
@@ -90,7 +87,7 @@ void RecordFile::openFile(bool toWrite)
     const QIODevice::OpenMode mode =
         (toWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
     if (!m_file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+        regularfile::closeFile(fd);
         fail();
     }
     m_writable = toWrite;
@@ -150,7 +147,7 @@ QString RecordFile::keepDamagedEnd(qint64 wholeRecordsEnd)
     const qint64 size = m_file.size();
     const QString keptAs = regularfile::freeNameBeside(m_path, QStringLiteral("-fine-danneggiata"));
     if (!regularfile::copyIntoNewFile(m_file.handle(), wholeRecordsEnd, size - wholeRecordsEnd, keptAs)) {
-        const int error = errno;
+        const int error = regularfile::lastError();
         const QString reason = QStringLiteral("Damaged end kept as %1: %2").arg(keptAs, qt_error_string(error));
         switch (regularfile::refusalOf(error)) {
         case regularfile::Refusal::DiskFull:
@@ -220,7 +217,7 @@ qint64 RecordFile::Append(const QByteArray &record)
         writeThroughJournal(index * m_recordSize, record);
     } catch (const ArchiveAccessError &) {
         // The damaged bytes are still in the archive, or in its journal.
-        ::unlink(QFile::encodeName(keptAs).constData());
+        regularfile::removeName(keptAs);
         throw;
     }
     noteForUser(damagedEndMessage(QFileInfo(keptAs).fileName()));

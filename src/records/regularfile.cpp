@@ -100,10 +100,15 @@ int openRegular(const QString &path, Use use, Refusal *refusal, int *error)
         return -1;
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0) {
         const int code = errno;
         ::close(fd);
-        report(refusal, error, Refusal::NotRegular, code == 0 ? ENXIO : code);
+        report(refusal, error, refusalOf(code), code);
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        report(refusal, error, Refusal::NotRegular, S_ISDIR(status.st_mode) ? EISDIR : ENXIO);
         return -1;
     }
     const int statusFlags = ::fcntl(fd, F_GETFL);
@@ -169,6 +174,21 @@ bool renameToNewName(const QString &from, const QString &to)
         return false;
     ::unlink(source.constData());
     return true;
+}
+
+void closeFile(int fd)
+{
+    ::close(fd);
+}
+
+void removeName(const QString &path)
+{
+    ::unlink(systemName(path).constData());
+}
+
+int lastError()
+{
+    return errno;
 }
 
 QString freeNameBeside(const QString &path, const QString &suffix)

@@ -56,6 +56,13 @@ bool sameFile(int fd, const QString &path);
 // or file there is replaced). False with errno set otherwise.
 bool renameToNewName(const QString &from, const QString &to);
 
+// Closes a descriptor these calls opened.
+void closeFile(int fd);
+// Removes the name `path` (a link is removed, not what it points to).
+void removeName(const QString &path);
+// The system's error number of the last call that failed.
+int lastError();
+
 // A name beside `path` that nothing holds yet: `path` + `suffix`, then with
 // "-2", "-3", ... before the suffix ends.
 QString freeNameBeside(const QString &path, const QString &suffix);

@@ -3,6 +3,7 @@
 #include "boxkindtext.h"
 #include "costs/costsummary.h"
 #include "records/projectrecord.h"
+#include "ordinaryrights.h"
 #include "testfolder.h"
 #include "yearfixture.h"
 
@@ -54,6 +55,7 @@ private slots:
     void total_data();
     void total();
     void missingYearGivesAnEmptySummaryAndNoFile();
+    void aYearInAFolderWithoutWriteAccessIsSummed();
     void unreadableCardsAreReportedAndTheRestCounted();
     void cardOutsideTheScopeIsNeverParsed();
     void archiveThatCannotBeOpenedGivesNoTotalAndNoInterval();
@@ -324,6 +326,27 @@ void TestCostSummary::missingYearGivesAnEmptySummaryAndNoFile()
     QCOMPARE(summary.intervalText, QStringLiteral("Dal   01/01/2031   al   31/12/2031"));
     QVERIFY(summary.archiveReadable);
     QVERIFY(!QFile::exists(path));
+}
+
+// A write-protected stick: the folder and its files may only be read.
+void TestCostSummary::aYearInAFolderWithoutWriteAccessIsSummed()
+{
+    TestFolder folder;
+    writeYear(QStringLiteral("2017"), {{QStringLiteral("Progetto"), QStringLiteral("Sport"),
+                                        QStringLiteral("10/05/2017"), QStringLiteral("12,50")}});
+    const QString path = folder.filePath(QStringLiteral("2017.prg"));
+    const OrdinaryRights rights;
+    if (!rights.apply())
+        QSKIP("file modes cannot be made to apply here");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const CostSummary summary = computeCostSummary(
+        selection(QString(), QStringLiteral("01/05/2017"), QStringLiteral("31/05/2017")), Today);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(summary.archiveReadable);
+    QCOMPARE(summary.lines.size(), 1);
+    QCOMPARE(summary.total, QStringLiteral("12,50"));
 }
 
 void TestCostSummary::unreadableCardsAreReportedAndTheRestCounted()
