@@ -178,6 +178,8 @@ private slots:
     void enterPressesTheFocusedPushButton_data();
     void enterPressesTheFocusedPushButton();
     void enterOnADayImportsIt();
+    void everySectionFitsTheScreen_data();
+    void everySectionFitsTheScreen();
 
 private:
     QWidget &showCard(Card card, std::unique_ptr<QWidget> &slot);
@@ -859,6 +861,79 @@ void TestAtTheDesk::enterOnADayImportsIt()
     QTest::keyClick(days, Qt::Key_Return);
     QCOMPARE(imported, QStringLiteral("15/12/2026"));
     QCOMPARE(picker.result(), int(QDialog::Accepted));
+}
+
+// --- The project card on a 1366 × 768 screen ----------------------------------------------
+
+namespace {
+
+// Whether the control is on view whole: inside the window and not covered
+// by the edge of a scrolled area.
+bool wholeOnView(const QWidget *control)
+{
+    const QRect inWindow(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    return control->isVisible() && control->window()->rect().contains(inWindow)
+        && control->visibleRegion().boundingRect() == control->rect();
+}
+
+} // namespace
+
+void TestAtTheDesk::everySectionFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("height");
+    // The window on a 1366 × 768 screen: whole, maximised under a title bar
+    // and a panel, and so with fonts a quarter larger.
+    for (const int height : {768, 700, 560}) {
+        for (const char *tab :
+             {"btnDescrizione_A", "btnPartecipanti_A", "btnMateriali_A", "btnRegistro_A", "btnCosti_A"})
+            QTest::addRow("%s, 1366 x %d", tab, height) << tab << height;
+    }
+}
+
+void TestAtTheDesk::everySectionFitsTheScreen()
+{
+    QFETCH(QString, tab);
+    QFETCH(int, height);
+    QWidget &screen = showCard(Card::Project);
+    screen.resize(1366, height);
+    QTRY_COMPARE(screen.size(), QSize(1366, height));
+    if (tab != QLatin1String("btnDescrizione_A"))
+        click(screen, tab);
+    const QString sectionName = QStringLiteral("pan") + tab.mid(3, tab.size() - 5);
+    QWidget *section = control(screen, sectionName);
+    QCoreApplication::processEvents();
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("panStrumenti"))));
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("shpInfo"))));
+    QList<QWidget *> parts;
+    for (QWidget *part : section->findChildren<QWidget *>()) {
+        if (part->isVisibleTo(section) && part->parentWidget() == section)
+            parts << part;
+    }
+    // On the screen as it is the section shows whole, the text fields with
+    // three lines at least; on a smaller one its own area scrolls.
+    if (height == 768 || height == 700) {
+        for (QWidget *part : std::as_const(parts)) {
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(part))
+                QVERIFY2(memo->visibleRegion().boundingRect().height() >= 3 * memo->fontMetrics().lineSpacing(),
+                         qPrintable(part->objectName()));
+            else
+                QVERIFY2(wholeOnView(part), qPrintable(part->objectName() + QLatin1Char(' ') + shownText(part)));
+        }
+    }
+    // Each field reached by Tab comes into view: whole, or three lines of text.
+    for (QWidget *part : std::as_const(parts)) {
+        if (!(part->focusPolicy() & Qt::TabFocus))
+            continue;
+        part->setFocus(Qt::TabFocusReason);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(part))
+            QVERIFY2(memo->visibleRegion().boundingRect().height() >= 3 * memo->fontMetrics().lineSpacing(),
+                     qPrintable(part->objectName()));
+        else
+            QVERIFY2(wholeOnView(part), qPrintable(part->objectName()));
+    }
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("panStrumenti"))));
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("shpInfo"))));
 }
 
 QTEST_MAIN(TestAtTheDesk)
