@@ -19,6 +19,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -180,6 +181,12 @@ private slots:
     void enterOnADayImportsIt();
     void everySectionFitsTheScreen_data();
     void everySectionFitsTheScreen();
+    void theListsShowAmountAndDueDateWithoutScrolling_data();
+    void theListsShowAmountAndDueDateWithoutScrolling();
+    void theCostSummaryIntroReadsInTwoLines();
+    void theFocusLooksTheSameEverywhere_data();
+    void theFocusLooksTheSameEverywhere();
+    void theArrowsMoveAmongTheStartScreensTiles();
 
 private:
     QWidget &showCard(Card card, std::unique_ptr<QWidget> &slot);
@@ -934,6 +941,127 @@ void TestAtTheDesk::everySectionFitsTheScreen()
     }
     QVERIFY(wholeOnView(control(screen, QStringLiteral("panStrumenti"))));
     QVERIFY(wholeOnView(control(screen, QStringLiteral("shpInfo"))));
+}
+
+// --- The cost summary and the expired projects on a 1366 × 768 screen ----------------------
+
+void TestAtTheDesk::theListsShowAmountAndDueDateWithoutScrolling_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("lastNeeded"); // the line's text up to its end must show
+    QTest::newRow("cost summary") << "TfrmRiepPagamenti" << "Tot. versato: 1250,50";
+    QTest::newRow("expired projects") << "TfrmProgettiScaduti" << "Scad. 01/12/2017";
+}
+
+void TestAtTheDesk::theListsShowAmountAndDueDateWithoutScrolling()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, lastNeeded);
+    // A project of the longest name, state and responsible person the lines hold.
+    writeProjectCards(ProjectFilePath(yearText),
+                      {projectCard({{ProjectField::Nome, QString(40, QLatin1Char('N'))},
+                                    {ProjectField::Codice, QString(26, QLatin1Char('C'))},
+                                    {ProjectField::Stato, QString(25, QLatin1Char('S'))},
+                                    {ProjectField::DataInizio, QStringLiteral("05/03/2017")},
+                                    {ProjectField::DataScade, QStringLiteral("01/12/2017")},
+                                    {ProjectField::Responsabile, QString(30, QLatin1Char('R'))},
+                                    {ProjectField::Recapito, QStringLiteral("02 1234567")},
+                                    {ProjectField::TotCosti, QStringLiteral("1250,50")}})});
+    m_platform->fixedToday = QDate(2018, 1, 10);
+    // Opened over a maximised card on a 1366 × 768 screen.
+    QWidget card;
+    card.setGeometry(0, 0, 1366, 768);
+    card.show();
+    std::unique_ptr<QDialog> list;
+    if (screen == QLatin1String("TfrmRiepPagamenti")) {
+        auto summary = std::make_unique<TfrmRiepPagamenti>();
+        summary->setSelection({QString(), QStringLiteral("01/01/2017"), QStringLiteral("31/12/2017"),
+                               ProjectFilePath(yearText)});
+        list = std::move(summary);
+    } else {
+        auto expired = std::make_unique<TfrmProgettiScaduti>();
+        expired->setFilePath(ProjectFilePath(yearText));
+        list = std::move(expired);
+    }
+    list->setParent(&card, list->windowFlags());
+    if (list->windowState() & Qt::WindowMaximized) {
+        list->setWindowState(Qt::WindowNoState);
+        list->setGeometry(0, 0, 1366, 768);
+    }
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    const QStringList lines = resultLines(*list);
+    QCOMPARE(lines.size(), 1);
+    const qsizetype end = lines.first().indexOf(lastNeeded);
+    QVERIFY2(end >= 0, qPrintable(lines.first()));
+    QListView *view = resultList(*list);
+    const int needed = view->fontMetrics().horizontalAdvance(lines.first().left(end + lastNeeded.size()));
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QVERIFY2(needed + 8 <= view->viewport()->width(),
+             qPrintable(QStringLiteral("%1 needed, %2 on view").arg(needed).arg(view->viewport()->width())));
+    QVERIFY2(list->width() <= 1366, qPrintable(QString::number(list->width())));
+    // Read as easily as a line of the card's fields.
+    QVERIFY(view->font().pointSizeF() >= 8);
+    list.reset();
+}
+
+void TestAtTheDesk::theCostSummaryIntroReadsInTwoLines()
+{
+    TfrmMenuRiepilogoPagamenti screen;
+    screen.setWindowState(Qt::WindowNoState);
+    screen.setGeometry(0, 0, 1366, 768);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    int lines = 0;
+    for (const char *name : {"lblInfo01", "Label1"}) {
+        auto *label = control<QLabel>(screen, QString::fromLatin1(name));
+        lines += label->height() / label->fontMetrics().lineSpacing();
+        QVERIFY(showsWholeText(label));
+    }
+    QCOMPARE(lines, 2);
+}
+
+void TestAtTheDesk::theFocusLooksTheSameEverywhere_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("the year") << MakeScreen(makeScreen<TfrmMenuReferti>) << "txtAnnoPreventivi";
+    QTest::newRow("the VAT number check") << MakeScreen(makeScreen<TfrmPartitaIva>) << "txtPartitaIva";
+    QTest::newRow("the fiscal code check") << MakeScreen(makeScreen<TfrmCodFisc>) << "txtCodFisc";
+    QTest::newRow("the card number check") << MakeScreen(makeScreen<TfrmCarta>) << "txtNumero";
+    QTest::newRow("the IBAN check") << MakeScreen(makeScreen<TfrmIban>) << "txtIban";
+    QTest::newRow("an attachment's path") << MakeScreen(makeScreen<TfrmAllegaCartella>) << "txtFile02";
+    QTest::newRow("an attachment's description") << MakeScreen(makeScreen<TfrmAllegaCartella>) << "txtDesc03";
+}
+
+// As on the cards: the field with the focus stands in its yellow frame.
+void TestAtTheDesk::theFocusLooksTheSameEverywhere()
+{
+    QFETCH(MakeScreen, make);
+    QFETCH(QString, field);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    control(*screen, field)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(highlightsOnView(*screen), QStringList{QStringLiteral("eff") + field.mid(3)});
+}
+
+void TestAtTheDesk::theArrowsMoveAmongTheStartScreensTiles()
+{
+    TfrmAvvio screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    control(screen, QStringLiteral("imgAnagrafica"))->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left,
+                              Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"imgArchivio", "imgRiepilogo", "imgRiepilogo", "btnRiepilogo", "btnArchivio",
+                                   "infArchivio", "infAnagrafica", "btnAnagrafica", "imgAnagrafica", "imgInfo"}));
 }
 
 QTEST_MAIN(TestAtTheDesk)
