@@ -74,9 +74,9 @@ QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelNam
     return panel;
 }
 
-QScrollArea *scrollingContent(QWidget *window, QWidget *content)
+QScrollArea *scrollingArea(QWidget *content)
 {
-    auto *scroll = new QScrollArea(window);
+    auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
@@ -92,6 +92,13 @@ QScrollArea *scrollingContent(QWidget *window, QWidget *content)
     // The scroll area fills its widget by default; the content paints
     // itself, or lets the window show through.
     content->setAutoFillBackground(false);
+    return scroll;
+}
+
+QScrollArea *scrollingContent(QWidget *window, QWidget *content)
+{
+    QScrollArea *scroll = scrollingArea(content);
+    scroll->setParent(window);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -50,6 +50,9 @@ QFrame *centredPanel(QWidget *window, const QColor &top, const QString &panelNam
 // its own and brings into view each control that takes it, however it came; the window's own
 // background shows through wherever the content leaves it bare.
 QScrollArea *scrollingContent(QWidget *window, QWidget *content);
+// The same scroll area, to be placed by the caller: a part of a window that
+// scrolls on its own while the rest stays in view.
+QScrollArea *scrollingArea(QWidget *content);
 
 // A panel drawn for a size: it keeps at least that size, grows when what it
 // holds needs more, and never shrinks below what it holds, so a window

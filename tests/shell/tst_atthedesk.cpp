@@ -19,6 +19,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -178,6 +179,14 @@ private slots:
     void enterPressesTheFocusedPushButton_data();
     void enterPressesTheFocusedPushButton();
     void enterOnADayImportsIt();
+    void everySectionFitsTheScreen_data();
+    void everySectionFitsTheScreen();
+    void theListsShowAmountAndDueDateWithoutScrolling_data();
+    void theListsShowAmountAndDueDateWithoutScrolling();
+    void theCostSummaryIntroReadsInTwoLines();
+    void theFocusLooksTheSameEverywhere_data();
+    void theFocusLooksTheSameEverywhere();
+    void theArrowsMoveAmongTheStartScreensTiles();
 
 private:
     QWidget &showCard(Card card, std::unique_ptr<QWidget> &slot);
@@ -859,6 +868,200 @@ void TestAtTheDesk::enterOnADayImportsIt()
     QTest::keyClick(days, Qt::Key_Return);
     QCOMPARE(imported, QStringLiteral("15/12/2026"));
     QCOMPARE(picker.result(), int(QDialog::Accepted));
+}
+
+// --- The project card on a 1366 × 768 screen ----------------------------------------------
+
+namespace {
+
+// Whether the control is on view whole: inside the window and not covered
+// by the edge of a scrolled area.
+bool wholeOnView(const QWidget *control)
+{
+    const QRect inWindow(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    return control->isVisible() && control->window()->rect().contains(inWindow)
+        && control->visibleRegion().boundingRect() == control->rect();
+}
+
+} // namespace
+
+void TestAtTheDesk::everySectionFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("height");
+    // The window on a 1366 × 768 screen: whole, maximised under a title bar
+    // and a panel, and so with fonts a quarter larger.
+    for (const int height : {768, 700, 560}) {
+        for (const char *tab :
+             {"btnDescrizione_A", "btnPartecipanti_A", "btnMateriali_A", "btnRegistro_A", "btnCosti_A"})
+            QTest::addRow("%s, 1366 x %d", tab, height) << tab << height;
+    }
+}
+
+void TestAtTheDesk::everySectionFitsTheScreen()
+{
+    QFETCH(QString, tab);
+    QFETCH(int, height);
+    QWidget &screen = showCard(Card::Project);
+    screen.resize(1366, height);
+    QTRY_COMPARE(screen.size(), QSize(1366, height));
+    if (tab != QLatin1String("btnDescrizione_A"))
+        click(screen, tab);
+    const QString sectionName = QStringLiteral("pan") + tab.mid(3, tab.size() - 5);
+    QWidget *section = control(screen, sectionName);
+    QCoreApplication::processEvents();
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("panStrumenti"))));
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("shpInfo"))));
+    QList<QWidget *> parts;
+    for (QWidget *part : section->findChildren<QWidget *>()) {
+        if (part->isVisibleTo(section) && part->parentWidget() == section)
+            parts << part;
+    }
+    // On the screen as it is the section shows whole, the text fields with
+    // three lines at least; on a smaller one its own area scrolls.
+    if (height == 768 || height == 700) {
+        for (QWidget *part : std::as_const(parts)) {
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(part))
+                QVERIFY2(memo->visibleRegion().boundingRect().height() >= 3 * memo->fontMetrics().lineSpacing(),
+                         qPrintable(part->objectName()));
+            else
+                QVERIFY2(wholeOnView(part), qPrintable(part->objectName() + QLatin1Char(' ') + shownText(part)));
+        }
+    }
+    // Each field reached by Tab comes into view: whole, or three lines of text.
+    for (QWidget *part : std::as_const(parts)) {
+        if (!(part->focusPolicy() & Qt::TabFocus))
+            continue;
+        part->setFocus(Qt::TabFocusReason);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(part))
+            QVERIFY2(memo->visibleRegion().boundingRect().height() >= 3 * memo->fontMetrics().lineSpacing(),
+                     qPrintable(part->objectName()));
+        else
+            QVERIFY2(wholeOnView(part), qPrintable(part->objectName()));
+    }
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("panStrumenti"))));
+    QVERIFY(wholeOnView(control(screen, QStringLiteral("shpInfo"))));
+}
+
+// --- The cost summary and the expired projects on a 1366 × 768 screen ----------------------
+
+void TestAtTheDesk::theListsShowAmountAndDueDateWithoutScrolling_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("lastNeeded"); // the line's text up to its end must show
+    QTest::newRow("cost summary") << "TfrmRiepPagamenti" << "Tot. versato: 1250,50";
+    QTest::newRow("expired projects") << "TfrmProgettiScaduti" << "Scad. 01/12/2017";
+}
+
+void TestAtTheDesk::theListsShowAmountAndDueDateWithoutScrolling()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, lastNeeded);
+    // A project of the longest name, state and responsible person the lines hold.
+    writeProjectCards(ProjectFilePath(yearText),
+                      {projectCard({{ProjectField::Nome, QString(40, QLatin1Char('N'))},
+                                    {ProjectField::Codice, QString(26, QLatin1Char('C'))},
+                                    {ProjectField::Stato, QString(25, QLatin1Char('S'))},
+                                    {ProjectField::DataInizio, QStringLiteral("05/03/2017")},
+                                    {ProjectField::DataScade, QStringLiteral("01/12/2017")},
+                                    {ProjectField::Responsabile, QString(30, QLatin1Char('R'))},
+                                    {ProjectField::Recapito, QStringLiteral("02 1234567")},
+                                    {ProjectField::TotCosti, QStringLiteral("1250,50")}})});
+    m_platform->fixedToday = QDate(2018, 1, 10);
+    // Opened over a maximised card on a 1366 × 768 screen.
+    QWidget card;
+    card.setGeometry(0, 0, 1366, 768);
+    card.show();
+    std::unique_ptr<QDialog> list;
+    if (screen == QLatin1String("TfrmRiepPagamenti")) {
+        auto summary = std::make_unique<TfrmRiepPagamenti>();
+        summary->setSelection({QString(), QStringLiteral("01/01/2017"), QStringLiteral("31/12/2017"),
+                               ProjectFilePath(yearText)});
+        list = std::move(summary);
+    } else {
+        auto expired = std::make_unique<TfrmProgettiScaduti>();
+        expired->setFilePath(ProjectFilePath(yearText));
+        list = std::move(expired);
+    }
+    list->setParent(&card, list->windowFlags());
+    if (list->windowState() & Qt::WindowMaximized) {
+        list->setWindowState(Qt::WindowNoState);
+        list->setGeometry(0, 0, 1366, 768);
+    }
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    const QStringList lines = resultLines(*list);
+    QCOMPARE(lines.size(), 1);
+    const qsizetype end = lines.first().indexOf(lastNeeded);
+    QVERIFY2(end >= 0, qPrintable(lines.first()));
+    QListView *view = resultList(*list);
+    const int needed = view->fontMetrics().horizontalAdvance(lines.first().left(end + lastNeeded.size()));
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QVERIFY2(needed + 8 <= view->viewport()->width(),
+             qPrintable(QStringLiteral("%1 needed, %2 on view").arg(needed).arg(view->viewport()->width())));
+    QVERIFY2(list->width() <= 1366, qPrintable(QString::number(list->width())));
+    // Read as easily as a line of the card's fields.
+    QVERIFY(view->font().pointSizeF() >= 8);
+    list.reset();
+}
+
+void TestAtTheDesk::theCostSummaryIntroReadsInTwoLines()
+{
+    TfrmMenuRiepilogoPagamenti screen;
+    screen.setWindowState(Qt::WindowNoState);
+    screen.setGeometry(0, 0, 1366, 768);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    int lines = 0;
+    for (const char *name : {"lblInfo01", "Label1"}) {
+        auto *label = control<QLabel>(screen, QString::fromLatin1(name));
+        lines += label->height() / label->fontMetrics().lineSpacing();
+        QVERIFY(showsWholeText(label));
+    }
+    QCOMPARE(lines, 2);
+}
+
+void TestAtTheDesk::theFocusLooksTheSameEverywhere_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("the year") << MakeScreen(makeScreen<TfrmMenuReferti>) << "txtAnnoPreventivi";
+    QTest::newRow("the VAT number check") << MakeScreen(makeScreen<TfrmPartitaIva>) << "txtPartitaIva";
+    QTest::newRow("the fiscal code check") << MakeScreen(makeScreen<TfrmCodFisc>) << "txtCodFisc";
+    QTest::newRow("the card number check") << MakeScreen(makeScreen<TfrmCarta>) << "txtNumero";
+    QTest::newRow("the IBAN check") << MakeScreen(makeScreen<TfrmIban>) << "txtIban";
+    QTest::newRow("an attachment's path") << MakeScreen(makeScreen<TfrmAllegaCartella>) << "txtFile02";
+    QTest::newRow("an attachment's description") << MakeScreen(makeScreen<TfrmAllegaCartella>) << "txtDesc03";
+}
+
+// As on the cards: the field with the focus stands in its yellow frame.
+void TestAtTheDesk::theFocusLooksTheSameEverywhere()
+{
+    QFETCH(MakeScreen, make);
+    QFETCH(QString, field);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    control(*screen, field)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(highlightsOnView(*screen), QStringList{QStringLiteral("eff") + field.mid(3)});
+}
+
+void TestAtTheDesk::theArrowsMoveAmongTheStartScreensTiles()
+{
+    TfrmAvvio screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    control(screen, QStringLiteral("imgAnagrafica"))->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left,
+                              Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"imgArchivio", "imgRiepilogo", "imgRiepilogo", "btnRiepilogo", "btnArchivio",
+                                   "infArchivio", "infAnagrafica", "btnAnagrafica", "imgAnagrafica", "imgInfo"}));
 }
 
 QTEST_MAIN(TestAtTheDesk)

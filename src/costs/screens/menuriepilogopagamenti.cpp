@@ -20,9 +20,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <exception>
 
 namespace {
+
+// The panel's width at least, and its side margins.
+constexpr int panelWidth = 900;
+constexpr int panelMargin = 30;
+constexpr int windowGap = 20;
 
 QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
 {
@@ -80,7 +87,8 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 
     QFrame *panel = ui::centredPanel(this, look::SteelBlue, QStringLiteral("panRiepilogo"));
-    panel->setFixedWidth(900);
+    panel->setFixedWidth(panelWidth);
+    m_panel = panel;
 
     QLabel *info01 = namedLabel("lblInfo01",
         QStringLiteral("Questa applicazione consente di visualizzare lo storico dei versamenti "
@@ -102,6 +110,7 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     // Long sentences take a second line rather than run off the panel.
     for (QLabel *line : {info01, info01b, info02, field01, field02, field03})
         line->setWordWrap(true);
+    m_intro = info01;
 
     m_txtAnno = new QLineEdit(panel);
     m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
@@ -185,7 +194,7 @@ TfrmMenuRiepilogoPagamenti::TfrmMenuRiepilogoPagamenti(QWidget *parent)
     buttons->addWidget(btnEsci);
 
     auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(30, 24, 30, 20);
+    layout->setContentsMargins(panelMargin, 24, panelMargin, 20);
     layout->setSpacing(12);
     // The two labels carry one sentence: no gap between them.
     auto *sentence = new QVBoxLayout;
@@ -239,6 +248,20 @@ QComboBox *TfrmMenuRiepilogoPagamenti::pickList(const char *name, const QStringL
     list->setMaxVisibleItems(12);
     list->setFont(look::verdana(12, true));
     return list;
+}
+
+void TfrmMenuRiepilogoPagamenti::fitPanelToIntro()
+{
+    const QMargins margins = m_panel->parentWidget()->layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - 2 * windowGap;
+    const int wanted = m_intro->fontMetrics().horizontalAdvance(m_intro->text()) + 2 * panelMargin + 8;
+    m_panel->setFixedWidth(std::max(panelWidth, std::min(wanted, room)));
+}
+
+void TfrmMenuRiepilogoPagamenti::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPanelToIntro();
 }
 
 void TfrmMenuRiepilogoPagamenti::showEvent(QShowEvent *event)

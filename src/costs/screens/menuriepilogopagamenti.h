@@ -22,6 +22,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -35,6 +36,11 @@ private:
     void openSummary(const CostSummarySelection &selection);
     QComboBox *pickList(const char *name, const QStringList &items);
 
+    // The panel is as wide as the intro's first line, within the window, so
+    // that the sentence reads in its two lines.
+    void fitPanelToIntro();
+    class QFrame *m_panel = nullptr;
+    QLabel *m_intro = nullptr;
     QLineEdit *m_txtAnno = nullptr;
     QLineEdit *m_txtTipologia = nullptr;
     QComboBox *m_txtGiornoInizio = nullptr;

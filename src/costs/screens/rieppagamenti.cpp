@@ -18,6 +18,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,6 +66,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
     // the window, on a gradient.
     QFrame *panel = ui::centredPanel(this, look::SteelBlue, QStringLiteral("panRiepilogo"));
     panel->setFixedSize(look::PanelSize.width(), 660);
+    m_panel = panel;
 
     auto *scopeCaption = namedLabel("lblTipologia", QStringLiteral("Riepilogo costi - Ambito:"), panel);
     scopeCaption->setFont(look::verdana(14, true));
@@ -147,9 +150,45 @@ void TfrmRiepPagamenti::setSelection(const CostSummarySelection &selection)
     m_selection = selection;
 }
 
+namespace {
+
+// A summary line up to the amount paid, and the amount.
+constexpr int summaryLineLength = 160 + 12;
+constexpr int panelSideGap = 8;
+// The lines' font, and the least it becomes to keep them whole.
+constexpr qreal linePoints = 12;
+constexpr qreal leastLinePoints = 8;
+
+} // namespace
+
+void TfrmRiepPagamenti::fitToWindow()
+{
+    // The room the background leaves inside its margins, less a gap to show
+    // the gradient on either side.
+    const QMargins margins = m_panel->parentWidget()->layout()->contentsMargins();
+    m_panel->setFixedWidth(
+        std::max(look::PanelSize.width(), width() - margins.left() - margins.right() - 2 * panelSideGap));
+    if (QLayout *layout = m_panel->layout())
+        layout->activate();
+    QFont font = look::courierNew(int(linePoints));
+    const int room = m_lstRecords->viewport()->width() - 8;
+    while (font.pointSizeF() > leastLinePoints
+           && QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) * summaryLineLength > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != m_lstRecords->font())
+        m_lstRecords->setFont(font);
+}
+
+void TfrmRiepPagamenti::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitToWindow();
+}
+
 void TfrmRiepPagamenti::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    fitToWindow();
     if (!event->spontaneous())
         formShow();
 }

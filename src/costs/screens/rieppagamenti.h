@@ -38,6 +38,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -46,6 +47,9 @@ private slots:
     void imgGuidaClick();
 
 private:
+    // The panel takes the window's width, and the lines a font in which they
+    // show whole, the amount paid at their end included.
+    void fitToWindow();
     void formShow();
     void showSummary(CostSummary &summary); // takes the summary's lines
     int selectedRow() const;
@@ -56,6 +60,7 @@ private:
     QList<qint64> m_unreadableCards;
     ResultListModel m_lines;
     QListView *m_lstRecords = nullptr;
+    class QFrame *m_panel = nullptr;
     QLabel *m_titTipologia = nullptr;
     QLabel *m_lblTotCosti = nullptr;
     QLabel *m_lblIntervallo = nullptr;

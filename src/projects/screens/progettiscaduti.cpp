@@ -3,6 +3,10 @@
 #include "projects/projectsearch.h"
 #include "ui/platform.h"
 
+#include <QShowEvent>
+
+#include <algorithm>
+
 TfrmProgettiScaduti::TfrmProgettiScaduti(QWidget *parent)
     : ResultListDialog(QStringLiteral("TfrmProgettiScaduti"),
                        QStringLiteral(" Riepilogo progetti scaduti non ultimati"),
@@ -18,6 +22,10 @@ void TfrmProgettiScaduti::setFilePath(const QString &path)
 
 void TfrmProgettiScaduti::showEvent(QShowEvent *event)
 {
+    // As wide as the card it opens over, less a margin: the due date, a
+    // hundred characters into a line, shows without scrolling sideways.
+    if (!event->spontaneous() && parentWidget())
+        resize(std::max(width(), parentWidget()->window()->width() - 40), height());
     QDialog::showEvent(event);
     ListExpiredProjects();
 }

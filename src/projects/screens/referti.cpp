@@ -25,6 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextDocument>
@@ -54,9 +58,12 @@ QFrame *whitePanel(const QString &name, QWidget *parent)
     return panel;
 }
 
-QLabel *caption(const QString &text, QWidget *parent)
+// The caption of a field, which names it to a screen reader too.
+QLabel *caption(const QString &text, QWidget *parent, QWidget *field = nullptr)
 {
     auto *label = new QLabel(text, parent);
+    if (field)
+        label->setBuddy(field);
     // Long captions take two lines rather than widen the whole section.
     label->setWordWrap(text.size() > 26);
     label->setMaximumWidth(190);
@@ -64,6 +71,21 @@ QLabel *caption(const QString &text, QWidget *parent)
     label->setStyleSheet(look::textColourStyle(look::CaptionBlue));
     return label;
 }
+
+// A section's grid asks for the height of its rows as they are, not for a
+// height that follows its width: a scroll area then gives the section the
+// room it has, and scrolls only when the rows need more (the wrapped
+// captions would make it ask for its preferred height, and scroll at once).
+class FixedRowsGrid : public QGridLayout
+{
+public:
+    using QGridLayout::QGridLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+
+// The least height of a section's own area: three lines of each of its text
+// fields at least, whatever the window.
+constexpr int sectionLeastHeight = 240;
 
 } // namespace
 
@@ -230,6 +252,11 @@ QWidget *TfrmReferti::makeField(const CardField &card, QWidget *parent)
         auto *memo = new QPlainTextEdit(parent);
         memo->setFont(fieldFont());
         memo->setTabChangesFocus(true);
+        // However little room its section has, a text field shows three lines.
+        memo->ensurePolished();
+        memo->setMinimumHeight(std::max(memo->minimumSizeHint().height(),
+                                        3 * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth()
+                                            + 2 * int(memo->document()->documentMargin())));
         widget = memo;
     } else {
         auto *edit = new QLineEdit(parent);
@@ -255,12 +282,12 @@ QWidget *TfrmReferti::buildHeader()
             continue;
         QWidget *widget = makeField(card, header);
         if (card.multiLine) {
-            grid->addWidget(caption(card.caption, header), 0, 2, Qt::AlignLeft | Qt::AlignTop);
+            grid->addWidget(caption(card.caption, header, widget), 0, 2, Qt::AlignLeft | Qt::AlignTop);
             // The notes keep to the height of the three fields beside them.
             widget->setMaximumHeight(96);
             grid->addWidget(widget, 0, 3, 3, 1);
         } else {
-            grid->addWidget(caption(card.caption, header), row, 0);
+            grid->addWidget(caption(card.caption, header, widget), row, 0);
             grid->addWidget(widget, row, 1);
             ++row;
         }
@@ -302,9 +329,13 @@ QWidget *TfrmReferti::buildSections()
         m_tabsA.insert(key, tabA);
         m_tabsB.insert(key, tabB);
 
+        // A section taller than the room the window leaves it scrolls on its
+        // own: the toolbar, the header and the hint bar stay in view.
         QWidget *panel = buildSectionPanel(section);
-        m_sections->addWidget(panel);
-        m_panels.insert(key, panel);
+        QScrollArea *area = ui::scrollingArea(panel);
+        area->setMinimumHeight(sectionLeastHeight);
+        m_sections->addWidget(area);
+        m_panels.insert(key, area);
     }
     tabs->addStretch();
     column->addLayout(tabs);
@@ -319,7 +350,7 @@ QWidget *TfrmReferti::buildSectionPanel(CardSection section)
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pan") + sectionName(section));
     m_editing->clearsHint(panel);
-    auto *grid = new QGridLayout(panel);
+    auto *grid = new FixedRowsGrid(panel);
     grid->setContentsMargins(16, 14, 16, 14);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(9);
@@ -346,7 +377,7 @@ QWidget *TfrmReferti::buildSectionPanel(CardSection section)
                 connect(import, &ui::PictureButton::clicked, this, &TfrmReferti::impResponsabileClick);
                 pair->addWidget(import);
             }
-            grid->addWidget(caption(card.caption, panel), row, halfColumn);
+            grid->addWidget(caption(card.caption, panel, widget), row, halfColumn);
             grid->addWidget(cell, row, halfColumn + 1);
             if (halfColumn == 2) {
                 halfColumn = 0;
@@ -363,11 +394,11 @@ QWidget *TfrmReferti::buildSectionPanel(CardSection section)
         if (card.id == Terminato) {
             grid->addWidget(widget, row, 1, 1, 3, Qt::AlignLeft);
         } else if (card.multiLine) {
-            grid->addWidget(caption(card.caption, panel), row, 0, Qt::AlignTop | Qt::AlignLeft);
+            grid->addWidget(caption(card.caption, panel, widget), row, 0, Qt::AlignTop | Qt::AlignLeft);
             grid->addWidget(widget, row, 1, 1, 3);
             grid->setRowStretch(row, 1);
         } else {
-            grid->addWidget(caption(card.caption, panel), row, 0);
+            grid->addWidget(caption(card.caption, panel, widget), row, 0);
             grid->addWidget(widget, row, 1, 1, 3);
         }
         ++row;
