@@ -196,7 +196,13 @@ bool turnTakenByAnother(int fd)
     probe.l_whence = SEEK_SET;
     probe.l_start = off_t(1) << 62;
     probe.l_len = 1;
-    return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+#ifdef F_OFD_GETLK
+    const int command = F_OFD_GETLK;
+#else
+    // The other instance is another process: a process lock sees it too.
+    const int command = F_GETLK;
+#endif
+    return fcntl(fd, command, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
 } // namespace

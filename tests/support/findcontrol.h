@@ -1,12 +1,10 @@
 #pragma once
 
 // Finding a screen's control by its objectName, for the tests of screens.
-#include <QList>
 #include <QString>
 #include <QWidget>
 #include <QtTest>
 
-#include <memory>
 #include <type_traits>
 
 namespace findcontrol_detail {
@@ -17,9 +15,9 @@ template <class T>
 T *standIn()
 {
     if constexpr (std::is_default_constructible_v<T>) {
-        static QList<std::shared_ptr<T>> kept;
-        kept.append(std::make_shared<T>());
-        return kept.last().get();
+        // Never deleted: a widget must not outlive the application object
+        // the test's end destroys, and the program ends soon after.
+        return new T;
     } else {
         return nullptr;
     }
