@@ -1,8 +1,8 @@
 # Precompiled Qt headers: a few, each made once by a small target of its own
 # and reused by every target of its kind. The compiler takes a precompiled
-# header only where it sees the code as its maker did: libraries and programs
-# apart (-fPIC, -fPIE), and Qt Test's header apart from QtCore's by the
-# modules the test links.
+# header only where it sees the code as its maker did: the libraries on
+# QtCore apart from those on widgets, and the tests apart by the modules they
+# link, which Qt Test's header reads.
 #
 # The code still includes what it uses: a build with -DTRAMAVIA_PCH=OFF shows a
 # missing include the precompiled header hides.
@@ -18,17 +18,14 @@ set(TRAMAVIA_PCH_WIDGETS ${TRAMAVIA_PCH_CORE}
     <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QVBoxLayout>
     <QHBoxLayout> <QGridLayout> <QComboBox> <QPlainTextEdit> <QListView> <QPrinter>)
 
-# tramavia_pch_<kind>: a library (or, for the tests, a program) that links
-# `libraries` and precompiles `headers` for the targets of its kind.
-function(_tramavia_pch_maker kind type libraries headers)
+# tramavia_pch_<kind>: a library of no code that links `libraries` and
+# precompiles `headers` for the targets of its kind. Qt asks for
+# position-independent code everywhere, so programs and libraries compile
+# alike (-fPIC) and a library can make the tests' header too.
+function(_tramavia_pch_maker kind libraries headers)
     set(name tramavia_pch_${kind})
-    if(type STREQUAL "EXECUTABLE")
-        file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/pch/${name}.cpp" CONTENT "int main() { return 0; }\n")
-        add_executable(${name} EXCLUDE_FROM_ALL "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
-    else()
-        file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/pch/${name}.cpp" CONTENT "\n")
-        add_library(${name} OBJECT EXCLUDE_FROM_ALL "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
-    endif()
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/pch/${name}.cpp" CONTENT "\n")
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     target_link_libraries(${name} PRIVATE ${libraries})
     target_precompile_headers(${name} PRIVATE ${headers})
@@ -78,11 +75,11 @@ function(tramavia_precompile_qt_headers)
     if(NOT TRAMAVIA_PCH)
         return()
     endif()
-    _tramavia_pch_maker(core STATIC_LIBRARY Qt6::Core "${TRAMAVIA_PCH_CORE}")
-    _tramavia_pch_maker(widgets STATIC_LIBRARY "Qt6::Widgets;Qt6::PrintSupport" "${TRAMAVIA_PCH_WIDGETS}")
+    _tramavia_pch_maker(core Qt6::Core "${TRAMAVIA_PCH_CORE}")
+    _tramavia_pch_maker(widgets "Qt6::Widgets;Qt6::PrintSupport" "${TRAMAVIA_PCH_WIDGETS}")
     if(TARGET tramavia_qttest)
-        _tramavia_pch_maker(test_core EXECUTABLE tramavia_qttest "${TRAMAVIA_PCH_CORE};<QtTest>")
-        _tramavia_pch_maker(test_widgets EXECUTABLE "tramavia_qttest;Qt6::Widgets;Qt6::PrintSupport"
+        _tramavia_pch_maker(test_core tramavia_qttest "${TRAMAVIA_PCH_CORE};<QtTest>")
+        _tramavia_pch_maker(test_widgets "tramavia_qttest;Qt6::Widgets;Qt6::PrintSupport"
                             "${TRAMAVIA_PCH_WIDGETS};<QtTest>")
     endif()
     _tramavia_targets_below("${PROJECT_SOURCE_DIR}" targets)

@@ -64,7 +64,7 @@ void checkWriting(const QDate &date, const QDate &today)
     FUZZ_CHECK(ParseDate(written, today) == date, written);
     // Within the window a two-digit year is enough.
     if (date.year() >= today.year() - 50 && date.year() < today.year() + 50)
-        FUZZ_CHECK(ParseDate(written.left(6) + written.right(2), today) == date, written);
+        FUZZ_CHECK(ParseDate(QString(written.left(6) + written.right(2)), today) == date, written);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ void checkIban(const QString &text)
     QString pieces;
     QString remainder;
     for (const Mod97Step &step : steps) {
-        FUZZ_CHECK((remainder + step.piece).size() <= 9, digits);
+        FUZZ_CHECK(QString(remainder + step.piece).size() <= 9, digits);
         FUZZ_CHECK(step.remainder.toInt() < 97, digits);
         pieces += step.piece;
         remainder = step.remainder;
