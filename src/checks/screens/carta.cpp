@@ -1,14 +1,11 @@
 #include "checks/screens/carta.h"
 
 #include "checks/identifiers.h"
+#include "checks/checktexts.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
 
 #include <QLineEdit>
-
-namespace {
-const QString crlf = QStringLiteral("\r\n");
-}
 
 TfrmCarta::TfrmCarta(QWidget *parent)
     : CheckScreen({QStringLiteral("TfrmCarta"), QStringLiteral(" Controllo carta di credito"),
@@ -29,26 +26,20 @@ void TfrmCarta::btnControllaClick()
 {
     const QString trimmed = Trim(entry()->text());
     if (trimmed.isEmpty()) {
-        ui::warning(QStringLiteral("Attenzione: immettere il numero di carta di credito prima di "
-                                   "premere il pulsante di controllo."));
+        ui::warning(CheckTexts::CardNumberMissing);
         focusEntry();
         return;
     }
     const std::optional<int> firstDigit = cardKind(entry()->text());
     if (!firstDigit) {
-        ui::warning(QStringLiteral("Attenzione: il numero digitato risulta ERRATO!") + crlf + crlf
-                    + QStringLiteral("Non \u00e8 quindi possibile fornire informazioni relative al "
-                                     "tipo di carta di credito."));
+        ui::warning(CheckTexts::CardNumberWrong);
     } else {
-        QString text = QStringLiteral("Il numero di carta di credito ") + trimmed
-                       + QStringLiteral(" risulta valido.");
         // A number that passes but whose leading pair names no known kind
         // (32, 39...) is still reported as valid, without a kind, instead of
         // closing the window with no answer at all.
-        if (const auto kind = cardKindName(*firstDigit, entry()->text()))
-            text += crlf + crlf + QStringLiteral("La carta di credito \u00e8 del tipo ") + *kind
-                    + QLatin1Char('.');
-        ui::information(text);
+        const auto kind = cardKindName(*firstDigit, entry()->text());
+        ui::information(kind ? CheckTexts::cardNumberValidOfKind(trimmed, *kind)
+                             : CheckTexts::cardNumberValid(trimmed));
     }
     accept();
 }

@@ -1,6 +1,7 @@
 #include "checks/screens/codfisc.h"
 
 #include "checks/identifiers.h"
+#include "checks/checktexts.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
 
@@ -24,14 +25,13 @@ void TfrmCodFisc::btnControllaClick()
 {
     const QString code = UpperCase(entry()->text());
     if (code.size() != 16) {
-        ui::warning(QStringLiteral(
-            "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
+        ui::warning(CheckTexts::CodiceFiscaleLength);
         focusEntry();
         return;
     }
     if (isValidCodiceFiscale(code))
-        ui::information(QStringLiteral("Il codice fiscale digitato \u00e8 VALIDO."));
+        ui::information(CheckTexts::CodiceFiscaleValid);
     else
-        ui::warning(QStringLiteral("Attenzione: il codice fiscale digitato \u00e8 ERRATO."));
+        ui::warning(CheckTexts::CodiceFiscaleWrong);
     accept();
 }

@@ -1,6 +1,7 @@
 #include "checks/screens/iban.h"
 
 #include "checks/identifiers.h"
+#include "checks/checktexts.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
 
@@ -25,14 +26,13 @@ void TfrmIban::btnControllaClick()
     // Blanks inside the entry count toward the length.
     const QString iban = Trim(entry()->text());
     if (iban.size() != 27) {
-        ui::warning(QStringLiteral(
-            "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
+        ui::warning(CheckTexts::IbanLength);
         focusEntry();
         return;
     }
     if (isValidIban(iban))
-        ui::information(QStringLiteral("L'IBAN digitato \u00e8 VALIDO."));
+        ui::information(CheckTexts::IbanValid);
     else
-        ui::warning(QStringLiteral("Attenzione: l'IBAN digitato \u00e8 ERRATO!"));
+        ui::warning(CheckTexts::IbanWrong);
     accept();
 }

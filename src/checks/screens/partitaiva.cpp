@@ -1,14 +1,11 @@
 #include "checks/screens/partitaiva.h"
 
 #include "checks/identifiers.h"
+#include "checks/checktexts.h"
 #include "records/texthelpers.h"
 #include "ui/platform.h"
 
 #include <QLineEdit>
-
-namespace {
-const QString crlf = QStringLiteral("\r\n");
-}
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
     : CheckScreen({QStringLiteral("TfrmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
@@ -29,24 +26,17 @@ void TfrmPartitaIva::btnControllaClick()
 {
     const QString number = UpperCase(entry()->text());
     if (number.size() != 11) {
-        ui::warning(QStringLiteral(
-            "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
+        ui::warning(CheckTexts::PartitaIvaLength);
         focusEntry();
         return;
     }
     if (isValidPartitaIva(number)) {
-        QString text = QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.");
         // A valid number whose office code is not in the table (000, 890...)
         // gets the first sentence only rather than a sentence naming no town.
-        if (const auto office = partitaIvaOffice(number))
-            text += crlf + crlf + QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ")
-                    + *office + QLatin1Char('.');
-        ui::information(text);
+        const auto office = partitaIvaOffice(number);
+        ui::information(office ? CheckTexts::partitaIvaValidFrom(*office) : CheckTexts::PartitaIvaValid);
     } else {
-        ui::warning(QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!")
-                    + crlf + crlf
-                    + QStringLiteral("Non \u00e8 quindi possibile fornire informazioni relative "
-                                     "all'Ufficio IVA che lo ha rilasciato."));
+        ui::warning(CheckTexts::PartitaIvaWrong);
     }
     accept();
 }

@@ -1,6 +1,7 @@
 #include "shell/screens/cambiapassword.h"
 
 #include "records/texthelpers.h"
+#include "shell/accesstexts.h"
 #include "shell/passwordstore.h"
 #include "shell/screens/shellstyle.h"
 #include "ui/fieldediting.h"
@@ -79,27 +80,23 @@ void TfrmCambiaPassword::updateOkEnabled()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
-    const QString failure = QStringLiteral(
-        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-        "Si consiglia di reinstallare il software.");
     switch (changeAccessPassword(m_old->text(), m_new->text(), m_confirm->text())) {
     case ChangeResult::Failure:
-        ui::message(failure);
+        ui::message(AccessTexts::ChangeFailed);
         return;
     case ChangeResult::CurrentWrong:
-        ui::message(QStringLiteral("Attenzione: vecchia password errata."));
+        ui::message(AccessTexts::OldPasswordWrong);
         m_old->clear();
         m_old->setFocus();
         return;
     case ChangeResult::ConfirmationDiffers:
-        ui::message(QStringLiteral("Attenzione: la nuova password non è stata confermata "
-                                   "correttamente. E' necessario reinserire entrambi i valori."));
+        ui::message(AccessTexts::ConfirmationDiffers);
         m_new->clear();
         m_confirm->clear();
         m_new->setFocus();
         return;
     case ChangeResult::Done:
-        ui::message(QStringLiteral("Modifica della password completata con successo."));
+        ui::message(AccessTexts::PasswordChanged);
         close();
         return;
     }
