@@ -74,6 +74,9 @@ inline const QString AllScopes = QStringLiteral("Tutti gli ambiti");
 inline const QString IntervalDesign = QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa");
 inline const QString ArchiveNotAccessible =
     QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
+inline const QString PrintOnEmptyList =
+    QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+inline const QString PrintQuestion = QStringLiteral("Si vuole stampare il presente riepilogo?");
 } // namespace CostSummaryText
 
 // "01" to "31", the items of the day entries.

@@ -2,10 +2,19 @@
 
 #include "art/look.h"
 #include "art/programicon.h"
+#include "help/guidecontent.h"
+#include "help/guidemessages.h"
+#include "help/guidepictures.h"
 #include "help/helppages.h"
+#include "help/pdflinks.h"
 #include "settings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -13,12 +22,16 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 
 namespace {
 
 const QString GuideTitle = QStringLiteral("Guida all'utilizzo del software");
 const QString ContentsTitle = QStringLiteral("Indice");
+const QString MessagesTitle = QStringLiteral("I messaggi del programma");
+const QString KeysTitle = QStringLiteral("Tutti i tasti");
+const QString HelpPagesTitle = QStringLiteral("Le pagine di aiuto delle finestre");
 const QColor headingColour = look::Crimson; // as on the help screen
 const QColor footColour(0x55, 0x55, 0x55);
 
@@ -70,80 +83,294 @@ QTextBlockFormat blockFormat(Qt::Alignment alignment, qreal spaceAfterMm, bool n
     return format;
 }
 
-QString chapterHeading(int number, const HelpPage &page)
+qreal dotsToPoints(qreal dots)
 {
-    return QString::number(number) + QStringLiteral(". ") + page.title;
+    return dots * 72 / resolution;
 }
 
+// One heading of the contents: a chapter or a section, and the block that
+// starts it in the document.
+struct Heading {
+    QString text;
+    bool chapter = false;
+    QTextBlock block;
+};
+
 // The pages after the title page, as a paginated document: the contents,
-// then each help page as a chapter starting on a page of its own. The
-// contents show a placeholder for each chapter's page, filled in once the
-// layout knows the pages.
+// then each chapter starting on a page of its own. The contents show a
+// placeholder for each heading's page, filled in once the layout knows the
+// pages.
 class GuideDocument
 {
 public:
     // The document's first page is the guide's page `firstPageNumber`.
-    GuideDocument(QPaintDevice *device, const QSizeF &pageSize, int firstPageNumber)
-        : m_firstPageNumber(firstPageNumber)
+    GuideDocument(QPaintDevice *device, const QSizeF &pageSize, int firstPageNumber, const GuidePictures &pictures)
+        : m_firstPageNumber(firstPageNumber), m_pictures(pictures)
     {
         m_document.documentLayout()->setPaintDevice(device);
         m_document.setPageSize(pageSize);
         m_document.setDocumentMargin(0);
+        m_bodyWidthPixels = pageSize.width() * 96 / resolution;
         QTextCursor cursor(&m_document);
-        writeContents(cursor);
-        for (int k = 0; k < helpPages().size(); ++k)
-            writeChapter(cursor, k + 1, helpPages()[k]);
+        const QStringList headings = headingTexts();
+        writeContents(cursor, headings);
+        int chapter = 0;
+        for (const GuideChapter &content : guideChapters())
+            writeChapter(cursor, ++chapter, content);
+        writeMessages(cursor, ++chapter);
+        writeKeys(cursor, ++chapter);
+        writeHelpPages(cursor, ++chapter);
         fillContentsPages();
     }
 
     QTextDocument &document() { return m_document; }
     int pageCount() const { return m_document.pageCount(); }
+    QString missingPicture() const { return m_missingPicture; }
+
+    // The links of the contents, on the guide's pages (0 is the title page).
+    QList<PdfPageLink> contentsLinks(qreal marginPoints) const
+    {
+        QList<PdfPageLink> links;
+        const qreal pageHeight = m_document.pageSize().height();
+        for (int k = 0; k < m_headings.size(); ++k) {
+            const QRectF box = m_document.documentLayout()->blockBoundingRect(m_contentsEntries[k]);
+            const int page = int((box.bottom() - 1) / pageHeight);
+            const qreal top = box.top() - page * pageHeight;
+            links.append({m_firstPageNumber - 1 + page,
+                          QRectF(marginPoints + dotsToPoints(box.left()), marginPoints + dotsToPoints(top),
+                                 dotsToPoints(box.width()), dotsToPoints(box.height())),
+                          pageNumberOf(m_headings[k].block) - 1});
+        }
+        return links;
+    }
 
 private:
-    void writeContents(QTextCursor &cursor)
+    // The headings in the order they come, for the contents written before them.
+    static QStringList headingTexts()
+    {
+        QStringList texts;
+        int chapter = 0;
+        const auto add = [&](const QString &title, const QStringList &sections) {
+            texts << QString::number(++chapter) + QStringLiteral(". ") + title;
+            for (int s = 0; s < sections.size(); ++s)
+                texts << QStringLiteral("%1.%2 ").arg(chapter).arg(s + 1) + sections[s];
+        };
+        for (const GuideChapter &content : guideChapters()) {
+            QStringList sections;
+            for (const GuideSection &section : content.sections)
+                sections << section.title;
+            add(content.title, sections);
+        }
+        add(MessagesTitle, guideMessageScreens());
+        add(KeysTitle, {});
+        QStringList pages;
+        for (const HelpPage &page : helpPages())
+            pages << page.title;
+        add(HelpPagesTitle, pages);
+        return texts;
+    }
+
+    void writeContents(QTextCursor &cursor, const QStringList &headings)
     {
         cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 8));
         cursor.insertText(ContentsTitle, headingFormat(20));
+        for (const QString &heading : headings) {
+            const bool chapter = !heading.section(QLatin1Char(' '), 0, 0).contains(QLatin1Char('.'))
+                || heading.section(QLatin1Char(' '), 0, 0).endsWith(QLatin1Char('.'));
+            QTextBlockFormat entry = blockFormat(Qt::AlignLeft, chapter ? 1.5 : 0.5);
+            entry.setLeftMargin(mmToPixels(chapter ? 0 : 8));
+            if (chapter)
+                entry.setTopMargin(mmToPixels(2));
+            entry.setTabPositions({QTextOption::Tab(m_bodyWidthPixels - 1, QTextOption::RightTab)});
+            cursor.insertBlock(entry);
+            m_contentsEntries.append(cursor.block());
+            cursor.insertText(heading + QLatin1Char('\t'), textFormat(chapter ? 11.5 : 10, chapter));
+            // The number goes here once the pages are known; the text written
+            // after this entry must not carry the place along.
+            QTextCursor number(&m_document);
+            number.setPosition(cursor.position());
+            number.setKeepPositionOnInsert(true);
+            m_contentsPages.append(number);
+            m_headings.append({heading, chapter, {}});
+        }
+    }
 
-        QTextTableFormat table;
-        table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-        table.setCellPadding(mmToPixels(1.5));
-        table.setCellSpacing(0);
-        table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        table.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 88),
-                                         QTextLength(QTextLength::PercentageLength, 12)});
-        QTextTable *contents = cursor.insertTable(helpPages().size(), 2, table);
-        for (int k = 0; k < helpPages().size(); ++k) {
-            QTextCursor name = contents->cellAt(k, 0).firstCursorPosition();
-            name.insertText(chapterHeading(k + 1, helpPages()[k]), textFormat(12));
-            QTextCursor page = contents->cellAt(k, 1).firstCursorPosition();
-            page.setBlockFormat(blockFormat(Qt::AlignRight, 0));
-            page.insertText(QStringLiteral("0"), textFormat(12));
-            page.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-            m_contentsPages.append(page);
+    void heading(QTextCursor &cursor, bool chapter)
+    {
+        Heading &next = m_headings[m_written++];
+        cursor.insertBlock(blockFormat(Qt::AlignLeft, chapter ? 8 : 3, chapter), headingFormat(chapter ? 18 : 13));
+        if (!chapter)
+            cursor.setBlockFormat([] { QTextBlockFormat f = blockFormat(Qt::AlignLeft, 3); f.setTopMargin(mmToPixels(5)); return f; }());
+        next.block = cursor.block();
+        cursor.insertText(next.text, headingFormat(chapter ? 18 : 13));
+    }
+
+    void paragraph(QTextCursor &cursor, const QString &text, const QTextCharFormat &format = textFormat(10.5))
+    {
+        QTextBlockFormat block = blockFormat(Qt::AlignLeft, 2.5);
+        block.setLineHeight(115, QTextBlockFormat::ProportionalHeight);
+        cursor.insertBlock(block, format);
+        cursor.insertText(text, format);
+    }
+
+    void steps(QTextCursor &cursor, const QStringList &lines)
+    {
+        QTextListFormat numbers;
+        numbers.setStyle(QTextListFormat::ListDecimal);
+        numbers.setIndent(1);
+        QTextList *list = nullptr;
+        for (const QString &line : lines) {
+            QTextBlockFormat block = blockFormat(Qt::AlignLeft, 1.5);
+            block.setLineHeight(115, QTextBlockFormat::ProportionalHeight);
+            cursor.insertBlock(block, textFormat(10.5));
+            if (list)
+                list->add(cursor.block());
+            else
+                list = cursor.createList(numbers);
+            cursor.insertText(line, textFormat(10.5));
+        }
+    }
+
+    void picture(QTextCursor &cursor, const QString &id, const QString &caption)
+    {
+        const QImage image = m_pictures.picture(id);
+        if (image.isNull()) {
+            m_missingPicture = id;
+            return;
+        }
+        const QUrl name(QStringLiteral("guida:") + id);
+        m_document.addResource(QTextDocument::ImageResource, name, image);
+        const qreal scale = std::min({1.0, m_bodyWidthPixels / image.width(), mmToPixels(120) / image.height()});
+        QTextImageFormat format;
+        format.setName(name.toString());
+        format.setWidth(image.width() * scale);
+        format.setHeight(image.height() * scale);
+        QTextBlockFormat block = blockFormat(Qt::AlignHCenter, 1);
+        block.setTopMargin(mmToPixels(2));
+        block.setNonBreakableLines(true);
+        cursor.insertBlock(block);
+        cursor.insertImage(format);
+        QTextCharFormat small = textFormat(9);
+        small.setFontItalic(true);
+        QTextBlockFormat under = blockFormat(Qt::AlignHCenter, 4);
+        cursor.insertBlock(under, small);
+        cursor.insertText(QStringLiteral("Figura %1. ").arg(++m_figures) + caption, small);
+    }
+
+    void writeChapter(QTextCursor &cursor, int, const GuideChapter &chapter)
+    {
+        heading(cursor, true);
+        for (const GuideSection &section : chapter.sections) {
+            heading(cursor, false);
+            for (const GuideBlock &block : section.blocks) {
+                switch (block.kind) {
+                case GuideBlock::Paragraph:
+                    paragraph(cursor, block.lines.join(QLatin1Char(' ')));
+                    break;
+                case GuideBlock::Steps:
+                    steps(cursor, block.lines);
+                    break;
+                case GuideBlock::Picture:
+                    picture(cursor, block.picture, block.lines.join(QLatin1Char(' ')));
+                    break;
+                }
+            }
+        }
+    }
+
+    void writeMessages(QTextCursor &cursor, int)
+    {
+        heading(cursor, true);
+        paragraph(cursor, QStringLiteral("Ogni messaggio che il programma può mostrare, raggruppato per finestra, "
+                                         "con la sua causa e che cosa fare. I messaggi che cominciano con "
+                                         "«Attenzione:» segnalano un problema; gli altri confermano un'operazione "
+                                         "o fanno una domanda (Sì o No). Dove il messaggio riporta un valore "
+                                         "(una data, un numero) qui è scritto con un esempio."));
+        for (const QString &screen : guideMessageScreens()) {
+            heading(cursor, false);
+            for (const GuideMessage &message : guideMessages()) {
+                if (message.screen != screen)
+                    continue;
+                QString shown = message.text;
+                shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+                shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+                QTextCharFormat quoted = textFormat(10, true);
+                QTextBlockFormat box = blockFormat(Qt::AlignLeft, 1);
+                box.setTopMargin(mmToPixels(3));
+                box.setLeftMargin(mmToPixels(3));
+                box.setBackground(QColor(0xf2, 0xf2, 0xf2));
+                cursor.insertBlock(box, quoted);
+                cursor.insertText(shown, quoted);
+                labelled(cursor, QStringLiteral("Causa: "), message.cause);
+                labelled(cursor, QStringLiteral("Cosa fare: "), message.action);
+            }
+        }
+    }
+
+    void labelled(QTextCursor &cursor, const QString &label, const QString &text)
+    {
+        QTextBlockFormat block = blockFormat(Qt::AlignLeft, 0.8);
+        block.setLeftMargin(mmToPixels(3));
+        cursor.insertBlock(block, textFormat(10));
+        cursor.insertText(label, textFormat(10, true));
+        cursor.insertText(text, textFormat(10));
+    }
+
+    void writeKeys(QTextCursor &cursor, int)
+    {
+        heading(cursor, true);
+        paragraph(cursor, QStringLiteral("Tutti i tasti di tutte le finestre. Ogni pulsante si preme anche "
+                                         "portandovi il fuoco con Tab e premendo Invio o la barra spaziatrice; "
+                                         "tenendo il mouse su un pulsante, il suggerimento ne indica il tasto."));
+        QTextTableFormat format;
+        format.setBorder(0.5);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setCellPadding(mmToPixels(1));
+        format.setCellSpacing(0);
+        format.setHeaderRowCount(1);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 27),
+                                          QTextLength(QTextLength::PercentageLength, 28),
+                                          QTextLength(QTextLength::PercentageLength, 45)});
+        const QList<GuideKey> &keys = guideKeys();
+        cursor.insertBlock(blockFormat(Qt::AlignLeft, 0));
+        QTextTable *table = cursor.insertTable(keys.size() + 1, 3, format);
+        const QStringList header{QStringLiteral("Finestra"), QStringLiteral("Tasto"), QStringLiteral("Effetto")};
+        for (int c = 0; c < 3; ++c)
+            table->cellAt(0, c).firstCursorPosition().insertText(header[c], textFormat(10, true));
+        QString previous;
+        for (int r = 0; r < keys.size(); ++r) {
+            if (keys[r].screen != previous)
+                table->cellAt(r + 1, 0).firstCursorPosition().insertText(keys[r].screen, textFormat(9.5, true));
+            previous = keys[r].screen;
+            table->cellAt(r + 1, 1).firstCursorPosition().insertText(keys[r].keys, textFormat(9.5));
+            table->cellAt(r + 1, 2).firstCursorPosition().insertText(keys[r].effect, textFormat(9.5));
         }
         cursor.movePosition(QTextCursor::End);
     }
 
-    void writeChapter(QTextCursor &cursor, int number, const HelpPage &page)
+    void writeHelpPages(QTextCursor &cursor, int)
     {
-        cursor.insertBlock(blockFormat(Qt::AlignLeft, 8, true), headingFormat(18));
-        m_chapterBlocks.append(cursor.block());
-        cursor.insertText(chapterHeading(number, page), headingFormat(18));
-        for (const QString &paragraph : page.paragraphs) {
-            QTextBlockFormat text = blockFormat(Qt::AlignLeft, 3);
-            text.setLineHeight(115, QTextBlockFormat::ProportionalHeight);
-            cursor.insertBlock(text, textFormat(11));
-            cursor.insertText(paragraph, textFormat(11));
+        heading(cursor, true);
+        paragraph(cursor, QStringLiteral("Le pagine che si aprono con il pulsante Guida (F1) delle finestre."));
+        for (const HelpPage &page : helpPages()) {
+            heading(cursor, false);
+            for (const QString &text : page.paragraphs)
+                paragraph(cursor, text);
         }
     }
 
-    // Chapters start on a page of their own, so the numbers written here do
-    // not move them.
+    // Chapters start on a page of their own and the numbers sit at a right
+    // tab, so the numbers written here move nothing.
     void fillContentsPages()
     {
-        for (int k = 0; k < m_chapterBlocks.size(); ++k)
-            m_contentsPages[k].insertText(QString::number(pageNumberOf(m_chapterBlocks[k])), textFormat(12));
+        for (int k = 0; k < m_headings.size(); ++k) {
+            // Only the place was kept where the text after it went in; its
+            // anchor moved along with that text.
+            m_contentsPages[k].clearSelection();
+            m_contentsPages[k].insertText(QString::number(pageNumberOf(m_headings[k].block)),
+                                          textFormat(m_headings[k].chapter ? 11.5 : 10, m_headings[k].chapter));
+        }
     }
 
     // A heading is one line, and no line runs over a page's end, so the
@@ -156,9 +383,15 @@ private:
     }
 
     int m_firstPageNumber;
+    const GuidePictures &m_pictures;
     QTextDocument m_document;
+    qreal m_bodyWidthPixels = 0;
+    QList<Heading> m_headings;
+    QList<QTextBlock> m_contentsEntries;
     QList<QTextCursor> m_contentsPages;
-    QList<QTextBlock> m_chapterBlocks;
+    int m_written = 0;
+    int m_figures = 0;
+    QString m_missingPicture;
 };
 
 void paintTitlePage(QPainter &painter, const QRectF &area)
@@ -199,8 +432,11 @@ void paintFoot(QPainter &painter, const QRectF &foot, int pageNumber)
 
 } // namespace
 
-bool writeGuideBook(const QString &path)
+bool writeGuideBook(const QString &path, const GuidePictures &pictures)
 {
+    bool written = false;
+    QList<PdfPageLink> links;
+    {
     QPdfWriter writer(path);
     writer.setResolution(resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -211,7 +447,12 @@ bool writeGuideBook(const QString &path)
     const QRectF area(QPointF(0, 0), writer.pageLayout().paintRectPixels(resolution).size());
     const QSizeF bodySize(area.width(), area.height() - mmToDots(footHeightMm));
     constexpr int firstBodyPage = 2; // after the title page
-    GuideDocument guide(&writer, bodySize, firstBodyPage);
+    GuideDocument guide(&writer, bodySize, firstBodyPage, pictures);
+    if (!guide.missingPicture().isEmpty()) {
+        std::fprintf(stderr, "the guide has no picture %s\n", qPrintable(guide.missingPicture()));
+        return false;
+    }
+    links = guide.contentsLinks(marginMm * 72 / 25.4);
 
     QPainter painter;
     if (!painter.begin(&writer))
@@ -231,5 +472,14 @@ bool writeGuideBook(const QString &path)
         paintFoot(painter, QRectF(0, bodySize.height(), area.width(), mmToDots(footHeightMm)),
                   firstBodyPage + page);
     }
-    return painter.end() && QFile(path).size() > 0;
+    written = painter.end();
+    }
+    // The writer has closed the file: the contents' links go in after it.
+    QFile file(path);
+    if (!written || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray linked = addPdfPageLinks(file.readAll(), links);
+    file.close();
+    return !linked.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(linked) == linked.size();
 }

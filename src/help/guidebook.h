@@ -2,8 +2,12 @@
 
 #include <QString>
 
-// The printed guide, "Guida.pdf": a title page, the contents, and every help
-// page of the program as a chapter of its own, each starting on a new page,
-// numbered at the foot. Laid out with Qt's text document into a PDF file.
-// Needs a QGuiApplication (fonts). Answers false when the file cannot be written.
-bool writeGuideBook(const QString &path);
+class GuidePictures;
+
+// The printed guide, "Guida.pdf": a title page, the contents (each entry a
+// link to its page), the chapters that teach the program with the pictures of
+// its screens, every message with its cause and what to do, every key, and
+// the help pages of the screens. Laid out with Qt's text document into a PDF
+// file, numbered at the foot. Needs a QGuiApplication (fonts). Answers false
+// when the file cannot be written.
+bool writeGuideBook(const QString &path, const GuidePictures &pictures);

@@ -24,10 +24,6 @@
 
 namespace {
 
-const QString PrintOnEmptyList = QStringLiteral(
-    "Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
-const QString PrintQuestion = QStringLiteral("Si vuole stampare il presente riepilogo?");
-
 // The last search key of the find: one for the whole run, so that a summary
 // opened later goes on from the key used before.
 QString &lastSearchKey()
@@ -277,10 +273,10 @@ void TfrmRiepPagamenti::btnTrovaClick()
 void TfrmRiepPagamenti::btnStampaClick()
 {
     if (m_lines.count() == 0) {
-        ui::message(PrintOnEmptyList);
+        ui::message(CostSummaryText::PrintOnEmptyList);
         return;
     }
-    if (!ui::question(PrintQuestion))
+    if (!ui::question(CostSummaryText::PrintQuestion))
         return;
     const std::optional<QString> copiesEntry = ui::platform().inputBox(
         QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), QStringLiteral("1"));

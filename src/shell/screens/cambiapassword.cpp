@@ -1,6 +1,7 @@
 #include "shell/screens/cambiapassword.h"
 
 #include "records/texthelpers.h"
+#include "shell/accesstexts.h"
 #include "shell/loginwait.h"
 #include "shell/passwordstore.h"
 #include "shell/screens/shellstyle.h"
@@ -80,9 +81,6 @@ void TfrmCambiaPassword::updateOkEnabled()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
-    const QString failure = QStringLiteral(
-        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-        "Si consiglia di reinstallare il software.");
     if (m_wait) {
         if (const qint64 left = m_wait->secondsLeft(ui::now()); left > 0) {
             ui::message(stillWaitingMessage(left));
@@ -95,7 +93,7 @@ void TfrmCambiaPassword::cmdOKClick()
         m_wait->rightPassword();
     switch (result) {
     case ChangeResult::Failure:
-        ui::message(failure);
+        ui::message(AccessTexts::ChangeFailed);
         return;
     case ChangeResult::CurrentWrong: {
         qint64 wait = 0;
@@ -103,20 +101,19 @@ void TfrmCambiaPassword::cmdOKClick()
             m_wait->wrongPassword(ui::now());
             wait = m_wait->secondsLeft(ui::now());
         }
-        ui::message(withWaitNotice(QStringLiteral("Attenzione: vecchia password errata."), wait));
+        ui::message(withWaitNotice(AccessTexts::OldPasswordWrong, wait));
         m_old->clear();
         m_old->setFocus();
         return;
     }
     case ChangeResult::ConfirmationDiffers:
-        ui::message(QStringLiteral("Attenzione: la nuova password non è stata confermata "
-                                   "correttamente. E' necessario reinserire entrambi i valori."));
+        ui::message(AccessTexts::ConfirmationDiffers);
         m_new->clear();
         m_confirm->clear();
         m_new->setFocus();
         return;
     case ChangeResult::Done:
-        ui::message(QStringLiteral("Modifica della password completata con successo."));
+        ui::message(AccessTexts::PasswordChanged);
         close();
         return;
     }

@@ -1,6 +1,7 @@
 #include "shell/screens/password.h"
 
 #include "records/texthelpers.h"
+#include "shell/accesstexts.h"
 #include "settings.h"
 #include "shell/screens/cambiapassword.h"
 #include "shell/loginwait.h"
@@ -95,8 +96,7 @@ void TfrmPassword::cmdOKClick()
     }
     switch (checkAccessPassword(m_password->text())) {
     case LoginResult::StoreUnreadable:
-        ui::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
-                                   "lettura della password. Si consiglia di reinstallare il software."));
+        ui::message(AccessTexts::StoreUnreadable);
         return;
     case LoginResult::Wrong:
         m_wait.wrongPassword(ui::now());

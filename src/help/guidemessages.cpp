@@ -1,0 +1,344 @@
+#include "help/guidemessages.h"
+
+#include "checks/checktexts.h"
+#include "costs/costsummary.h"
+#include "lists/resultlist.h"
+#include "lists/screens/exportscreen.h"
+#include "projects/projectcard.h"
+#include "projects/rtfsheet.h"
+#include "records/archiveerror.h"
+#include "records/cardflow.h"
+#include "records/cardsave.h"
+#include "shell/accesstexts.h"
+#include "staff/staffcard.h"
+
+#include <QDate>
+
+namespace {
+
+const QString Access = QStringLiteral("Accesso e modifica della password");
+const QString Cards = QStringLiteral("Messaggi comuni alle due schede");
+const QString Staff = QStringLiteral("Scheda lavoratore");
+const QString Checks = QStringLiteral("Controlli di codice fiscale, partita IVA, carta di credito e IBAN");
+const QString Projects = QStringLiteral("Scelta dell'anno e scheda progetto");
+const QString Rtf = QStringLiteral("Scheda in formato RTF");
+const QString Lists = QStringLiteral("Ricerche ed elenchi");
+const QString Export = QStringLiteral("Esportazione in Microsoft Excel");
+const QString Costs = QStringLiteral("Riepilogo costi");
+
+// The staff card's save check, run on an example card with one thing wrong.
+QString staffSaveMessage(const StaffCardEntries &entries)
+{
+    const auto problem = checkStaffCardForSave(entries, QDate(2026, 12, 14));
+    return problem ? problem->message : QString();
+}
+
+const StaffCardEntries CompleteStaffCard{QStringLiteral("Bianchi"), QStringLiteral("Giulia"),
+                                         QStringLiteral("01/02/2026"), QStringLiteral("31/01/2027"),
+                                         QStringLiteral("60")};
+
+StaffCardEntries staffCardWith(QString StaffCardEntries::*field, const QString &value)
+{
+    StaffCardEntries entries = CompleteStaffCard;
+    entries.*field = value;
+    return entries;
+}
+
+// The cost summary's selection check, run on an example selection.
+QString selectionMessage(const QString &year, const QString &startDay, const QString &startMonth,
+                         const QString &endDay, const QString &endMonth)
+{
+    const SelectionOutcome outcome = validateSelection(year, QString(), startDay, startMonth, endDay, endMonth);
+    return outcome.failure ? outcome.failure->message : QString();
+}
+
+QString requiredProjectField(ProjectField::Id id)
+{
+    for (const RequiredField &field : requiredFields()) {
+        if (field.id == id)
+            return field.message;
+    }
+    return QString();
+}
+
+const QString FillAndSave = QStringLiteral(
+    "Compilare il campo indicato (il cursore vi si trova già) e premere di nuovo Salva (Ctrl+S).");
+
+QList<GuideMessage> accessMessages()
+{
+    return {
+        {Access, AccessTexts::WrongPassword,
+         QStringLiteral("La password digitata nella schermata di accesso non è quella in uso."),
+         QStringLiteral("Digitare di nuovo la password, facendo attenzione a maiuscole e minuscole, e premere "
+                        "Invio. Dopo l'installazione la password è quella di primo accesso indicata nel "
+                        "capitolo «Primo accesso».")},
+        {Access, AccessTexts::StoreUnreadable,
+         QStringLiteral("Il file della password (unins000.dll, nella cartella del programma) manca, è "
+                        "danneggiato o non si può leggere."),
+         QStringLiteral("Ripristinare il file da una copia di sicurezza della cartella oppure reinstallare il "
+                        "programma (i dati restano: reinstallando si torna alla password di primo accesso).")},
+        {Access, AccessTexts::OldPasswordWrong,
+         QStringLiteral("Nella modifica della password, la vecchia password non è quella in uso."),
+         QStringLiteral("Digitare la password con cui si è entrati nel programma nel primo campo e riprovare.")},
+        {Access, AccessTexts::ConfirmationDiffers,
+         QStringLiteral("La nuova password e la sua conferma non sono uguali."),
+         QStringLiteral("Digitare di nuovo la nuova password in entrambi i campi e premere OK.")},
+        {Access, AccessTexts::ChangeFailed,
+         QStringLiteral("Il file della password non si può leggere o scrivere (cartella di sola lettura, "
+                        "file danneggiato)."),
+         QStringLiteral("Controllare di poter scrivere nella cartella del programma; se il problema resta, "
+                        "ripristinare il file unins000.dll da una copia o reinstallare il programma.")},
+        {Access, AccessTexts::PasswordChanged,
+         QStringLiteral("La nuova password è stata registrata."),
+         QStringLiteral("Nulla: dal prossimo accesso vale la nuova password, per tutti quelli che usano la "
+                        "stessa cartella.")},
+    };
+}
+
+QList<GuideMessage> cardMessages()
+{
+    return {
+        {Cards, cardInsertedMessage(),
+         QStringLiteral("Una scheda nuova è stata salvata ed è ora l'ultima dell'archivio."),
+         QStringLiteral("Nulla. Il numero tra i pulsanti di navigazione indica la sua posizione.")},
+        {Cards, cardUpdatedMessage(),
+         QStringLiteral("Le modifiche alla scheda visualizzata sono state salvate al posto di quelle precedenti."),
+         QStringLiteral("Nulla.")},
+        {Cards, emptyArchiveMessage(),
+         QStringLiteral("Si è chiesto di scorrere le schede, ma l'archivio (o l'anno aperto) non ne contiene."),
+         QStringLiteral("Compilare la prima scheda e premere Salva (Ctrl+S).")},
+        {Cards, archiveAccessMessage(),
+         QStringLiteral("Il programma non può leggere o scrivere il file dell'archivio: cartella di sola "
+                        "lettura, chiavetta tolta, cartella condivisa non raggiungibile, disco pieno."),
+         QStringLiteral("Controllare che la cartella del programma sia raggiungibile e che si abbiano i "
+                        "permessi di scrittura (chiedere all'amministratore della rete), poi ripetere "
+                        "l'operazione. Nessuna scheda viene danneggiata: una scrittura non riuscita viene "
+                        "annullata.")},
+        {Cards, archiveInUseMessage(),
+         QStringLiteral("Un collega sta salvando o leggendo lo stesso archivio in quel momento, dalla "
+                        "stessa cartella condivisa."),
+         QStringLiteral("Attendere qualche secondo e ripetere l'operazione; i dati sul video restano come "
+                        "erano. Vedere il capitolo «Lavorare con i colleghi».")},
+        {Cards, cardChangedMeanwhileQuestion(),
+         QStringLiteral("Mentre si modificava la scheda, un collega ha salvato una versione diversa della "
+                        "stessa scheda."),
+         QStringLiteral("Rispondere Sì per salvare la propria versione al posto di quella del collega; "
+                        "rispondere No per vedere la versione del collega (le proprie modifiche non salvate "
+                        "si perdono). Nel dubbio rispondere No, confrontare e modificare di nuovo.")},
+    };
+}
+
+QList<GuideMessage> staffMessages()
+{
+    using E = StaffCardEntries;
+    return {
+        {Staff, staffSaveMessage(staffCardWith(&E::cognome, QString())),
+         QStringLiteral("Si è premuto Salva senza il cognome."), FillAndSave},
+        {Staff, staffSaveMessage(staffCardWith(&E::nome, QString())),
+         QStringLiteral("Si è premuto Salva senza il nome."), FillAndSave},
+        {Staff, staffSaveMessage(staffCardWith(&E::decorrenza, QString())),
+         QStringLiteral("Manca la data di decorrenza del contratto."), FillAndSave},
+        {Staff, staffSaveMessage(staffCardWith(&E::scadenza, QString())),
+         QStringLiteral("Manca la data di scadenza del contratto."), FillAndSave},
+        {Staff, staffSaveMessage(staffCardWith(&E::decorrenza, QStringLiteral("31/02/2026"))),
+         QStringLiteral("La data di decorrenza non è una data del calendario (qui il 31 febbraio)."),
+         QStringLiteral("Correggere la data nel formato gg/mm/aaaa e premere di nuovo Salva.")},
+        {Staff, staffSaveMessage(staffCardWith(&E::scadenza, QStringLiteral("31/02/2027"))),
+         QStringLiteral("La data di scadenza non è una data del calendario."),
+         QStringLiteral("Correggere la data nel formato gg/mm/aaaa e premere di nuovo Salva.")},
+        {Staff, staffSaveMessage(staffCardWith(&E::scadenza, QStringLiteral("31/01/2025"))),
+         QStringLiteral("La scadenza del contratto viene prima della sua decorrenza."),
+         QStringLiteral("Correggere una delle due date e premere di nuovo Salva.")},
+        {Staff, staffSaveMessage(staffCardWith(&E::preavviso, QString())),
+         QStringLiteral("Mancano i giorni di preavviso con cui il riepilogo dei contratti avvisa della scadenza."),
+         FillAndSave},
+    };
+}
+
+QList<GuideMessage> checkMessages()
+{
+    const QString typeAgain = QStringLiteral("Correggere il valore nel campo e premere di nuovo Controlla (Invio).");
+    return {
+        {Checks, CheckTexts::CodiceFiscaleLength,
+         QStringLiteral("Il codice fiscale non ha 16 caratteri."), typeAgain},
+        {Checks, CheckTexts::CodiceFiscaleValid,
+         QStringLiteral("Il carattere di controllo del codice fiscale corrisponde."), QStringLiteral("Nulla.")},
+        {Checks, CheckTexts::CodiceFiscaleWrong,
+         QStringLiteral("Il carattere di controllo non corrisponde: c'è un errore di battitura."),
+         QStringLiteral("Confrontare il codice con il documento o la tessera sanitaria e correggerlo sulla scheda.")},
+        {Checks, CheckTexts::PartitaIvaLength,
+         QStringLiteral("La partita IVA non ha 11 cifre."), typeAgain},
+        {Checks, CheckTexts::PartitaIvaValid,
+         QStringLiteral("La cifra di controllo corrisponde; il codice dell'ufficio non è tra quelli noti."),
+         QStringLiteral("Nulla.")},
+        {Checks, CheckTexts::partitaIvaValidFrom(QStringLiteral("Roma")),
+         QStringLiteral("La cifra di controllo corrisponde e le cifre dell'ufficio indicano il Comune."),
+         QStringLiteral("Nulla.")},
+        {Checks, CheckTexts::PartitaIvaWrong,
+         QStringLiteral("La cifra di controllo non corrisponde."),
+         QStringLiteral("Confrontare il numero con una fattura o un documento del lavoratore e correggerlo.")},
+        {Checks, CheckTexts::CardNumberMissing,
+         QStringLiteral("Si è premuto Controlla con il campo vuoto."),
+         QStringLiteral("Digitare il numero della carta e premere Invio.")},
+        {Checks, CheckTexts::cardNumberValid(QStringLiteral("3012345678901")),
+         QStringLiteral("Il numero supera il controllo, ma le prime cifre non indicano un tipo di carta noto."),
+         QStringLiteral("Nulla.")},
+        {Checks, CheckTexts::cardNumberValidOfKind(QStringLiteral("4111111111111111"), QStringLiteral("Visa")),
+         QStringLiteral("Il numero supera il controllo e le prime cifre indicano il tipo di carta."),
+         QStringLiteral("Nulla.")},
+        {Checks, CheckTexts::CardNumberWrong,
+         QStringLiteral("Il numero non supera il controllo delle carte di credito (una cifra è sbagliata o manca)."),
+         QStringLiteral("Confrontare il numero con la carta e correggerlo.")},
+        {Checks, CheckTexts::IbanLength,
+         QStringLiteral("L'IBAN non ha 27 caratteri (gli spazi contano)."),
+         QStringLiteral("Scrivere l'IBAN italiano senza spazi, 27 caratteri, e premere di nuovo Controlla.")},
+        {Checks, CheckTexts::IbanValid,
+         QStringLiteral("Le cifre di controllo dell'IBAN corrispondono."), QStringLiteral("Nulla.")},
+        {Checks, CheckTexts::IbanWrong,
+         QStringLiteral("Le cifre di controllo non corrispondono."),
+         QStringLiteral("Confrontare l'IBAN con quello indicato dalla banca e correggerlo.")},
+    };
+}
+
+QList<GuideMessage> projectMessages()
+{
+    using namespace ProjectField;
+    const auto required = [](Id id, const QString &where) {
+        return GuideMessage{Projects, requiredProjectField(id),
+                            QStringLiteral("Si è premuto Salva con il campo vuoto (") + where + QStringLiteral(")."),
+                            FillAndSave};
+    };
+    return {
+        {Projects, ArchiveTexts::FourDigitYear,
+         QStringLiteral("L'anno indicato non è di quattro cifre (per esempio «26» invece di «2026")
+             + QStringLiteral("»). Lo stesso messaggio compare nella selezione del riepilogo costi."),
+         QStringLiteral("Scrivere l'anno con quattro cifre e premere di nuovo Invio.")},
+        required(Nome, QStringLiteral("intestazione")),
+        required(Codice, QStringLiteral("intestazione")),
+        required(Ambito, QStringLiteral("intestazione")),
+        required(DataInizio, QStringLiteral("sezione Descrizione progetto")),
+        required(DataScade, QStringLiteral("sezione Descrizione progetto")),
+        required(CostoPrev, QStringLiteral("sezione Descrizione progetto")),
+        required(TotCosti, QStringLiteral("sezione Costi e pagamenti")),
+        {Projects, ArchiveTexts::DuplicateNeedsStoredCard,
+         QStringLiteral("Si è premuto Duplica su una scheda nuova, non ancora salvata."),
+         QStringLiteral("Salvare prima la scheda (Ctrl+S), oppure aprire con la navigazione o con Trova la "
+                        "scheda da copiare, poi premere Duplica.")},
+        {Projects, ArchiveTexts::Duplicated,
+         QStringLiteral("La scheda visualizzata è diventata una scheda nuova, con gli stessi dati ma senza "
+                        "allegati."),
+         QStringLiteral("Modificare i dati che cambiano (almeno nome e codice) e premere Salva (Ctrl+S): la "
+                        "copia viene aggiunta all'archivio, l'originale resta com'era.")},
+    };
+}
+
+QList<GuideMessage> rtfMessages()
+{
+    return {
+        {Rtf, rtfsheet::ConfirmExport,
+         QStringLiteral("Si è premuto il pulsante di esportazione della scheda in RTF."),
+         QStringLiteral("Rispondere Sì per scrivere il file Scheda_Progetto.rtf nella cartella del programma, "
+                        "No per lasciar perdere.")},
+        {Rtf, rtfsheet::OpenCreated,
+         QStringLiteral("Il file Scheda_Progetto.rtf è stato scritto."),
+         QStringLiteral("Rispondere Sì per aprirlo con il programma di videoscrittura; per conservarlo, "
+                        "salvarlo da lì con un altro nome, perché la prossima esportazione lo sostituisce.")},
+        {Rtf, rtfsheet::ExportFailed,
+         QStringLiteral("Il file non si può scrivere: di solito è ancora aperto nel programma di "
+                        "videoscrittura, oppure la cartella è di sola lettura."),
+         QStringLiteral("Chiudere il documento Scheda_Progetto.rtf e ripetere l'esportazione.")},
+    };
+}
+
+QList<GuideMessage> listMessages()
+{
+    return {
+        {Lists, FindOnEmptyListMessage,
+         QStringLiteral("Si è premuto Trova su un elenco vuoto (qui e nel riepilogo costi)."),
+         QStringLiteral("Nulla da cercare: cambiare i filtri della ricerca o chiudere l'elenco.")},
+        {Lists, ArchiveChangedMessage,
+         QStringLiteral("Dopo che l'elenco è stato compilato, un collega ha modificato l'archivio e la "
+                        "scheda della riga scelta non è più quella."),
+         QStringLiteral("Chiudere l'elenco (Esc) e aprirlo di nuovo: mostrerà l'archivio com'è adesso.")},
+    };
+}
+
+QList<GuideMessage> exportMessages()
+{
+    return {
+        {Export, SpreadsheetTexts::ExportQuestion,
+         QStringLiteral("Si è premuto il pulsante di esportazione."),
+         QStringLiteral("Rispondere Sì per scrivere il file, No per tornare indietro.")},
+        {Export, SpreadsheetTexts::OpenQuestion,
+         QStringLiteral("Il file Personale_Interno.xls o Progetti.xls è stato scritto nella cartella del programma."),
+         QStringLiteral("Rispondere Sì per aprirlo nel foglio elettronico; per conservarlo salvarlo da lì con "
+                        "un altro nome, perché la prossima esportazione lo sostituisce.")},
+        {Export, SpreadsheetTexts::ExportFailed,
+         QStringLiteral("Il file non si può scrivere: di solito è ancora aperto nel foglio elettronico."),
+         QStringLiteral("Chiudere il file nel foglio elettronico e ripetere l'esportazione.")},
+    };
+}
+
+QList<GuideMessage> costMessages()
+{
+    const QString pick = QStringLiteral("Scegliere il valore dall'elenco a cascata indicato e premere di nuovo "
+                                        "Visualizza riepilogo.");
+    return {
+        {Costs, selectionMessage(QStringLiteral("2026"), QString(), QStringLiteral("Gennaio"),
+                                 QStringLiteral("31"), QStringLiteral("Dicembre")),
+         QStringLiteral("Manca il giorno di inizio."), pick},
+        {Costs, selectionMessage(QStringLiteral("2026"), QStringLiteral("01"), QString(),
+                                 QStringLiteral("31"), QStringLiteral("Dicembre")),
+         QStringLiteral("Manca il mese di inizio."), pick},
+        {Costs, selectionMessage(QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("Gennaio"),
+                                 QString(), QStringLiteral("Dicembre")),
+         QStringLiteral("Manca il giorno di fine."), pick},
+        {Costs, selectionMessage(QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("Gennaio"),
+                                 QStringLiteral("31"), QString()),
+         QStringLiteral("Manca il mese di fine."), pick},
+        {Costs, selectionMessage(QStringLiteral("2026"), QStringLiteral("31"), QStringLiteral("Febbraio"),
+                                 QStringLiteral("31"), QStringLiteral("Dicembre")),
+         QStringLiteral("Il giorno di inizio non esiste in quel mese (qui il 31 febbraio)."),
+         QStringLiteral("Scegliere un giorno che esiste in quel mese e premere di nuovo Visualizza riepilogo.")},
+        {Costs, selectionMessage(QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("Gennaio"),
+                                 QStringLiteral("31"), QStringLiteral("Aprile")),
+         QStringLiteral("Il giorno di fine non esiste in quel mese (qui il 31 aprile)."),
+         QStringLiteral("Scegliere un giorno che esiste in quel mese e premere di nuovo Visualizza riepilogo.")},
+        {Costs, selectionMessage(QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("Luglio"),
+                                 QStringLiteral("30"), QStringLiteral("Giugno")),
+         QStringLiteral("La fine dell'intervallo viene prima del suo inizio."),
+         QStringLiteral("Correggere l'inizio o la fine e premere di nuovo Visualizza riepilogo.")},
+        {Costs, CostSummaryText::ArchiveNotAccessible,
+         QStringLiteral("L'archivio dell'anno indicato non si può leggere (cartella non raggiungibile o senza "
+                        "permessi)."),
+         QStringLiteral("Controllare che la cartella del programma sia raggiungibile, che l'anno sia giusto, e "
+                        "riprovare.")},
+        {Costs, unreadableCardsMessage({3, 7}),
+         QStringLiteral("Alcune schede dell'anno hanno una data di inizio o un totale versato che non si "
+                        "possono leggere (per esempio scritti da una versione molto vecchia); il totale "
+                        "mostrato non le comprende."),
+         QStringLiteral("Aprire nell'Archivio Progetti le schede indicate (numeri di posizione), correggere la "
+                        "data di inizio o il totale versato, salvarle e rifare il riepilogo.")},
+        {Costs, CostSummaryText::PrintOnEmptyList,
+         QStringLiteral("Si è premuto Stampa riepilogo con un elenco vuoto."),
+         QStringLiteral("Cambiare anno, ambito o intervallo in modo che qualche progetto sia compreso.")},
+        {Costs, CostSummaryText::PrintQuestion,
+         QStringLiteral("Si è premuto Stampa riepilogo."),
+         QStringLiteral("Rispondere Sì per aprire la finestra di stampa, No per tornare al riepilogo.")},
+    };
+}
+
+} // namespace
+
+const QList<GuideMessage> &guideMessages()
+{
+    static const QList<GuideMessage> messages = accessMessages() + cardMessages() + staffMessages()
+        + checkMessages() + projectMessages() + rtfMessages() + listMessages() + exportMessages()
+        + costMessages();
+    return messages;
+}
+
+QStringList guideMessageScreens()
+{
+    return {Access, Cards, Staff, Checks, Projects, Rtf, Lists, Export, Costs};
+}
