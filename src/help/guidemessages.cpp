@@ -27,21 +27,22 @@ const QString Export = QStringLiteral("Esportazione in Microsoft Excel");
 const QString Costs = QStringLiteral("Riepilogo costi");
 
 // The staff card's save check, run on an example card with one thing wrong.
-QString staffSaveMessage(const StaffCardEntries &entries)
+QString staffSaveMessage(const StaffRecord &card)
 {
-    const auto problem = checkStaffCardForSave(entries, QDate(2026, 12, 14));
-    return problem ? problem->message : QString();
+    const auto verdict = checkStaffCardForSave(card, QDate(2026, 12, 14));
+    return verdict ? verdict->message : QString();
 }
 
-const StaffCardEntries CompleteStaffCard{QStringLiteral("Bianchi"), QStringLiteral("Giulia"),
-                                         QStringLiteral("01/02/2026"), QStringLiteral("31/01/2027"),
-                                         QStringLiteral("60")};
-
-StaffCardEntries staffCardWith(QString StaffCardEntries::*field, const QString &value)
+StaffRecord staffCardWith(StaffField::Id field, const QString &value)
 {
-    StaffCardEntries entries = CompleteStaffCard;
-    entries.*field = value;
-    return entries;
+    StaffRecord card;
+    card.setValue(StaffField::Cognome, QStringLiteral("Bianchi"));
+    card.setValue(StaffField::Nome, QStringLiteral("Giulia"));
+    card.setValue(StaffField::Decorrenza, QStringLiteral("01/02/2026"));
+    card.setValue(StaffField::Scadenza, QStringLiteral("31/01/2027"));
+    card.setValue(StaffField::Preavviso, QStringLiteral("60"));
+    card.setValue(field, value);
+    return card;
 }
 
 // The cost summary's selection check, run on an example selection.
@@ -52,13 +53,17 @@ QString selectionMessage(const QString &year, const QString &startDay, const QSt
     return outcome.failure ? outcome.failure->message : QString();
 }
 
+// The project card's save check, run on a card where only `id` is empty.
 QString requiredProjectField(ProjectField::Id id)
 {
-    for (const RequiredField &field : requiredFields()) {
-        if (field.id == id)
-            return field.message;
+    using namespace ProjectField;
+    ProjectRecord card;
+    for (const Id filled : {Nome, Codice, Ambito, DataInizio, DataScade, CostoPrev, TotCosti}) {
+        if (filled != id)
+            card.setValue(filled, QStringLiteral("1"));
     }
-    return QString();
+    const std::optional<Verdict> verdict = checkProjectCardForSave(card);
+    return verdict ? verdict->message : QString();
 }
 
 const QString FillAndSave = QStringLiteral(
@@ -130,26 +135,25 @@ QList<GuideMessage> cardMessages()
 
 QList<GuideMessage> staffMessages()
 {
-    using E = StaffCardEntries;
     return {
-        {Staff, staffSaveMessage(staffCardWith(&E::cognome, QString())),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Cognome, QString())),
          QStringLiteral("Si è premuto Salva senza il cognome."), FillAndSave},
-        {Staff, staffSaveMessage(staffCardWith(&E::nome, QString())),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Nome, QString())),
          QStringLiteral("Si è premuto Salva senza il nome."), FillAndSave},
-        {Staff, staffSaveMessage(staffCardWith(&E::decorrenza, QString())),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Decorrenza, QString())),
          QStringLiteral("Manca la data di decorrenza del contratto."), FillAndSave},
-        {Staff, staffSaveMessage(staffCardWith(&E::scadenza, QString())),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Scadenza, QString())),
          QStringLiteral("Manca la data di scadenza del contratto."), FillAndSave},
-        {Staff, staffSaveMessage(staffCardWith(&E::decorrenza, QStringLiteral("31/02/2026"))),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Decorrenza, QStringLiteral("31/02/2026"))),
          QStringLiteral("La data di decorrenza non è una data del calendario (qui il 31 febbraio)."),
          QStringLiteral("Correggere la data nel formato gg/mm/aaaa e premere di nuovo Salva.")},
-        {Staff, staffSaveMessage(staffCardWith(&E::scadenza, QStringLiteral("31/02/2027"))),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Scadenza, QStringLiteral("31/02/2027"))),
          QStringLiteral("La data di scadenza non è una data del calendario."),
          QStringLiteral("Correggere la data nel formato gg/mm/aaaa e premere di nuovo Salva.")},
-        {Staff, staffSaveMessage(staffCardWith(&E::scadenza, QStringLiteral("31/01/2025"))),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Scadenza, QStringLiteral("31/01/2025"))),
          QStringLiteral("La scadenza del contratto viene prima della sua decorrenza."),
          QStringLiteral("Correggere una delle due date e premere di nuovo Salva.")},
-        {Staff, staffSaveMessage(staffCardWith(&E::preavviso, QString())),
+        {Staff, staffSaveMessage(staffCardWith(StaffField::Preavviso, QString())),
          QStringLiteral("Mancano i giorni di preavviso con cui il riepilogo dei contratti avvisa della scadenza."),
          FillAndSave},
     };
@@ -190,8 +194,9 @@ QList<GuideMessage> checkMessages()
          QStringLiteral("Il numero non supera il controllo delle carte di credito (una cifra è sbagliata o manca)."),
          QStringLiteral("Confrontare il numero con la carta e correggerlo.")},
         {Checks, CheckTexts::IbanLength,
-         QStringLiteral("L'IBAN non ha 27 caratteri (gli spazi contano)."),
-         QStringLiteral("Scrivere l'IBAN italiano senza spazi, 27 caratteri, e premere di nuovo Controlla.")},
+         QStringLiteral("L'IBAN non ha 27 caratteri (gli spazi tra i gruppi non contano)."),
+         QStringLiteral("Scrivere l'IBAN italiano intero, 27 caratteri, anche a gruppi di quattro come lo "
+                        "stampano le banche, e premere di nuovo Controlla.")},
         {Checks, CheckTexts::IbanValid,
          QStringLiteral("Le cifre di controllo dell'IBAN corrispondono."), QStringLiteral("Nulla.")},
         {Checks, CheckTexts::IbanWrong,

@@ -106,7 +106,7 @@ QByteArray addPdfPageLinks(const QByteArray &pdf, const QList<PdfPageLink> &link
             existing = existing.mid(existing.indexOf('[') + 1);
             existing.truncate(existing.lastIndexOf(']'));
             body.replace(held.capturedStart(), held.capturedLength(),
-                         "/Annots [" + existing.trimmed() + ' ' + added + ']');
+                         QByteArray("/Annots [" + existing.trimmed() + ' ' + added + ']'));
         } else if (const qsizetype inline_ = body.indexOf("/Annots"); inline_ >= 0) {
             body.insert(body.indexOf('[', inline_) + 1, ' ' + added);
         } else {

@@ -1,5 +1,7 @@
 #include "shell/loginwait.h"
 
+#include "shell/accesstexts.h"
+
 #include <algorithm>
 
 namespace {
@@ -53,7 +55,7 @@ QString withWaitNotice(const QString &message, qint64 secondsToWait)
 
 QString wrongPasswordMessage(qint64 secondsToWait)
 {
-    return withWaitNotice(QStringLiteral("Attenzione: password errata."), secondsToWait);
+    return withWaitNotice(AccessTexts::WrongPassword, secondsToWait);
 }
 
 QString stillWaitingMessage(qint64 secondsLeft)

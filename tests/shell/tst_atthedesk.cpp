@@ -33,6 +33,8 @@
 
 Q_DECLARE_METATYPE(ui::Answer)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Card { Staff, Project };
@@ -1060,8 +1062,8 @@ void TestAtTheDesk::theArrowsMoveAmongTheStartScreensTiles()
         QTest::keyClick(QApplication::focusWidget(), key);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"imgArchivio", "imgRiepilogo", "imgRiepilogo", "btnRiepilogo", "btnArchivio",
-                                   "infArchivio", "infAnagrafica", "btnAnagrafica", "imgAnagrafica", "imgInfo"}));
+    QCOMPARE(visited, (QStringList{u"imgArchivio"_s, u"imgRiepilogo"_s, u"imgRiepilogo"_s, u"btnRiepilogo"_s, u"btnArchivio"_s,
+                                   u"infArchivio"_s, u"infAnagrafica"_s, u"btnAnagrafica"_s, u"imgAnagrafica"_s, u"imgInfo"_s}));
 }
 
 QTEST_MAIN(TestAtTheDesk)
