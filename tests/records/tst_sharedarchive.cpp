@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThread>
+#include <QtEndian>
 #include <QTest>
 
 #include <memory>
@@ -311,6 +312,7 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening_data()
     QTest::addColumn<Archive>("archive");
     QTest::addColumn<qint64>("cut");
     QTest::addColumn<bool>("cardTorn"); // what the crash left before the opening
+    QTest::addColumn<bool>("playbackCut"); // the first opening is killed inside the card too
 
     // The saved card is the third; the journal (its old and new bytes) is
     // written first, from byte 0.
@@ -318,10 +320,13 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening_data()
         const qint64 size = recordSizeOf(archive);
         const QByteArray kind = kindOf(archive).toLatin1();
         QTest::newRow(QByteArray(kind + ": killed while writing the journal").constData())
-            << archive << qint64(1000) << false;
+            << archive << qint64(1000) << false << false;
         QTest::newRow(QByteArray(kind + ": killed at the end of the journal").constData())
-            << archive << 2 * size << false;
-        QTest::newRow(QByteArray(kind + ": killed inside the card").constData()) << archive << 2 * size + size / 2 << true;
+            << archive << 2 * size << false << false;
+        QTest::newRow(QByteArray(kind + ": killed inside the card").constData())
+            << archive << 2 * size + size / 2 << true << false;
+        QTest::newRow(QByteArray(kind + ": killed inside the card, then its playback killed inside it").constData())
+            << archive << 2 * size + size / 2 << true << true;
     }
 }
 
@@ -330,6 +335,7 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening()
     QFETCH(Archive, archive);
     QFETCH(qint64, cut);
     QFETCH(bool, cardTorn);
+    QFETCH(bool, playbackCut);
 
     TestFolder folder;
     storeMarkedCards(archive, QStringLiteral("I"), 4);
@@ -341,6 +347,16 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening()
     QVERIFY(saver.wasKilled());
     QVERIFY(QFile::exists(journalOf(archive)));
     QCOMPARE(fileBytes(pathOf(archive)) != before, cardTorn);
+    if (playbackCut) {
+        // The old card goes back from its first byte: cut a third of the way.
+        const qint64 size = recordSizeOf(archive);
+        WorkerProcess opener({QStringLiteral("killed-open"), kindOf(archive), pathOf(archive),
+                              QString::number(2 * size + size / 3)});
+        QVERIFY(!opener.finish());
+        QVERIFY(opener.wasKilled());
+        QVERIFY(QFile::exists(journalOf(archive)));
+        QVERIFY(fileBytes(pathOf(archive)) != before);
+    }
 
     const QList<CardMark> marks = marksIn(archive); // the next opening
     QCOMPARE(fileBytes(pathOf(archive)), before);
@@ -387,7 +403,7 @@ void TestSharedArchive::killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWh
     QTest::addColumn<Archive>("archive");
     QTest::addColumn<int>("kills");
     QTest::newRow("staff file") << Archive::Staff << 120;
-    QTest::newRow("project year file") << Archive::Project << 60;
+    QTest::newRow("project year file") << Archive::Project << 100;
 }
 
 // Real instances saving over cards and adding cards as fast as they can,
@@ -406,7 +422,21 @@ void TestSharedArchive::killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWh
     int journalsLeft = 0;
     int recoveriesKilled = 0;
 
+    int playbacksCut = 0;
     for (int kill = 1; kill <= kills; ++kill) {
+        if (QFile::exists(journalOf(archive))) {
+            // The next opening plays the journal back; the system kills it
+            // in the middle of the card it puts back (the journal says
+            // where, at byte 8, and how many bytes it puts back, at byte 24).
+            const QByteArray journal = fileBytes(journalOf(archive));
+            if (journal.size() >= 32 && qFromLittleEndian<qint64>(journal.constData() + 24) > 1) {
+                const qint64 offset = qFromLittleEndian<qint64>(journal.constData() + 8);
+                WorkerProcess opener({QStringLiteral("killed-open"), kindOf(archive), pathOf(archive),
+                                      QString::number(offset + 1 + random.bounded(int(recordSizeOf(archive)) - 1))});
+                opener.finish();
+                playbacksCut += opener.wasKilled();
+            }
+        }
         const bool recovering = QFile::exists(journalOf(archive)) && random.bounded(2) == 0;
         QStringList arguments;
         if (recovering)
@@ -439,8 +469,9 @@ void TestSharedArchive::killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWh
             QVERIFY2(!mark.tag.isEmpty(), "a card torn");
         cardsSeen = marks.size();
     }
-    qInfo("%d kills, %d of them leaving a journal, %d of them during an opening after a crash",
-          kills, journalsLeft, recoveriesKilled);
+    qInfo("%d kills, %d of them leaving a journal, %d of them during an opening after a crash; "
+          "%d more playbacks cut inside the card they put back",
+          kills, journalsLeft, recoveriesKilled, playbacksCut);
     QVERIFY2(journalsLeft > 0, "no kill fell inside a save");
 }
 

@@ -15,6 +15,10 @@
 //   archiveworker killed-save staff|project FILE INDEX CUT TAG
 //       One save over the card at INDEX, in a process that the system kills
 //       as soon as it writes at byte CUT of any file or beyond.
+//   archiveworker killed-open staff|project FILE CUT
+//       Opens the file, as every action does, in a process that the system
+//       kills as soon as it writes at byte CUT of any file or beyond: the
+//       playback of a journal left by a crash, cut in the middle.
 //   archiveworker open-then-save staff|project FILE INDEX TAG GOFILE
 //       One action that opens the file to read and reads the card at INDEX,
 //       prints "opened", waits until GOFILE exists, then saves a marked card
@@ -152,6 +156,27 @@ int killedSave(const QString &path, qint64 index, rlim_t cut, const QString &tag
     return 3; // should have been killed
 }
 
+template <class Record>
+int killedOpen(const QString &path, rlim_t cut)
+{
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = cut;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+        TypedRecordFile<Record> file(path);
+        file.Open();
+        file.Close();
+    } catch (const ArchiveAccessError &error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0; // nothing was played back past the cut
+}
+
 bool waitForFile(const QString &goFile)
 {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -234,6 +259,8 @@ int runOnRecords(const QStringList &args, Record (*card)(const QString &, int))
         return save<Record>(path, args[3].toLongLong(), args[4].toInt(), args[5], card);
     if (command == QLatin1String("read") && args.size() == 5)
         return read<Record>(path, args[3].toLongLong(), args[4].toInt());
+    if (command == QLatin1String("killed-open") && args.size() == 4)
+        return killedOpen<Record>(path, rlim_t(args[3].toLongLong()));
     if (command == QLatin1String("open-then-save") && args.size() == 6)
         return openThenSave<Record>(path, args[3].toLongLong(), args[4], args[5], card);
     if (command == QLatin1String("killed-save") && args.size() == 6)
