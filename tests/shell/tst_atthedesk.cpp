@@ -179,6 +179,7 @@ private slots:
     void enterPressesTheFocusedPushButton_data();
     void enterPressesTheFocusedPushButton();
     void enterOnADayImportsIt();
+    void enterOnOkChangesThePassword();
     void everySectionFitsTheScreen_data();
     void everySectionFitsTheScreen();
     void theListsShowAmountAndDueDateWithoutScrolling_data();
@@ -847,6 +848,23 @@ void TestAtTheDesk::enterPressesTheFocusedPushButton()
         QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY2(presses.count() == 2, qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
     }
+}
+
+// Enter on the focused OK runs the change, as a click does: here against a
+// folder with no password store.
+void TestAtTheDesk::enterOnOkChangesThePassword()
+{
+    TfrmCambiaPassword screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    for (const char *entry : {"txtPasswordOld", "txtPasswordNew", "txtConferma"})
+        QTest::keyClicks(control(screen, QString::fromLatin1(entry)), QStringLiteral("segreta"));
+    QWidget *ok = control(screen, QStringLiteral("cmdOK"));
+    QVERIFY(ok->isEnabled());
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCOMPARE(m_platform->boxTexts(), QStringList{QStringLiteral("Attenzione: vecchia password errata.")});
 }
 
 void TestAtTheDesk::enterOnADayImportsIt()
