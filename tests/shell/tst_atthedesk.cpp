@@ -170,6 +170,7 @@ private slots:
     void anAttachmentWhosePathCannotBeKeptIsRefused();
     void leavingAChangedCardAsksFirst_data();
     void leavingAChangedCardAsksFirst();
+    void anUnsavedDuplicateIsNotDroppedSilently();
     void aClickIntoTheEmptyAmountSelectsIt_data();
     void aClickIntoTheEmptyAmountSelectsIt();
     void anAmountThatIsNoneIsSaidNotChanged_data();
@@ -675,6 +676,23 @@ void TestAtTheDesk::leavingAChangedCardAsksFirst()
         QCOMPARE(position(screen), QStringLiteral("3"));
     else
         QVERIFY(!screen.isVisible());
+}
+
+// A duplicate is a new card with everything typed: Nuovo asks about it too.
+void TestAtTheDesk::anUnsavedDuplicateIsNotDroppedSilently()
+{
+    storeCards(Card::Project, 1);
+    QWidget &screen = showCard(Card::Project);
+    click(screen, QStringLiteral("cmdPrimo"));
+    click(screen, QStringLiteral("cmdDuplica"));
+    QCOMPARE(position(screen), QString());
+    m_platform->clear();
+    m_platform->choiceAnswers.enqueue(ui::Answer::Yes);
+    click(screen, QStringLiteral("cmdNuovo"));
+    QCOMPARE(m_platform->boxTexts(), (QStringList{unsavedQuestion, insertedMessage}));
+    QCOMPARE(storedCount(Card::Project), qint64(2));
+    QCOMPARE(storedValue(Card::Project, ProjectField::Nome), QStringLiteral("Progetto 1"));
+    QCOMPARE(shownText(field(QStringLiteral("txtNome"))), QString());
 }
 
 // --- Amounts ----------------------------------------------------------------------
