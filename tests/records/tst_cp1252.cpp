@@ -1,3 +1,4 @@
+#include "records/archiveletters.h"
 #include "records/cp1252.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ private slots:
     void asciiAndLatin1AreThemselves();
     void charactersOutsideTheCodePageBecomeQuestionMarks_data();
     void charactersOutsideTheCodePageBecomeQuestionMarks();
+    void lettersOutsideTheCodePageBecomeTheirNearest_data();
+    void lettersOutsideTheCodePageBecomeTheirNearest();
 };
 
 void TestCp1252::highRangeFollowsTheCodePage_data()
@@ -85,6 +88,39 @@ void TestCp1252::charactersOutsideTheCodePageBecomeQuestionMarks()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(toCp1252(text), bytes);
+}
+
+void TestCp1252::lettersOutsideTheCodePageBecomeTheirNearest_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("changes"); // "from>to", "from>" when left out
+
+    QTest::newRow("Romanian, comma below") << u"Țurcanu Ștefan"_qs << u"Turcanu Stefan"_qs
+                                           << QStringList{u"Ț>T"_qs, u"Ș>S"_qs};
+    QTest::newRow("Romanian, cedilla") << u"Şcoală"_qs << u"Scoala"_qs << QStringList{u"Ş>S"_qs, u"ă>a"_qs};
+    QTest::newRow("Polish") << u"Łukasz Wąs, Łódź"_qs << u"Lukasz Was, Lódz"_qs
+                            << QStringList{u"Ł>L"_qs, u"ą>a"_qs, u"ź>z"_qs};
+    QTest::newRow("what the code page holds stays") << u"Città, Š, Ž, €, “ ”"_qs << u"Città, Š, Ž, €, “ ”"_qs
+                                                    << QStringList{};
+    QTest::newRow("compatibility forms") << u"ﬁne\u2009m²"_qs << u"fine m²"_qs
+                                         << QStringList{u"ﬁ>fi"_qs, u"\u2009> "_qs};
+    QTest::newRow("a sign with no letter, outside the BMP too") << u"ok ✓ 😀"_qs << u"ok  "_qs
+                                                                << QStringList{u"✓>"_qs, u"😀>"_qs};
+}
+
+void TestCp1252::lettersOutsideTheCodePageBecomeTheirNearest()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QStringList, changes);
+    const ArchiveLetters letters = toArchiveLetters(typed);
+    QCOMPARE(letters.text, kept);
+    QVERIFY(fitsArchive(letters.text));
+    QStringList told;
+    for (const ArchiveLetters::Change &change : letters.changes)
+        told << change.from + QLatin1Char('>') + change.to;
+    QCOMPARE(told, changes);
 }
 
 QTEST_GUILESS_MAIN(TestCp1252)

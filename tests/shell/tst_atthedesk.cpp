@@ -172,6 +172,7 @@ private slots:
     void anAttachmentWhosePathCannotBeKeptIsRefused();
     void leavingAChangedCardAsksFirst_data();
     void leavingAChangedCardAsksFirst();
+    void anUnsavedDuplicateIsNotDroppedSilently();
     void aClickIntoTheEmptyAmountSelectsIt_data();
     void aClickIntoTheEmptyAmountSelectsIt();
     void anAmountThatIsNoneIsSaidNotChanged_data();
@@ -181,6 +182,7 @@ private slots:
     void enterPressesTheFocusedPushButton_data();
     void enterPressesTheFocusedPushButton();
     void enterOnADayImportsIt();
+    void enterOnOkChangesThePassword();
     void everySectionFitsTheScreen_data();
     void everySectionFitsTheScreen();
     void theListsShowAmountAndDueDateWithoutScrolling_data();
@@ -678,6 +680,23 @@ void TestAtTheDesk::leavingAChangedCardAsksFirst()
         QVERIFY(!screen.isVisible());
 }
 
+// A duplicate is a new card with everything typed: Nuovo asks about it too.
+void TestAtTheDesk::anUnsavedDuplicateIsNotDroppedSilently()
+{
+    storeCards(Card::Project, 1);
+    QWidget &screen = showCard(Card::Project);
+    click(screen, QStringLiteral("cmdPrimo"));
+    click(screen, QStringLiteral("cmdDuplica"));
+    QCOMPARE(position(screen), QString());
+    m_platform->clear();
+    m_platform->choiceAnswers.enqueue(ui::Answer::Yes);
+    click(screen, QStringLiteral("cmdNuovo"));
+    QCOMPARE(m_platform->boxTexts(), (QStringList{unsavedQuestion, insertedMessage}));
+    QCOMPARE(storedCount(Card::Project), qint64(2));
+    QCOMPARE(storedValue(Card::Project, ProjectField::Nome), QStringLiteral("Progetto 1"));
+    QCOMPARE(shownText(field(QStringLiteral("txtNome"))), QString());
+}
+
 // --- Amounts ----------------------------------------------------------------------
 
 void TestAtTheDesk::aClickIntoTheEmptyAmountSelectsIt_data()
@@ -849,6 +868,23 @@ void TestAtTheDesk::enterPressesTheFocusedPushButton()
         QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY2(presses.count() == 2, qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
     }
+}
+
+// Enter on the focused OK runs the change, as a click does: here against a
+// folder with no password store.
+void TestAtTheDesk::enterOnOkChangesThePassword()
+{
+    TfrmCambiaPassword screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    for (const char *entry : {"txtPasswordOld", "txtPasswordNew", "txtConferma"})
+        QTest::keyClicks(control(screen, QString::fromLatin1(entry)), QStringLiteral("segreta"));
+    QWidget *ok = control(screen, QStringLiteral("cmdOK"));
+    QVERIFY(ok->isEnabled());
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCOMPARE(m_platform->boxTexts(), QStringList{QStringLiteral("Attenzione: vecchia password errata.")});
 }
 
 void TestAtTheDesk::enterOnADayImportsIt()
