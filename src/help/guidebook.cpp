@@ -120,6 +120,7 @@ public:
         writeMessages(cursor, ++chapter);
         writeKeys(cursor, ++chapter);
         writeHelpPages(cursor, ++chapter);
+        keepBlocksWhole();
         fillContentsPages();
     }
 
@@ -178,13 +179,15 @@ private:
             const bool chapter = !heading.section(QLatin1Char(' '), 0, 0).contains(QLatin1Char('.'))
                 || heading.section(QLatin1Char(' '), 0, 0).endsWith(QLatin1Char('.'));
             QTextBlockFormat entry = blockFormat(Qt::AlignLeft, chapter ? 1.5 : 0.5);
-            entry.setLeftMargin(mmToPixels(chapter ? 0 : 8));
             if (chapter)
                 entry.setTopMargin(mmToPixels(2));
-            entry.setTabPositions({QTextOption::Tab(m_bodyWidthPixels - 1, QTextOption::RightTab)});
+            entry.setTabPositions({QTextOption::Tab(m_bodyWidthPixels - 2, QTextOption::RightTab)});
             cursor.insertBlock(entry);
             m_contentsEntries.append(cursor.block());
-            cursor.insertText(heading + QLatin1Char('\t'), textFormat(chapter ? 11.5 : 10, chapter));
+            // Sections are set in by blanks rather than by a margin, so that the
+            // one tab stop puts every page number at the same right edge.
+            const QString indent = chapter ? QString() : QStringLiteral("\u2003\u2003");
+            cursor.insertText(indent + heading + QLatin1Char('\t'), textFormat(chapter ? 11.5 : 10, chapter));
             // The number goes here once the pages are known; the text written
             // after this entry must not carry the place along.
             QTextCursor number(&m_document);
@@ -329,8 +332,8 @@ private:
         format.setCellSpacing(0);
         format.setHeaderRowCount(1);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 27),
-                                          QTextLength(QTextLength::PercentageLength, 28),
+        format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 22),
+                                          QTextLength(QTextLength::PercentageLength, 33),
                                           QTextLength(QTextLength::PercentageLength, 45)});
         const QList<GuideKey> &keys = guideKeys();
         cursor.insertBlock(blockFormat(Qt::AlignLeft, 0));
@@ -357,6 +360,24 @@ private:
             heading(cursor, false);
             for (const QString &text : page.paragraphs)
                 paragraph(cursor, text);
+        }
+    }
+
+    // A paragraph that would run over a page's end starts on the next page
+    // instead: a line at a page's end may reach past it, and would then be
+    // drawn on both pages. Table rows keep to one line each.
+    void keepBlocksWhole()
+    {
+        const qreal pageHeight = m_document.pageSize().height();
+        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+            if (QTextCursor(block).currentTable())
+                continue;
+            const QRectF box = m_document.documentLayout()->blockBoundingRect(block);
+            if (int((box.top() + 1) / pageHeight) == int((box.bottom() - 1) / pageHeight))
+                continue;
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
         }
     }
 
@@ -463,9 +484,12 @@ bool writeGuideBook(const QString &path, const GuidePictures &pictures)
         writer.newPage();
         painter.save();
         painter.translate(0, -page * bodySize.height());
-        // A line that starts right at the page's end belongs to the next page.
+        // A line that starts right at the page's end belongs to the next
+        // page, one that ends right there to this one: each line is drawn on
+        // one page only, so that the text read back from the PDF holds it
+        // once.
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, page * bodySize.height()), bodySize).adjusted(0, 0, 0, -1);
+        context.clip = QRectF(QPointF(0, page * bodySize.height()), bodySize).adjusted(0, 1, 0, -1);
         painter.setClipRect(context.clip);
         guide.document().documentLayout()->draw(&painter, context);
         painter.restore();

@@ -1,21 +1,29 @@
+#include "everyscreen.h"
+#include "help/guidemessages.h"
 #include "help/helppages.h"
 #include "pdftext.h"
 #include "records/programfolder.h"
 #include "screendriver.h"
 #include "shell/screens/application.h"
-#include "shell/screens/avvio.h"
 #include "ui/helppage.h"
 #include "ui/scriptedplatform.h"
 
 #include <QDialog>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
-// The guide Guida.pdf that the build writes into the program folder: it holds
-// every help page, and it is the file the help screens' link opens.
+// The guide Guida.pdf that the build writes into the program folder, read back
+// with poppler's tools as any PDF reader would: its chapters and tasks, a
+// picture of every screen, every message the program can show, and contents
+// whose entries link to the pages they name. It is also the file the help
+// screens' link opens.
 class TestGuide : public QObject
 {
     Q_OBJECT
@@ -25,32 +33,120 @@ private slots:
     void cleanupTestCase();
     void helpScreenAndGuideSayTheSame_data();
     void helpScreenAndGuideSayTheSame();
-    void contentsGiveThePageOfEachChapter();
+    void contentsEntriesLinkToTheirPages_data();
+    void contentsEntriesLinkToTheirPages();
+    void everyScreenIsPictured_data();
+    void everyScreenIsPictured();
+    void everyMessageIsExplained_data();
+    void everyMessageIsExplained();
+    void everyMessageShownHasAnEntry();
+    void aMachineWithoutWhatThePicturesNeedStopsTheBuild_data();
+    void aMachineWithoutWhatThePicturesNeedStopsTheBuild();
 
 private:
-    static QString oneLine(const QString &text) { return text.simplified(); }
-    QStringList guidePages(const QString &path);
+    struct ContentsEntry {
+        QString text;
+        int shownPage = 0;  // the number printed beside the entry
+        int linkedPage = 0; // the page its link leads to
+    };
+
+    static QString guidePath() { return QStringLiteral(TRAMAVIA_PROGRAM_DIR "/Guida.pdf"); }
+    static QString run(const QString &program, const QStringList &arguments);
+    static QString decodeXml(QString text);
+    // Each page's text without the foot, whitespace made single.
+    static QString bodyOf(const QString &page);
+
+    QStringList m_pages;           // pdftotext, one entry a page
+    QString m_wholeText;           // every page's body, one line
+    QString m_compactText;         // the same without any blank: a line may break after a slash
+    QHash<int, int> m_picturesOn;  // 1-based page -> pictures on it
+    QList<ContentsEntry> m_contents;
 };
+
+QString TestGuide::run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString TestGuide::decodeXml(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
+    for (QRegularExpressionMatch m = numeric.match(text); m.hasMatch(); m = numeric.match(text))
+        text.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+    return text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+QString TestGuide::bodyOf(const QString &page)
+{
+    QString text = page;
+    text.remove(QRegularExpression(QStringLiteral("Tramavia - Guida all'utilizzo del software \\d+\\s*$")));
+    return text.simplified();
+}
 
 void TestGuide::initTestCase()
 {
-    if (!havePdfToText())
-        QFAIL("pdftotext (poppler-utils) is needed to read the guide");
+    for (const char *tool : {"pdftotext", "pdfimages", "pdftohtml"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 (poppler-utils) is needed to read the guide").arg(tool)));
+    }
     setProgramFolder(QStringLiteral(TRAMAVIA_PROGRAM_DIR));
     prepareApplication();
+
+    m_pages = pdfText(guidePath()).split(QLatin1Char('\f'));
+    if (!m_pages.isEmpty() && m_pages.last().trimmed().isEmpty())
+        m_pages.removeLast();
+    QVERIFY(m_pages.size() > 20);
+    QStringList bodies;
+    for (const QString &page : std::as_const(m_pages))
+        bodies << bodyOf(page);
+    m_wholeText = bodies.join(QLatin1Char(' '));
+    m_compactText = QString(m_wholeText).remove(QLatin1Char(' '));
+
+    // "page num type width height ...", two lines of heading first.
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), guidePath()})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : images.mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() > 4 && columns[2] == QLatin1String("image") && columns[3].toInt() >= 300)
+            ++m_picturesOn[columns[0].toInt()];
+    }
+
+    // The contents are on the pages after the title page, up to the first
+    // chapter; each entry's title and number are links to the same page.
+    const QString xml = run(QStringLiteral("pdftohtml"),
+                            {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                             QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("4"),
+                             guidePath()});
+    static const QRegularExpression link(QStringLiteral("<a href=\"[^\"#]*#(\\d+)\">(.*?)</a>"));
+    for (const QRegularExpressionMatch &m : link.globalMatch(xml)) {
+        const int target = m.captured(1).toInt();
+        const QString text = decodeXml(m.captured(2)).trimmed();
+        static const QRegularExpression number(QStringLiteral("^\\d+$"));
+        if (number.match(text).hasMatch()) {
+            if (!m_contents.isEmpty() && m_contents.last().shownPage == 0
+                && m_contents.last().linkedPage == target)
+                m_contents.last().shownPage = text.toInt();
+        } else if (!m_contents.isEmpty() && m_contents.last().shownPage == 0
+                   && m_contents.last().linkedPage == target) {
+            m_contents.last().text += QLatin1Char(' ') + text; // a title drawn in two runs
+        } else {
+            m_contents.append({text, 0, target});
+        }
+    }
+    QVERIFY(m_contents.size() > 30);
 }
 
 void TestGuide::cleanupTestCase()
 {
     setProgramFolder(QString());
-}
-
-QStringList TestGuide::guidePages(const QString &path)
-{
-    QStringList pages = pdfText(path).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
 }
 
 void TestGuide::helpScreenAndGuideSayTheSame_data()
@@ -61,7 +157,8 @@ void TestGuide::helpScreenAndGuideSayTheSame_data()
 }
 
 // The page a help button opens, as the user reads it on the help screen, is
-// in the guide that the screen's link hands to the system.
+// in the guide that the screen's link hands to the system, and sends the
+// reader to that guide for the rest.
 void TestGuide::helpScreenAndGuideSayTheSame()
 {
     QFETCH(HelpTopic, topic);
@@ -78,35 +175,270 @@ void TestGuide::helpScreenAndGuideSayTheSame()
     QCOMPARE(platform.openedUrls.size(), 1);
 
     const QString guide = platform.openedUrls.first().toLocalFile();
-    QCOMPARE(QFileInfo(guide).canonicalFilePath(),
-             QFileInfo(QStringLiteral(TRAMAVIA_PROGRAM_DIR "/Guida.pdf")).canonicalFilePath());
-    const QString text = oneLine(pdfText(guide));
-    QVERIFY2(text.contains(title), qPrintable(title));
+    QCOMPARE(QFileInfo(guide).canonicalFilePath(), QFileInfo(guidePath()).canonicalFilePath());
+    QVERIFY2(m_wholeText.contains(title), qPrintable(title));
+    QVERIFY(body.contains(QStringLiteral("Guida.pdf")));
     const QStringList paragraphs = body.split(QStringLiteral("\n\n"));
     QCOMPARE(paragraphs.size(), helpPage(topic).paragraphs.size());
     for (const QString &paragraph : paragraphs)
-        QVERIFY2(text.contains(oneLine(paragraph)), qPrintable(paragraph));
+        QVERIFY2(m_wholeText.contains(paragraph.simplified()), qPrintable(paragraph));
 }
 
-// The contents page lists every chapter with the page it starts on.
-void TestGuide::contentsGiveThePageOfEachChapter()
+void TestGuide::contentsEntriesLinkToTheirPages_data()
 {
-    const QStringList pages = guidePages(QStringLiteral(TRAMAVIA_PROGRAM_DIR "/Guida.pdf"));
-    QVERIFY(pages.size() >= 2 + helpPages().size());
-    QVERIFY(pages[0].contains(QStringLiteral("Guida all'utilizzo del software")));
-    QVERIFY(pages[1].contains(QStringLiteral("Indice")));
+    QTest::addColumn<QString>("heading");
+    for (const char *heading : {
+             "1. Per cominciare", "1.2 Installare su Linux", "1.3 Installare su Windows",
+             "1.4 La cartella portatile: chiavetta o cartella condivisa", "1.5 Il primo accesso e la password",
+             "1.6 La schermata di avvio",
+             "2. Anagrafica Lavoratori", "2.1 La scheda di un nuovo lavoratore", "2.2 Controllare gli identificativi",
+             "2.3 Allegare file", "2.4 Trovare una scheda", "2.5 Contratti in scadenza",
+             "2.6 Stampare ed esportare",
+             "3. Archivio Progetti", "3.1 Scegliere l'anno", "3.2 Un nuovo progetto nelle sue cinque sezioni",
+             "3.3 Duplicare un progetto", "3.4 La scheda in formato RTF", "3.5 Progetti scaduti e non terminati",
+             "3.6 Trovare, allegare, esportare",
+             "4. Riepilogo costi", "4.1 Il riepilogo di un periodo", "4.2 Cercare e stampare il riepilogo",
+             "5. Lavorare con i colleghi su una cartella condivisa",
+             "5.2 «L'archivio è in uso da parte di un altro utente»",
+             "5.3 «Un altro utente ne ha salvato in archivio una versione diversa»",
+             "6. Copie di sicurezza e ripristino", "6.1 Quali file copiare", "6.2 Ripristinare una copia",
+             "7. I messaggi del programma", "8. Tutti i tasti", "9. Le pagine di aiuto delle finestre"})
+        QTest::newRow(heading) << QString::fromUtf8(heading);
+}
 
-    for (int k = 0; k < helpPages().size(); ++k) {
-        const QString heading = QString::number(k + 1) + QStringLiteral(". ") + helpPages()[k].title;
-        const QRegularExpression entry(QRegularExpression::escape(heading) + QStringLiteral("\\s+(\\d+)"));
-        const QRegularExpressionMatch found = entry.match(pages[1]);
-        QVERIFY2(found.hasMatch(), qPrintable(heading));
-        const int page = found.captured(1).toInt();
-        QVERIFY2(page >= 3 && page <= pages.size(), qPrintable(heading));
-        QVERIFY2(pages[page - 1].trimmed().startsWith(heading), qPrintable(heading));
-        // Every page after the title page carries its number at the foot.
-        QVERIFY(pages[page - 1].trimmed().endsWith(QString::number(page)));
+// Each task's section is in the contents, as a link to the page it starts on,
+// which is also the number printed beside it.
+void TestGuide::contentsEntriesLinkToTheirPages()
+{
+    QFETCH(QString, heading);
+    const auto entry = std::find_if(m_contents.cbegin(), m_contents.cend(),
+                                    [&](const ContentsEntry &e) { return e.text == heading; });
+    QVERIFY2(entry != m_contents.cend(), "not in the contents");
+    QCOMPARE(entry->shownPage, entry->linkedPage);
+    QVERIFY(entry->linkedPage > 2 && entry->linkedPage <= m_pages.size());
+    const QStringList lines = m_pages[entry->linkedPage - 1].split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(heading), qPrintable(m_pages[entry->linkedPage - 1].left(300)));
+    // A chapter opens its page.
+    if (heading.section(QLatin1Char(' '), 0, 0).endsWith(QLatin1Char('.')))
+        QCOMPARE(lines.first(), heading);
+}
+
+void TestGuide::everyScreenIsPictured_data()
+{
+    // The caption under each screen's picture.
+    const QHash<QString, QString> captions = {
+        {"TfrmPassword", "La schermata di accesso «Tramavia - Accesso»."},
+        {"TfrmAvvio", "La schermata di avvio «Tramavia»."},
+        {"TfrmCambiaPassword", "La finestra «Modifica Password»."},
+        {"TfrmGuida", "La pagina di aiuto «Guida all'utilizzo del software»."},
+        {"TfrmInfo", "La finestra «Informazioni su Tramavia»."},
+        {"TfrmSplash", "La finestra dei riconoscimenti «Tramavia - Pianificazione di progetti, costi e personale»."},
+        {"TfrmIstruttori", "Una scheda compilata nella finestra «Tramavia - Anagrafica Lavoratori»."},
+        {"TfrmPartitaIva", "La finestra «Controllo partita IVA»."},
+        {"TfrmCodFisc", "La finestra «Controllo codice fiscale»."},
+        {"TfrmCarta", "La finestra «Controllo carta di credito»."},
+        {"TfrmIban", "La finestra «Controllo IBAN»."},
+        {"TfrmAllegaCartella", "La finestra «Allega file»."},
+        {"TfrmTrovaIstruttori", "La finestra «Trova lavoratori in archivio»."},
+        {"TfrmDaRinnovare", "La finestra «Riepilogo contratti in scadenza o scaduti»."},
+        {"TfrmExpIstruttori", "La finestra «Esporta archivio lavoratori in Microsoft Excel»."},
+        {"TfrmStampaIstruttore", "La finestra «Stampa scheda»."},
+        {"TfrmAnteprimaIstruttore", "La finestra «Anteprima di stampa»."},
+        {"TfrmMenuReferti", "La scelta dell'anno, finestra «Tramavia - Archivio progetti»."},
+        {"TfrmReferti", "La scheda di un nuovo progetto, finestra «Tramavia - Archivio progetti»."},
+        {"TfrmCalendario", "Il calendario, finestra «Importazione data»."},
+        {"TfrmExpReferti", "La finestra «Esporta archivio progetti in Microsoft Excel»."},
+        {"TfrmProgettiScaduti", "La finestra «Riepilogo progetti scaduti non ultimati»."},
+        {"TfrmTrovaProgetti", "La finestra «Trova progetti in archivio»."},
+        {"TfrmCreaRTF", "La finestra «Esporta scheda in RTF»."},
+        {"TfrmMenuRiepilogoPagamenti", "La selezione, finestra «Tramavia - Riepilogo costi»."},
+        {"TfrmRiepPagamenti", "Il riepilogo, finestra «Tramavia - Visualizzazione riepilogo costi»."},
+    };
+    QTest::addColumn<QString>("caption");
+    for (const ProgramScreen &screen : everyScreen()) {
+        QVERIFY2(captions.contains(QString::fromLatin1(screen.name)),
+                 qPrintable(QStringLiteral("no picture caption written here for %1").arg(screen.name)));
+        QTest::newRow(screen.name) << captions.value(QString::fromLatin1(screen.name));
     }
+}
+
+// Every screen of the program is pictured: its caption is on a page that
+// holds a picture the size of a window.
+void TestGuide::everyScreenIsPictured()
+{
+    QFETCH(QString, caption);
+    static const QRegularExpression figure(QStringLiteral("^Figura \\d+\\. "));
+    for (int page = 1; page <= m_pages.size(); ++page) {
+        for (QString line : m_pages[page - 1].split(QLatin1Char('\n'))) {
+            if (!figure.match(line).hasMatch())
+                continue;
+            // A caption may wrap: the next line carries on.
+            const qsizetype at = m_pages[page - 1].indexOf(line);
+            line = m_pages[page - 1].mid(at, line.size() + 120).simplified();
+            if (line.contains(caption)) {
+                QVERIFY2(m_picturesOn.value(page) > 0, qPrintable(QStringLiteral("page %1").arg(page)));
+                return;
+            }
+        }
+    }
+    QFAIL("no figure has this caption");
+}
+
+void TestGuide::everyMessageIsExplained_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("action");
+    for (const GuideMessage &message : guideMessages())
+        QTest::newRow(qPrintable(message.text.simplified().left(90)))
+            << message.text << message.cause << message.action;
+}
+
+// Every message in the table is in the guide with its cause and what to do.
+void TestGuide::everyMessageIsExplained()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cause);
+    QFETCH(QString, action);
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!cause.isEmpty() && !action.isEmpty());
+    const QString shown = text.simplified() + QStringLiteral(" Causa: ") + cause.simplified()
+        + QStringLiteral(" Cosa fare: ") + action.simplified();
+    QVERIFY2(m_compactText.contains(QString(shown).remove(QRegularExpression(QStringLiteral("\\s")))),
+             qPrintable(text));
+}
+
+// The messages shown anywhere in the program are those of the guide's table:
+// every box names a text the table explains (or hands on one that a rule
+// made, which the table takes from the same rule), and every warning text the
+// program writes is part of a message of the table. A message added without
+// an entry fails here, with the place to look at.
+void TestGuide::everyMessageShownHasAnEntry()
+{
+    const QString sourceDir = QStringLiteral(TRAMAVIA_SOURCE_DIR "/src");
+    QFile table(sourceDir + QStringLiteral("/help/guidemessages.cpp"));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QString tableSource = QString::fromUtf8(table.readAll());
+    QStringList tableTexts;
+    for (const GuideMessage &message : guideMessages())
+        tableTexts << message.text.simplified();
+
+    // What the screens show that a rule made: the rule the table asks too.
+    const QHash<QString, QString> relayed = {
+        {"problem->message", "checkStaffCardForSave"}, {"missing->message", "requiredFields"},
+        {"outcome.box->text", "cardInsertedMessage"}, {"failure.message", "validateSelection"},
+    };
+    static const QRegularExpression call(
+        QStringLiteral("\\bui::(message|warning|information|error|question|show)\\("));
+    static const QRegularExpression name(QStringLiteral("\\b([A-Za-z_]\\w*::)?([A-Za-z_]\\w*)"));
+    static const QRegularExpression literal(
+        QStringLiteral("QStringLiteral\\(\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
+    static const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+
+    QStringList unexplained;
+    QDirIterator files(sourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QStringLiteral("/src/help/")) || path.endsWith(QStringLiteral("/ui/platform.h")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString source = QString::fromUtf8(file.readAll());
+        const QString where = QFileInfo(path).fileName();
+
+        for (const QRegularExpressionMatch &m : call.globalMatch(source)) {
+            int depth = 1;
+            qsizetype end = m.capturedEnd();
+            for (; end < source.size() && depth > 0; ++end)
+                depth += source[end] == QLatin1Char('(') ? 1 : source[end] == QLatin1Char(')') ? -1 : 0;
+            QString argument = source.mid(m.capturedEnd(), end - 1 - m.capturedEnd()).simplified();
+            if (m.captured(1) == QLatin1String("show"))
+                argument = argument.section(QLatin1Char(','), 1).trimmed();
+            if (argument.contains(QLatin1Char('"'))) {
+                unexplained << where + QStringLiteral(": a text written in the call: ") + argument;
+                continue;
+            }
+            if (relayed.contains(argument)) {
+                if (!tableSource.contains(relayed.value(argument)))
+                    unexplained << where + QStringLiteral(": ") + argument;
+                continue;
+            }
+            bool named = false;
+            for (const QRegularExpressionMatch &n : name.globalMatch(argument)) {
+                const QString word = n.captured(2);
+                const bool isText = !n.captured(1).isEmpty() || word.front().isUpper()
+                    || word.endsWith(QStringLiteral("Message")) || word.endsWith(QStringLiteral("Question"));
+                if (!isText)
+                    continue;
+                named = true;
+                if (!tableSource.contains(n.captured(0)))
+                    unexplained << where + QStringLiteral(": ") + n.captured(0);
+            }
+            if (!named)
+                unexplained << where + QStringLiteral(": ") + argument;
+        }
+
+        for (const QRegularExpressionMatch &m : literal.globalMatch(source)) {
+            QString text;
+            for (const QRegularExpressionMatch &p : piece.globalMatch(m.captured(1)))
+                text += p.captured(1);
+            text.replace(QStringLiteral("\\r"), QStringLiteral("\r")).replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+                .replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\'"), QStringLiteral("'"));
+            static const QRegularExpression unicode(QStringLiteral("\\\\u([0-9a-fA-F]{4})"));
+            for (QRegularExpressionMatch u = unicode.match(text); u.hasMatch(); u = unicode.match(text))
+                text.replace(u.capturedStart(), u.capturedLength(), QChar(u.captured(1).toUShort(nullptr, 16)));
+            text = text.simplified();
+            if (!text.startsWith(QStringLiteral("Attenzione:")))
+                continue;
+            const bool inTable = std::any_of(tableTexts.cbegin(), tableTexts.cend(),
+                                             [&](const QString &t) { return t.contains(text); });
+            if (!inTable)
+                unexplained << where + QStringLiteral(": ") + text;
+        }
+    }
+    QVERIFY2(unexplained.isEmpty(),
+             qPrintable(QStringLiteral("messages without an entry in src/help/guidemessages.cpp:\n  ")
+                        + unexplained.join(QStringLiteral("\n  "))));
+}
+
+void TestGuide::aMachineWithoutWhatThePicturesNeedStopsTheBuild_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no Italian locale") << "LOCPATH" << "/nonexistent" << "it_IT.UTF-8";
+    QTest::newRow("no fonts") << "FONTCONFIG_FILE" << "fonts.conf" << "fonts-liberation2";
+}
+
+// The guide is not written without its pictures: the build step says what
+// the machine lacks and fails.
+void TestGuide::aMachineWithoutWhatThePicturesNeedStopsTheBuild()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("Guida.pdf"));
+    // A font configuration that finds no font at all.
+    QFile fonts(folder.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(fonts.open(QIODevice::WriteOnly));
+    fonts.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + folder.filePath(QStringLiteral("none")).toUtf8()
+                + "</dir><cachedir>" + folder.filePath(QStringLiteral("cache")).toUtf8() + "</cachedir></fontconfig>\n");
+    fonts.close();
+    if (value == QLatin1String("fonts.conf"))
+        value = fonts.fileName();
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(variable, value);
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(TRAMAVIA_WRITEGUIDE), {output});
+    QVERIFY(writer.waitForFinished(60000));
+    const QString error = QString::fromLocal8Bit(writer.readAllStandardError());
+    QCOMPARE(writer.exitCode(), 1);
+    QVERIFY2(error.contains(QStringLiteral("the pictures of the guide need")), qPrintable(error));
+    QVERIFY2(error.contains(said), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(output));
 }
 
 QTEST_MAIN(TestGuide)

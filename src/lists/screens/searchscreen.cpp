@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString AccessMessage = archiveAccessMessage();
-
 QLabel *stateLabel(const char *name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -73,7 +71,7 @@ void CriteriaSearchScreen::search()
     } catch (const ArchiveAccessError &) {
         // The lines found so far stay in the list, which stays hidden.
         results()->setLines(std::move(found));
-        ui::message(AccessMessage);
+        ui::message(archiveAccessMessage());
         return;
     }
     for (const QString &notice : takeArchiveNotices())
