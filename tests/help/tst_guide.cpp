@@ -24,6 +24,8 @@
 // picture of every screen, every message the program can show, and contents
 // whose entries link to the pages they name. It is also the file the help
 // screens' link opens.
+using namespace Qt::StringLiterals;
+
 class TestGuide : public QObject
 {
     Q_OBJECT
@@ -95,7 +97,7 @@ void TestGuide::initTestCase()
 {
     for (const char *tool : {"pdftotext", "pdfimages", "pdftohtml"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QFAIL(qPrintable(QStringLiteral("%1 (poppler-utils) is needed to read the guide").arg(tool)));
+            QFAIL(qPrintable(QStringLiteral("%1 (poppler-utils) is needed to read the guide").arg(QLatin1String(tool))));
     }
     setProgramFolder(QStringLiteral(TRAMAVIA_PROGRAM_DIR));
     prepareApplication();
@@ -227,37 +229,37 @@ void TestGuide::everyScreenIsPictured_data()
 {
     // The caption under each screen's picture.
     const QHash<QString, QString> captions = {
-        {"TfrmPassword", "La schermata di accesso «Tramavia - Accesso»."},
-        {"TfrmAvvio", "La schermata di avvio «Tramavia»."},
-        {"TfrmCambiaPassword", "La finestra «Modifica Password»."},
-        {"TfrmGuida", "La pagina di aiuto «Guida all'utilizzo del software»."},
-        {"TfrmInfo", "La finestra «Informazioni su Tramavia»."},
-        {"TfrmSplash", "La finestra dei riconoscimenti «Tramavia - Pianificazione di progetti, costi e personale»."},
-        {"TfrmIstruttori", "Una scheda compilata nella finestra «Tramavia - Anagrafica Lavoratori»."},
-        {"TfrmPartitaIva", "La finestra «Controllo partita IVA»."},
-        {"TfrmCodFisc", "La finestra «Controllo codice fiscale»."},
-        {"TfrmCarta", "La finestra «Controllo carta di credito»."},
-        {"TfrmIban", "La finestra «Controllo IBAN»."},
-        {"TfrmAllegaCartella", "La finestra «Allega file»."},
-        {"TfrmTrovaIstruttori", "La finestra «Trova lavoratori in archivio»."},
-        {"TfrmDaRinnovare", "La finestra «Riepilogo contratti in scadenza o scaduti»."},
-        {"TfrmExpIstruttori", "La finestra «Esporta archivio lavoratori in Microsoft Excel»."},
-        {"TfrmStampaIstruttore", "La finestra «Stampa scheda»."},
-        {"TfrmAnteprimaIstruttore", "La finestra «Anteprima di stampa»."},
-        {"TfrmMenuReferti", "La scelta dell'anno, finestra «Tramavia - Archivio progetti»."},
-        {"TfrmReferti", "La scheda di un nuovo progetto, finestra «Tramavia - Archivio progetti»."},
-        {"TfrmCalendario", "Il calendario, finestra «Importazione data»."},
-        {"TfrmExpReferti", "La finestra «Esporta archivio progetti in Microsoft Excel»."},
-        {"TfrmProgettiScaduti", "La finestra «Riepilogo progetti scaduti non ultimati»."},
-        {"TfrmTrovaProgetti", "La finestra «Trova progetti in archivio»."},
-        {"TfrmCreaRTF", "La finestra «Esporta scheda in RTF»."},
-        {"TfrmMenuRiepilogoPagamenti", "La selezione, finestra «Tramavia - Riepilogo costi»."},
-        {"TfrmRiepPagamenti", "Il riepilogo, finestra «Tramavia - Visualizzazione riepilogo costi»."},
+        {u"TfrmPassword"_s, u"La schermata di accesso «Tramavia - Accesso»."_s},
+        {u"TfrmAvvio"_s, u"La schermata di avvio «Tramavia»."_s},
+        {u"TfrmCambiaPassword"_s, u"La finestra «Modifica Password»."_s},
+        {u"TfrmGuida"_s, u"La pagina di aiuto «Guida all'utilizzo del software»."_s},
+        {u"TfrmInfo"_s, u"La finestra «Informazioni su Tramavia»."_s},
+        {u"TfrmSplash"_s, u"La finestra dei riconoscimenti «Tramavia - Pianificazione di progetti, costi e personale»."_s},
+        {u"TfrmIstruttori"_s, u"Una scheda compilata nella finestra «Tramavia - Anagrafica Lavoratori»."_s},
+        {u"TfrmPartitaIva"_s, u"La finestra «Controllo partita IVA»."_s},
+        {u"TfrmCodFisc"_s, u"La finestra «Controllo codice fiscale»."_s},
+        {u"TfrmCarta"_s, u"La finestra «Controllo carta di credito»."_s},
+        {u"TfrmIban"_s, u"La finestra «Controllo IBAN»."_s},
+        {u"TfrmAllegaCartella"_s, u"La finestra «Allega file»."_s},
+        {u"TfrmTrovaIstruttori"_s, u"La finestra «Trova lavoratori in archivio»."_s},
+        {u"TfrmDaRinnovare"_s, u"La finestra «Riepilogo contratti in scadenza o scaduti»."_s},
+        {u"TfrmExpIstruttori"_s, u"La finestra «Esporta archivio lavoratori in Microsoft Excel»."_s},
+        {u"TfrmStampaIstruttore"_s, u"La finestra «Stampa scheda»."_s},
+        {u"TfrmAnteprimaIstruttore"_s, u"La finestra «Anteprima di stampa»."_s},
+        {u"TfrmMenuReferti"_s, u"La scelta dell'anno, finestra «Tramavia - Archivio progetti»."_s},
+        {u"TfrmReferti"_s, u"La scheda di un nuovo progetto, finestra «Tramavia - Archivio progetti»."_s},
+        {u"TfrmCalendario"_s, u"Il calendario, finestra «Importazione data»."_s},
+        {u"TfrmExpReferti"_s, u"La finestra «Esporta archivio progetti in Microsoft Excel»."_s},
+        {u"TfrmProgettiScaduti"_s, u"La finestra «Riepilogo progetti scaduti non ultimati»."_s},
+        {u"TfrmTrovaProgetti"_s, u"La finestra «Trova progetti in archivio»."_s},
+        {u"TfrmCreaRTF"_s, u"La finestra «Esporta scheda in RTF»."_s},
+        {u"TfrmMenuRiepilogoPagamenti"_s, u"La selezione, finestra «Tramavia - Riepilogo costi»."_s},
+        {u"TfrmRiepPagamenti"_s, u"Il riepilogo, finestra «Tramavia - Visualizzazione riepilogo costi»."_s},
     };
     QTest::addColumn<QString>("caption");
     for (const ProgramScreen &screen : everyScreen()) {
         QVERIFY2(captions.contains(QString::fromLatin1(screen.name)),
-                 qPrintable(QStringLiteral("no picture caption written here for %1").arg(screen.name)));
+                 qPrintable(QStringLiteral("no picture caption written here for %1").arg(QLatin1String(screen.name))));
         QTest::newRow(screen.name) << captions.value(QString::fromLatin1(screen.name));
     }
 }
@@ -325,8 +327,8 @@ void TestGuide::everyMessageShownHasAnEntry()
 
     // What the screens show that a rule made: the rule the table asks too.
     const QHash<QString, QString> relayed = {
-        {"problem->message", "checkStaffCardForSave"}, {"missing->message", "requiredFields"},
-        {"outcome.box->text", "cardInsertedMessage"}, {"failure.message", "validateSelection"},
+        {u"problem->message"_s, u"checkStaffCardForSave"_s}, {u"missing->message"_s, u"requiredFields"_s},
+        {u"outcome.box->text"_s, u"cardInsertedMessage"_s}, {u"failure.message"_s, u"validateSelection"_s},
     };
     static const QRegularExpression call(
         QStringLiteral("\\bui::(message|warning|information|error|question|show)\\("));
