@@ -191,9 +191,11 @@ void choose(QWidget *screen, const char *name, const QString &item)
 QStringList GuidePictures::missingPrerequisites()
 {
     QStringList missing;
+#ifdef Q_OS_UNIX
+    // The screens are drawn as Italian users run them, under it_IT.UTF-8.
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8"))
         missing << QStringLiteral("the locale it_IT.UTF-8 (Debian: locales, with it_IT.UTF-8 generated)");
-    std::setlocale(LC_ALL, "C");
+#endif
     const QStringList families = QFontDatabase::families();
     for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
         if (!families.contains(family))
