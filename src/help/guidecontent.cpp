@@ -423,8 +423,9 @@ const QList<GuideKey> &guideKeys()
         });
         add(QStringLiteral("Campi delle schede"), {
             {"Invio", "Passa al campo seguente"},
-            {"Ctrl+V", "Incolla; nei campi con un limite di lunghezza il testo in più non entra"},
-            {", o .", "Negli importi scrive la virgola dei decimali"},
+            {"Ctrl+V", "Incolla; in un importo il valore incollato è letto come lo si scrive "
+                       "(1.250,50, 1250.50 o € 1.250,50)"},
+            {"Tasto decimale del tastierino", "Negli importi scrive la virgola dei decimali"},
         });
         add(QStringLiteral("Accesso"), {
             {"Invio", "Entra con la password digitata (OK)"},
