@@ -499,11 +499,19 @@ bool writeGuideBook(const QString &path, const GuidePictures &pictures)
     written = painter.end();
     }
     // The writer has closed the file: the contents' links go in after it.
+    // A guide that failed halfway is not left behind for the build to ship.
     QFile file(path);
-    if (!written || !file.open(QIODevice::ReadOnly))
+    if (!written || !file.open(QIODevice::ReadOnly)) {
+        QFile::remove(path);
         return false;
+    }
     const QByteArray linked = addPdfPageLinks(file.readAll(), links);
     file.close();
-    return !linked.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(linked) == linked.size();
+    if (linked.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(linked) != linked.size() || !file.flush()) {
+        file.close();
+        QFile::remove(path);
+        return false;
+    }
+    return true;
 }

@@ -40,16 +40,17 @@ GuideChapter firstSteps()
                              "finestra sono nel capitolo «Tutti i tasti».")),
         }},
         {QStringLiteral("Installare su Linux"), {
-            S({QStringLiteral("Scaricare il pacchetto tramavia_<versione>_amd64.deb."),
-               QStringLiteral("Installarlo con il gestore dei pacchetti (doppio clic sul file) oppure da un "
-                              "terminale: sudo apt install ./tramavia_<versione>_amd64.deb."),
-               QStringLiteral("Avviare Tramavia dal menu delle applicazioni (categoria Ufficio). Al primo avvio il "
-                              "programma prepara la propria cartella dei dati nella cartella personale "
-                              "dell'utente."),
-               QStringLiteral("Per disinstallare: sudo apt remove tramavia. I dati restano nella cartella.")}),
+            S({QStringLiteral("Procurarsi il pacchetto Debian, per esempio tramavia_1.0-1_amd64.deb."),
+               QStringLiteral("Installarlo da un terminale con sudo apt-get install ./tramavia_1.0-1_amd64.deb (o con "
+                              "il gestore dei pacchetti): apt installa anche ciò che serve al programma."),
+               QStringLiteral("Avviare Tramavia dal menu delle applicazioni, tra i programmi per l'ufficio. Al primo "
+                              "avvio ogni utente riceve una cartella del programma tutta sua, Tramavia nella "
+                              "cartella personale (~/Tramavia): lì stanno i suoi dati e questa guida."),
+               QStringLiteral("Un aggiornamento del pacchetto rinnova il programma e la guida e non tocca i dati. "
+                              "Per disinstallare: sudo apt-get remove tramavia; i dati in ~/Tramavia restano.")}),
         }},
         {QStringLiteral("Installare su Windows"), {
-            S({QStringLiteral("Scaricare il programma di installazione Tramavia-<versione>-win64.exe e aprirlo."),
+            S({QStringLiteral("Aprire il programma di installazione di Tramavia per Windows (un file .exe)."),
                QStringLiteral("Seguire le pagine dell'installazione con Invio (Avanti) e scegliere la cartella: "
                               "meglio una cartella in cui l'utente può scrivere, per esempio nei Documenti, perché "
                               "i dati stanno accanto al programma."),
@@ -60,10 +61,12 @@ GuideChapter firstSteps()
         {QStringLiteral("La cartella portatile: chiavetta o cartella condivisa"), {
             P(QStringLiteral("La versione portatile è una cartella che contiene il programma e i suoi dati, senza "
                              "installazione.")),
-            S({QStringLiteral("Estrarre l'archivio della versione portatile e copiare l'intera cartella sulla "
+            S({QStringLiteral("Estrarre l'archivio della versione portatile (su Linux "
+                              "Tramavia-1.0-portatile-x86_64.tar.gz): contiene la cartella Tramavia. Metterla sulla "
                               "chiavetta USB o nella cartella condivisa in rete."),
-               QStringLiteral("Avviare il programma dalla cartella: tramavia.exe su Windows, tramavia (lo script "
-                              "di avvio) su Linux."),
+               QStringLiteral("Avviare il programma dalla cartella: tramavia.exe su Windows, Tramavia/tramavia su "
+                              "Linux. Su Linux servono le librerie di Qt 6: sudo apt-get install libqt6widgets6 "
+                              "libqt6printsupport6 libsodium23 qt6-translations-l10n xdg-utils."),
                QStringLiteral("Prima di togliere la chiavetta chiudere Tramavia: un salvataggio interrotto viene "
                               "comunque annullato alla successiva apertura, ma la scheda in corso va persa."),
                QStringLiteral("Chi lavora sulla stessa cartella condivisa usa gli stessi archivi e la stessa "
@@ -171,34 +174,42 @@ GuideChapter staffChapter()
         }},
         {QStringLiteral("Trovare una scheda"), {
             S({QStringLiteral("Premere Ctrl+F (o fare clic su Trova)."),
-               QStringLiteral("Scrivere uno o più filtri (cognome, nome, comune, mansione...): basta una parte del "
-                              "valore; i filtri si combinano."),
-               QStringLiteral("Premere Invio sul pulsante di ricerca: l'elenco mostra le schede trovate."),
+               QStringLiteral("Scrivere uno o più filtri (cognome, nome, mansione, categoria, codice fiscale, "
+                              "tipo di contratto...): bastano una o più parole consecutive del valore; i campi "
+                              "lasciati in bianco non contano, quelli compilati si combinano. Invio o Tab passano "
+                              "al campo seguente.")}),
+            F(QStringLiteral("TfrmTrovaIstruttori-criteri"), QStringLiteral("I filtri della ricerca, finestra «Trova "
+                                                                            "lavoratori in archivio».")),
+            S({QStringLiteral("Premere Tab fino a Cerca e poi Invio, o fare clic su Cerca: l'elenco mostra le schede "
+                              "trovate e quante sono."),
                QStringLiteral("Scegliere la riga con le frecce e premere Invio, o fare doppio clic: la scheda "
                               "compare nell'Anagrafica."),
                QStringLiteral("Il campo di ricerca sotto l'elenco e il pulsante Trova cercano parole nelle righe; "
                               "premendo di nuovo si passa alla riga seguente. Stampa stampa l'elenco.")}),
-            F(QStringLiteral("TfrmTrovaIstruttori"), QStringLiteral("La finestra «Trova lavoratori in archivio».")),
+            F(QStringLiteral("TfrmTrovaIstruttori"), QStringLiteral("Le schede trovate, finestra «Trova lavoratori in "
+                                                                    "archivio».")),
         }},
         {QStringLiteral("Contratti in scadenza"), {
             P(QStringLiteral("Ogni scheda ha la scadenza del contratto e i giorni di preavviso. Il riepilogo dei "
                              "contratti elenca i lavoratori il cui contratto scade entro il preavviso, o è già "
                              "scaduto.")),
             S({QStringLiteral("Premere il pulsante Scadenze della scheda (Tab e Invio, o clic)."),
-               QStringLiteral("L'elenco mostra cognome, nome, scadenza e giorni mancanti."),
+               QStringLiteral("Ogni riga mostra cognome e nome, il recapito, la scadenza del contratto e il "
+                              "compenso; le righe sono in ordine alfabetico."),
                QStringLiteral("Invio o doppio clic su una riga apre la scheda del lavoratore per rinnovare il "
                               "contratto: scrivere la nuova scadenza e premere Ctrl+S.")}),
             F(QStringLiteral("TfrmDaRinnovare"), QStringLiteral("La finestra «Riepilogo contratti in scadenza o "
                                                                 "scaduti».")),
         }},
         {QStringLiteral("Stampare ed esportare"), {
-            S({QStringLiteral("Stampa (Ctrl+P): la finestra della stampa mostra la scheda; il pulsante di stampa "
-                              "apre la finestra di stampa del sistema, dove si sceglie la stampante e il numero "
-                              "di copie."),
-               QStringLiteral("Anteprima: mostra la scheda come verrà stampata, pagina per pagina, con il "
-                              "pulsante per stamparla."),
-               QStringLiteral("Esporta: la finestra mostra le righe che verranno esportate; il pulsante del foglio "
-                              "elettronico scrive tutto l'archivio nel file Personale_Interno.xls nella cartella "
+            S({QStringLiteral("Stampa (Ctrl+P): nella finestra «Stampa scheda» premere Invio su Stampa (o fare clic): "
+                              "si apre la finestra di stampa del sistema, dove si sceglie la stampante e il numero "
+                              "di copie. Annulla o Esc lascia perdere."),
+               QStringLiteral("Anteprima: nella finestra «Anteprima di stampa» premere Invio su Mostra anteprima (o "
+                              "fare clic): la scheda compare come verrà stampata, pagina per pagina, e si può "
+                              "stampare da lì."),
+               QStringLiteral("Esporta: la finestra mostra le righe che verranno esportate; il pulsante Esporta "
+                              "(Tab e Invio, o clic) scrive tutto l'archivio nel file Personale_Interno.xls nella cartella "
                               "del programma e propone di aprirlo. Il file viene sostituito a ogni esportazione: "
                               "per conservarlo, salvarlo dal foglio elettronico con un altro nome.")}),
             F(QStringLiteral("TfrmStampaIstruttore"), QStringLiteral("La finestra «Stampa scheda».")),
@@ -216,7 +227,7 @@ GuideChapter projectChapter()
             S({QStringLiteral("Nella schermata di avvio aprire l'Archivio Progetti."),
                QStringLiteral("Il campo dell'anno propone l'anno in corso: lasciarlo o scrivere un altro anno di "
                               "quattro cifre."),
-               QStringLiteral("Premere Invio (o fare clic su Apri): compare la scheda di un nuovo progetto "
+               QStringLiteral("Premere Invio nel campo dell'anno (o fare clic su Apri): compare la scheda di un nuovo progetto "
                               "dell'anno scelto. L'archivio di un anno nuovo si crea da solo al primo "
                               "salvataggio.")}),
             F(QStringLiteral("TfrmMenuReferti"), QStringLiteral("La scelta dell'anno, finestra «Tramavia - "
@@ -235,7 +246,8 @@ GuideChapter projectChapter()
                               "in sospeso, fasi previste."),
                QStringLiteral("Le date si prendono dal calendario: con il fuoco sul campo della data premere un "
                               "tasto qualsiasi (o fare clic): si apre il calendario; scegliere il giorno con le "
-                              "frecce e premere Invio, oppure fare clic su Importa data. Canc svuota la data."),
+                              "frecce e premere Invio, oppure fare clic su Importa; Annulla o Esc chiude senza importare. Canc "
+                              "svuota la data."),
                QStringLiteral("Il pulsante accanto al responsabile apre l'elenco dei lavoratori dell'Anagrafica: "
                               "Invio o doppio clic su un nome lo porta sulla scheda con il suo recapito."),
                QStringLiteral("Partecipanti e compiti: i membri del gruppo, le loro mansioni e il loro numero."),
@@ -264,8 +276,8 @@ GuideChapter projectChapter()
         }},
         {QStringLiteral("La scheda in formato RTF"), {
             S({QStringLiteral("Mostrare il progetto e premere Stampa (Ctrl+P)."),
-               QStringLiteral("Nella finestra premere il pulsante in basso e rispondere Sì: il programma scrive "
-                              "Scheda_Progetto.rtf nella cartella del programma."),
+               QStringLiteral("Nella finestra premere Invio su Esporta e stampa (o fare clic) e rispondere Sì: il "
+                              "programma scrive Scheda_Progetto.rtf nella cartella del programma."),
                QStringLiteral("Rispondere Sì alla domanda seguente per aprire il documento nel programma di "
                               "videoscrittura, dove si può ritoccare, stampare o salvare con un altro nome.")}),
             F(QStringLiteral("TfrmCreaRTF"), QStringLiteral("La finestra «Esporta scheda in RTF».")),
@@ -280,12 +292,15 @@ GuideChapter projectChapter()
                                                                     "ultimati».")),
         }},
         {QStringLiteral("Trovare, allegare, esportare"), {
-            S({QStringLiteral("Trova (Ctrl+F) cerca nei progetti dell'anno aperto con uno o più filtri; Invio o "
-                              "doppio clic su un progetto trovato ne apre la scheda."),
+            S({QStringLiteral("Trova (Ctrl+F) cerca nei progetti dell'anno aperto: scrivere uno o più filtri (nome, "
+                              "codice, ambito, descrizione...), Tab fino a Cerca e Invio; Invio o doppio clic su un "
+                              "progetto trovato ne apre la scheda."),
                QStringLiteral("Allega file: tre file per scheda, come nell'Anagrafica (capitolo «Allegare file»)."),
                QStringLiteral("Esporta: scrive i progetti dell'anno aperto nel file Progetti.xls e propone di "
                               "aprirlo.")}),
-            F(QStringLiteral("TfrmTrovaProgetti"), QStringLiteral("La finestra «Trova progetti in archivio».")),
+            F(QStringLiteral("TfrmTrovaProgetti-criteri"), QStringLiteral("I filtri della ricerca dei progetti.")),
+            F(QStringLiteral("TfrmTrovaProgetti"), QStringLiteral("I progetti trovati, finestra «Trova progetti in "
+                                                                  "archivio».")),
             F(QStringLiteral("TfrmAllegaCartella-progetto"), QStringLiteral("Gli allegati di un progetto, "
                                                                             "finestra «Allega file».")),
             F(QStringLiteral("TfrmExpReferti"), QStringLiteral("La finestra «Esporta archivio progetti in "
@@ -332,8 +347,8 @@ GuideChapter colleaguesChapter()
                              "lo lascia subito; nessuno «blocca» l'archivio mentre guarda una scheda.")),
         }},
         {QStringLiteral("«L'archivio è in uso da parte di un altro utente»"), {
-            P(QStringLiteral("Vuol dire che in quell'istante un collega sta salvando o leggendo lo stesso "
-                             "archivio. Non è successo nulla ai dati e la scheda sullo schermo è ancora lì: "
+            P(QStringLiteral("Vuol dire che un collega sta salvando o leggendo lo stesso archivio e il programma "
+                             "ha atteso qualche secondo che finisse. Non è successo nulla ai dati e la scheda sullo schermo è ancora lì: "
                              "attendere qualche secondo e ripetere l'operazione (per esempio premere di nuovo "
                              "Ctrl+S). Se il messaggio torna sempre, un collega ha forse il programma fermo su "
                              "un'operazione lunga, come un'esportazione: attendere che finisca.")),
@@ -355,7 +370,8 @@ GuideChapter backupChapter()
 {
     return {QStringLiteral("Copie di sicurezza e ripristino"), {
         {QStringLiteral("Quali file copiare"), {
-            P(QStringLiteral("I dati sono tutti nella cartella del programma: Dipendenti.pro (lavoratori), un file "
+            P(QStringLiteral("I dati sono tutti nella cartella del programma (con il pacchetto Debian, ~/Tramavia): "
+                             "Dipendenti.pro (lavoratori), un file "
                              "per anno come 2026.prg (progetti), unins000.dll (password). Gli allegati restano "
                              "dove sono stati scelti: copiare anche la loro cartella.")),
             S({QStringLiteral("Chiudere Tramavia (e chiedere ai colleghi di chiuderlo, se la cartella è "
@@ -407,8 +423,9 @@ const QList<GuideKey> &guideKeys()
         });
         add(QStringLiteral("Campi delle schede"), {
             {"Invio", "Passa al campo seguente"},
-            {"Ctrl+V", "Incolla; nei campi con un limite di lunghezza il testo in più non entra"},
-            {", o .", "Negli importi scrive la virgola dei decimali"},
+            {"Ctrl+V", "Incolla; in un importo il valore incollato è letto come lo si scrive "
+                       "(1.250,50, 1250.50 o € 1.250,50)"},
+            {"Tasto decimale del tastierino", "Negli importi scrive la virgola dei decimali"},
         });
         add(QStringLiteral("Accesso"), {
             {"Invio", "Entra con la password digitata (OK)"},

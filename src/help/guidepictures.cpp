@@ -191,9 +191,11 @@ void choose(QWidget *screen, const char *name, const QString &item)
 QStringList GuidePictures::missingPrerequisites()
 {
     QStringList missing;
+#ifdef Q_OS_UNIX
+    // The screens are drawn as Italian users run them, under it_IT.UTF-8.
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8"))
         missing << QStringLiteral("the locale it_IT.UTF-8 (Debian: locales, with it_IT.UTF-8 generated)");
-    std::setlocale(LC_ALL, "C");
+#endif
     const QStringList families = QFontDatabase::families();
     for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
         if (!families.contains(family))
@@ -275,7 +277,11 @@ bool GuidePictures::take(QString *failure)
         modal(QStringLiteral("TfrmCarta"), staff, "btnCarta");
         modal(QStringLiteral("TfrmIban"), staff, "btnIban");
         modal(QStringLiteral("TfrmAllegaCartella"), staff, "cmdFile");
-        modal(QStringLiteral("TfrmTrovaIstruttori"), staff, "cmdTrova");
+        modal(QStringLiteral("TfrmTrovaIstruttori"), staff, "cmdTrova", [&](QDialog &search) {
+            keep(QStringLiteral("TfrmTrovaIstruttori-criteri"), &search);
+            setText(&search, "txtAcquisto", QStringLiteral("Tempo"));
+            click(&search, "btnCerca");
+        });
         modal(QStringLiteral("TfrmDaRinnovare"), staff, "cmdScaduti");
         modal(QStringLiteral("TfrmStampaIstruttore"), staff, "cmdStampa");
         modal(QStringLiteral("TfrmAnteprimaIstruttore"), staff, "cmdAnteprima");
@@ -310,7 +316,11 @@ bool GuidePictures::take(QString *failure)
             platform.modalHandlers.clear();
         }
         modal(QStringLiteral("TfrmTrovaIstruttori-responsabile"), project, "impResponsabile");
-        modal(QStringLiteral("TfrmTrovaProgetti"), project, "cmdTrova");
+        modal(QStringLiteral("TfrmTrovaProgetti"), project, "cmdTrova", [&](QDialog &search) {
+            keep(QStringLiteral("TfrmTrovaProgetti-criteri"), &search);
+            setText(&search, "txtAmbito", QStringLiteral("Edilizia"));
+            click(&search, "btnCerca");
+        });
         modal(QStringLiteral("TfrmProgettiScaduti"), project, "cmdScaduti");
         modal(QStringLiteral("TfrmCreaRTF"), project, "cmdStampa");
         modal(QStringLiteral("TfrmExpReferti"), project, "cmdEsporta");
