@@ -57,6 +57,9 @@ private:
              QStringLiteral("Le impostazioni fronte/retro sono in conflitto. Correggerle?")},
             {QStringLiteral("QAbstractFileIconProvider|Drive"), QStringLiteral("Unit\u00e0")},
             {QStringLiteral("QAbstractFileIconProvider|Folder"), QStringLiteral("Cartella")},
+            // The type of a folder in the file dialog on Windows, in Explorer's words.
+            {QStringLiteral("QAbstractFileIconProvider|File Folder"),
+             QStringLiteral("Cartella di file")},
         };
         return italian;
     }

@@ -202,7 +202,11 @@ public:
     FaultInPlace &operator=(const FaultInPlace &) = delete;
 
     // False when the fault could not be made on this system.
-    bool inPlace() const { return (!m_rights || m_rights->apply()) && (!m_holder || m_held); }
+    bool inPlace() const
+    {
+        return (!m_rights || m_rights->apply()) && (!m_holder || m_held)
+            && (!m_disk || FullDisk::Possible);
+    }
 
 private:
     void restrict(const QString &path, QFile::Permissions permissions)
@@ -497,6 +501,8 @@ void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown()
 {
     QFETCH(Archive, archive);
     QFETCH(qint64, cut);
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot kill a writer at a given byte");
 
     storeCards(archive, 3);
     const QMap<QString, QByteArray> before = folderContents(*m_folder);

@@ -2,6 +2,7 @@
 // process working the same record file through the program's own code.
 #include "records/projectrecord.h"
 #include "records/staffrecord.h"
+#include "fulldisk.h"
 #include "sharedcards.h"
 #include "testfolder.h"
 #include "workerprocess.h"
@@ -256,6 +257,8 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening()
     QFETCH(Archive, archive);
     QFETCH(qint64, cut);
     QFETCH(bool, cardTorn);
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot kill a writer at a given byte");
 
     TestFolder folder;
     storeMarkedCards(archive, QStringLiteral("I"), 4);

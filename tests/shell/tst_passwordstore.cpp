@@ -206,6 +206,8 @@ void TestPasswordStore::changeCreatesAMissingSection()
 
 void TestPasswordStore::failedWriteLeavesTheOldStore()
 {
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot make a full disk for one process");
     TestFolder folder;
     folder.write(storeName, storeWith(QStringLiteral("vecchia")));
     const QByteArray before = folder.read(storeName);

@@ -121,6 +121,9 @@ void TestQtDialogs::theDialogsTheProgramOpensAreAllItalian()
 
 void TestQtDialogs::thePrintDialogOffersPagine()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows its own print dialog, in the language of Windows");
+#endif
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
     auto *pages = dialog.findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
