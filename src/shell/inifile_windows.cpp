@@ -1,10 +1,14 @@
-// The INI file on Windows. Its own opening, with FILE_SHARE_DELETE, so that
-// the locked file can be replaced while this and other instances hold it
-// open; a program that opened it without that sharing (an editor, a virus
-// scanner) makes the replacement fail, and the change with it. The new file
-// is written beside the old one, flushed with FlushFileBuffers and put in its
-// place by MoveFileExW with MOVEFILE_WRITE_THROUGH. Paths go to the system
-// in UTF-16.
+// The INI file on Windows. A change writes the new file beside the old one,
+// flushes it with FlushFileBuffers and puts it in the old one's place with
+// MoveFileExW and MOVEFILE_WRITE_THROUGH. Windows replaces no file that is
+// open, not even one opened with FILE_SHARE_DELETE, so the changing instance
+// lets its own lock and handle go only once the new file is complete, just
+// before the replacement; while another instance (or another program: an
+// editor, a virus scanner) has the old file open, the replacement is tried
+// again for as long as a lock is waited for, and only while the path still
+// names the file that was read, so that a change made in between is never
+// overwritten. A file kept open longer makes the change fail and the file
+// stays as it was. Paths go to the system in UTF-16.
 #include "shell/inifile.h"
 
 #include "records/filelock.h"
@@ -18,7 +22,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -143,6 +149,7 @@ public:
         // people changing the password at the same moment.
         for (int attempt = 0; attempt < 16; ++attempt) {
             close();
+            m_contents.clear();
             const bool writes = mode == FileLock::Mode::Exclusive;
             const HANDLE handle = CreateFileW(
                 nativePath(path).c_str(), GENERIC_READ | (writes ? GENERIC_WRITE : 0),
@@ -166,6 +173,19 @@ public:
     }
 
     const QByteArray &contents() const { return m_contents; }
+    // The file read, when there was one.
+    std::optional<FileIdentity> identity() const
+    {
+        return m_fd >= 0 ? identityOf(handle()) : std::nullopt;
+    }
+
+    void close()
+    {
+        m_lock.release();
+        if (m_fd >= 0)
+            _close(m_fd);
+        m_fd = -1;
+    }
 
 private:
     HANDLE handle() const { return reinterpret_cast<HANDLE>(_get_osfhandle(m_fd)); }
@@ -204,22 +224,32 @@ private:
         return there && here && *there == *here;
     }
 
-    void close()
-    {
-        m_lock.release();
-        if (m_fd >= 0)
-            _close(m_fd);
-        m_fd = -1;
-        m_contents.clear();
-    }
-
     int m_fd = -1;
     FileLock m_lock;
     QByteArray m_contents;
 };
 
-// Puts `contents` in place of the file at `path`, whole or not at all.
-bool replaceFile(const QString &path, const QByteArray &contents)
+std::optional<FileIdentity> identityAt(const QString &path)
+{
+    const HANDLE named = CreateFileW(nativePath(path).c_str(), 0,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const std::optional<FileIdentity> identity = identityOf(named);
+    CloseHandle(named);
+    return identity;
+}
+
+bool inUse(DWORD error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION
+        || error == ERROR_LOCK_VIOLATION;
+}
+
+// Puts `contents` in place of the file at `path` that `file` holds locked,
+// whole or not at all.
+bool replaceFile(const QString &path, LockedFile &file, const QByteArray &contents)
 {
     const QString temporary = path + QStringLiteral(".")
         + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".tmp");
@@ -239,10 +269,22 @@ bool replaceFile(const QString &path, const QByteArray &contents)
     }
     written = written && FlushFileBuffers(handle);
     CloseHandle(handle);
-    if (written
-        && MoveFileExW(temporaryPath.c_str(), nativePath(path).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
+    if (!written) {
+        DeleteFileW(temporaryPath.c_str());
+        return false;
+    }
+    const std::optional<FileIdentity> read = file.identity();
+    file.close();
+    const auto deadline = std::chrono::steady_clock::now() + FileLock::patience();
+    for (;;) {
+        if (MoveFileExW(temporaryPath.c_str(), nativePath(path).c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        if (!inUse(GetLastError()) || std::chrono::steady_clock::now() >= deadline
+            || (read && identityAt(path) != read))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     DeleteFileW(temporaryPath.c_str());
     return false;
 }
@@ -309,12 +351,12 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
 bool IniFile::update(const QString &section, const QString &key,
                      const std::function<std::optional<QString>(const QString &value)> &decide) const
 {
-    // The lock stays on the old file until the new one has replaced it.
+    // The lock stays on the old file until the new one is ready to replace it.
     LockedFile file;
     if (file.open(m_path, FileLock::Mode::Exclusive) == LockedFile::Failed)
         return false;
     const std::optional<QString> value = decide(valueIn(file.contents(), section, key));
     if (!value)
         return true;
-    return replaceFile(m_path, withValue(file.contents(), section, key, *value));
+    return replaceFile(m_path, file, withValue(file.contents(), section, key, *value));
 }

@@ -60,6 +60,9 @@ private:
              QStringLiteral("Alcune opzioni sono in conflitto: correggerle.")},
             {QStringLiteral("QAbstractFileIconProvider|Drive"), QStringLiteral("Unit\u00e0")},
             {QStringLiteral("QAbstractFileIconProvider|Folder"), QStringLiteral("Cartella")},
+            // The type of a folder in the file dialog on Windows, in Explorer's words.
+            {QStringLiteral("QAbstractFileIconProvider|File Folder"),
+             QStringLiteral("Cartella di file")},
         };
         return italian;
     }

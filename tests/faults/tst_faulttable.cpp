@@ -356,7 +356,8 @@ public:
     // False when the fault could not be made on this system.
     bool inPlace() const
     {
-        return (!m_rights || m_rights->apply()) && (!m_holder || m_held) && m_madeOk;
+        return (!m_rights || m_rights->apply()) && (!m_holder || m_held) && m_madeOk
+            && (!m_disk || FullDisk::Possible);
     }
     // The file of the user that a link points to holds what it held.
     bool outsideUnchanged() const
@@ -732,6 +733,8 @@ void TestFaultTable::aSaveKilledHalfWayIsUndoneBeforeTheCardIsShown()
 {
     QFETCH(Archive, archive);
     QFETCH(qint64, cut);
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot kill a writer at a given byte");
 
     storeCards(archive, 3);
     const QMap<QString, QByteArray> before = folderContents(*m_folder);

@@ -207,6 +207,8 @@ void TestSpreadsheet::failedWriteKeepsThePreviousFile_data()
 void TestSpreadsheet::failedWriteKeepsThePreviousFile()
 {
     QFETCH(int, diskLimit);
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot make a full disk for one process");
     const QByteArray previous = "precedente";
     m_folder->write(FileName, previous);
     {
@@ -263,6 +265,8 @@ void TestSpreadsheet::failedExportShowsOnlyTheFailureMessage_data()
 void TestSpreadsheet::failedExportShowsOnlyTheFailureMessage()
 {
     QFETCH(bool, targetIsFolder);
+    if (!targetIsFolder && !FullDisk::Possible)
+        QSKIP("This system cannot make a full disk for one process");
     if (targetIsFolder)
         QVERIFY(QDir(m_folder->path()).mkdir(FileName));
     m_platform->questionAnswers << true << true;

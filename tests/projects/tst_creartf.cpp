@@ -304,6 +304,8 @@ void TestCreaRtf::failedWriteIsReportedAndKeepsTheOldFile_data()
 void TestCreaRtf::failedWriteIsReportedAndKeepsTheOldFile()
 {
     QFETCH(bool, folderInThePlace);
+    if (!folderInThePlace && !FullDisk::Possible)
+        QSKIP("This system cannot make a full disk for one process");
     const QByteArray earlier = "{\\rtf1 vecchio}";
     if (folderInThePlace)
         QVERIFY(QDir(m_folder->path()).mkdir(rtfName));

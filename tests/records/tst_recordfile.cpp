@@ -1,6 +1,7 @@
 #include "records/recordfile.h"
 
 #include "fulldisk.h"
+#include "ordinaryrights.h"
 #include "testfolder.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <optional>
 #include <thread>
 
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -148,8 +148,9 @@ void TestRecordFile::aDirectoryInPlaceOfTheFileIsAnAccessError()
 
 void TestRecordFile::aFileWithoutRightsIsAnAccessErrorAndStaysAsItWas()
 {
-    if (geteuid() == 0)
-        QSKIP("root ignores file modes, so a file without rights cannot be made");
+    const OrdinaryRights rights;
+    if (!rights.apply())
+        QSKIP("file modes do not apply here, so a file without rights cannot be made");
     TestFolder folder;
     const QByteArray content = records("abc");
     folder.write(QStringLiteral("locked.dat"), content);
@@ -378,6 +379,8 @@ void TestRecordFile::aWriteThatFailsLeavesTheFileAsItWas()
 {
     QFETCH(int, index);
     QFETCH(int, limit);
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot make a full disk for one process");
 
     TestFolder folder;
     folder.write(QStringLiteral("f.dat"), records("abcdefghij") + "zzzzz");

@@ -446,8 +446,10 @@ void TestRecordRanges::rangesAreJoinedAndTheCheaperWayChosen()
     // Overlapping and touching ranges become one; far ones stay apart.
     RecordRangeReader reader(projects, {{56161, 13}, {10, 20}, {0, 15}, {30, 5}});
     QCOMPARE(reader.readRanges(), (std::vector<ByteRange>{{0, 35}, {56161, 13}}));
-    // A few fields of a large card are read by themselves.
-    QVERIFY(!reader.readsWholeRecords());
+    // A few fields of a large card are read by themselves where the system
+    // takes the reads in batches; where each read is a call of its own (on
+    // Windows) whole cards cost less.
+    QCOMPARE(reader.readsWholeRecords(), ReadRing::ofThisThread() == nullptr);
     QVERIFY(RecordRangeReader(projects, {{0, ProjectRecord::Size}}).readsWholeRecords());
     projects.Close();
 

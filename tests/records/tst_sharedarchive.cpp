@@ -3,6 +3,7 @@
 #include "records/filelock.h"
 #include "records/projectrecord.h"
 #include "records/staffrecord.h"
+#include "fulldisk.h"
 #include "sharedcards.h"
 #include "testfolder.h"
 #include "workerprocess.h"
@@ -336,6 +337,8 @@ void TestSharedArchive::aSaveKilledHalfWayIsUndoneAtTheNextOpening()
     QFETCH(qint64, cut);
     QFETCH(bool, cardTorn);
     QFETCH(bool, playbackCut);
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot kill a writer at a given byte");
 
     TestFolder folder;
     storeMarkedCards(archive, QStringLiteral("I"), 4);

@@ -209,6 +209,8 @@ void TestPasswordStore::changeCreatesAMissingSection()
 
 void TestPasswordStore::failedWriteLeavesTheOldStore()
 {
+    if (!FullDisk::Possible)
+        QSKIP("This system cannot make a full disk for one process");
     TestFolder folder;
     folder.write(storeName, storeWith(QStringLiteral("vecchia")));
     const QByteArray before = folder.read(storeName);

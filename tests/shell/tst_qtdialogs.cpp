@@ -156,6 +156,9 @@ void TestQtDialogs::thePrintDialogsChoicesReadInItalian()
 // read and closed as soon as it is up.
 void TestQtDialogs::thePrintersPropertiesAreItalianToo()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows its own print dialog, in the language of Windows");
+#endif
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
     dialog.show();

@@ -33,6 +33,7 @@
 // Each start prints "ready" first, so that a test can start several workers
 // and let them go at one moment. A last argument patience=MS makes each action
 // wait that long for another instance's lock, in place of the program's own.
+#include <fulldisk.h> // the Windows one on Windows
 #include "records/filelock.h"
 #include "records/programfolder.h"
 #include "records/projectrecord.h"
@@ -54,7 +55,6 @@
 #include <string>
 #include <thread>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -135,18 +135,12 @@ template <class Record>
 int killedSave(const QString &path, qint64 index, rlim_t cut, const QString &tag,
                Record (*card)(const QString &, int))
 {
-    // Killed by the system, as by a crash, the moment a write reaches `cut`;
-    // no core file is left behind.
-    rlimit none{0, 0};
-    setrlimit(RLIMIT_CORE, &none);
-    std::signal(SIGXFSZ, SIG_DFL);
+    // Killed by the system, as by a crash, the moment a write reaches `cut`.
     TypedRecordFile<Record> file(path);
     file.Open(RecordFile::Access::Write);
     const Record record = card(tag, 1);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = cut;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    if (!killAtFileSize(cut))
+        return 4;
     try {
         file.WriteAt(index, record);
     } catch (const ArchiveAccessError &error) {

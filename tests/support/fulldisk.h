@@ -8,6 +8,8 @@
 class FullDisk
 {
 public:
+    static constexpr bool Possible = true;
+
     explicit FullDisk(rlim_t bytes = 16)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
@@ -28,3 +30,16 @@ private:
     rlimit m_saved{};
     void (*m_previousHandler)(int) = nullptr;
 };
+
+// From here on the system kills the process, as a crash would, the moment it
+// writes at byte `cut` of any file or beyond; no core file is left behind.
+inline bool killAtFileSize(rlim_t cut)
+{
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = cut;
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}

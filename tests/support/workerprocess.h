@@ -37,7 +37,7 @@ public:
         const QByteArray wanted = line.toUtf8() + '\n';
         QDeadlineTimer deadline(60000);
         for (;;) {
-            m_output += m_process.readAllStandardOutput();
+            readOutput();
             const qsizetype at = m_output.indexOf(wanted);
             if (at >= 0) {
                 m_output.remove(0, at + wanted.size());
@@ -64,7 +64,7 @@ public:
     bool finish()
     {
         m_process.waitForFinished(300000);
-        m_output += m_process.readAllStandardOutput();
+        readOutput();
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
     // After finish(): the worker was killed rather than ending by itself.
@@ -80,6 +80,13 @@ public:
     }
 
 private:
+    // Lines end in "\n" here whatever the system's text mode wrote.
+    void readOutput()
+    {
+        m_output += m_process.readAllStandardOutput();
+        m_output.replace("\r\n", "\n");
+    }
+
     QProcess m_process;
     QByteArray m_output;
 };
