@@ -91,6 +91,7 @@ struct CardOutcome {
     // it as this stored card and the label takes `position`.
     std::optional<Record> saved;
     qint64 position = 0; // 1-based
+    qint64 count = 0;    // cards in the archive, when a move read it
     // Then this box, if any.
     std::optional<CardBox> box;
 };
@@ -125,7 +126,8 @@ CardOutcome<Record> moveCard(OpenFile openFile, CardMove move, const QString &po
     try {
         auto file = openFile();
         file.Open();
-        const CardMoveDecision decision = decideCardMove(move, positionLabel, file.Count());
+        outcome.count = file.Count();
+        const CardMoveDecision decision = decideCardMove(move, positionLabel, outcome.count);
         switch (decision.kind) {
         case CardMoveDecision::Show:
             outcome.show = file.ReadAt(decision.index);

@@ -12,6 +12,7 @@
 #include "records/cardflow.h"
 #include "records/texthelpers.h"
 #include "staff/screens/trovaistruttori.h"
+#include "ui/announcement.h"
 #include "ui/fieldediting.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
@@ -561,6 +562,7 @@ void TfrmReferti::setResponsible(const QString &name, const QString &contact)
 void TfrmReferti::cmdNuovoClick()
 {
     clearCard();
+    ui::announce(this, ui::newCardAnnouncement());
 }
 
 void TfrmReferti::cmdSalvaClick()
@@ -613,8 +615,10 @@ void TfrmReferti::showOutcome(const CardOutcome<ProjectRecord> &outcome)
 {
     if (outcome.clearPosition)
         m_position->clear();
-    if (outcome.show)
+    if (outcome.show) {
         showPickedCard(*outcome.show, outcome.position - 1);
+        announceCard(outcome.position, outcome.count);
+    }
     if (outcome.saved) {
         m_shownCard = outcome.saved;
         m_position->setText(QString::number(outcome.position));
@@ -631,6 +635,20 @@ void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)
     m_shownCard = record;
 }
 
+void TfrmReferti::announceCard(qint64 position, qint64 count)
+{
+    if (count <= 0) { // a card picked from a list: the count is read here
+        try {
+            ProjectFile file(filePath());
+            file.Open();
+            count = file.Count();
+        } catch (const ArchiveAccessError &) {
+            count = 0; // said without it
+        }
+    }
+    ui::announce(this, ui::cardAnnouncement(position, count, fieldText(Nome)));
+}
+
 // --- The screens the card opens ------------------------------------------------------
 
 void TfrmReferti::cmdTrovaClick()
@@ -639,6 +657,7 @@ void TfrmReferti::cmdTrovaClick()
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
         showPickedCard(record, index);
+        announceCard(index + 1, 0);
     };
     ui::runModal(screen);
 }
@@ -649,6 +668,7 @@ void TfrmReferti::cmdScadutiClick()
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
         showPickedCard(record, index);
+        announceCard(index + 1, 0);
     };
     ui::runModal(screen);
 }

@@ -14,6 +14,7 @@
 #include "staff/screens/stampaistruttore.h"
 #include "staff/screens/trovaistruttori.h"
 #include "ui/accessiblenames.h"
+#include "ui/announcement.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
@@ -599,6 +600,7 @@ void TfrmIstruttori::resetStaffCard()
     m_lblPosizione->clear();
     m_shownCard.reset();
     control(Cognome)->setFocus(Qt::OtherFocusReason);
+    ui::announce(this, ui::newCardAnnouncement());
 }
 
 StaffRecord TfrmIstruttori::collectStaffCard() const
@@ -615,6 +617,20 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
         setFieldText(Id(id), record.value(Id(id)));
     m_lblPosizione->setText(QString::number(position));
     m_shownCard = record;
+}
+
+void TfrmIstruttori::announceCard(qint64 position, qint64 count)
+{
+    if (count <= 0) { // a card picked from a list: the count is read here
+        try {
+            StaffFile file;
+            file.Open();
+            count = file.Count();
+        } catch (const ArchiveAccessError &) {
+            count = 0; // said without it
+        }
+    }
+    ui::announce(this, ui::cardAnnouncement(position, count, fieldText(Cognome) + QLatin1Char(' ') + fieldText(Nome)));
 }
 
 void TfrmIstruttori::saveStaffCard()
@@ -642,8 +658,10 @@ void TfrmIstruttori::showOutcome(const CardOutcome<StaffRecord> &outcome)
 {
     if (outcome.clearPosition)
         m_lblPosizione->clear();
-    if (outcome.show)
+    if (outcome.show) {
         loadStaffCard(*outcome.show, outcome.position);
+        announceCard(outcome.position, outcome.count);
+    }
     if (outcome.saved) {
         m_shownCard = outcome.saved;
         m_lblPosizione->setText(QString::number(outcome.position));
