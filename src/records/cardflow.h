@@ -95,6 +95,7 @@ struct CardOutcome {
     // Then what the action found beside the archive and the user must know
     // (a journal set aside, a damaged end kept), each in a warning box.
     QStringList notices;
+    qint64 count = 0;    // cards in the archive, when a move read it
     // Then this box, if any.
     std::optional<CardBox> box;
 };
@@ -137,7 +138,8 @@ CardOutcome<Record> moveCard(OpenFile openFile, CardMove move, const QString &po
     try {
         auto file = openFile();
         file.Open();
-        const CardMoveDecision decision = decideCardMove(move, positionLabel, file.Count());
+        outcome.count = file.Count();
+        const CardMoveDecision decision = decideCardMove(move, positionLabel, outcome.count);
         switch (decision.kind) {
         case CardMoveDecision::Show:
             outcome.show = file.ReadAt(decision.index);

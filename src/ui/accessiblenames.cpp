@@ -2,6 +2,7 @@
 
 #include "ui/picture.h"
 #include "ui/readabletext.h"
+#include "ui/spokencontrols.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -348,6 +349,7 @@ void nameControlsForScreenReaders()
     QAccessible::installFactory(neutralPanel);
     QAccessible::installFactory(namedCombo);
     answerTextQuestionsRight();
+    speakCurrentItems();
     keepPasswordsFromScreenReaders();
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -215,10 +216,50 @@ void HeadlessSession::setEnvironmentForQt() const
     });
 }
 
+bool HeadlessSession::screenReaderAvailable()
+{
+    return inPath("orca");
+}
+
+bool HeadlessSession::startScreenReader(const std::string &logFile)
+{
+    // Orca reads its preferences folder's customizations at start: no speech
+    // server (it logs each utterance all the same), no braille display to
+    // look for, no echo of the keys pressed; the log written line by line, so
+    // that each utterance can be read as soon as it is said.
+    const std::string preferences = m_runtimeDir + "/orca";
+    std::filesystem::create_directories(preferences);
+    std::ofstream(preferences + "/orca-customizations.py") << "import orca.debug\n"
+                                                              "if orca.debug.debugFile:\n"
+                                                              "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"
+                                                              "import orca.settings\n"
+                                                              "orca.settings.speechServerFactory = None\n"
+                                                              "orca.settings.speechFactoryModules = []\n"
+                                                              "orca.settings.enableBraille = False\n"
+                                                              "orca.settings.enableKeyEcho = False\n";
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        m_error = std::string("no pipe: ") + strerror(errno);
+        return false;
+    }
+    m_screenReader = spawn({"orca", "--user-prefs", preferences, "--debug-file", logFile},
+                           {"DISPLAY=" + m_display, "DBUS_SESSION_BUS_ADDRESS=" + m_busAddress,
+                            "XDG_RUNTIME_DIR=" + m_runtimeDir, "XDG_DATA_HOME=" + m_runtimeDir,
+                            "XDG_CONFIG_HOME=" + m_runtimeDir, "GSETTINGS_BACKEND=memory", "AT_SPI_BUS_ADDRESS"},
+                           fds[1]);
+    close(fds[0]);
+    close(fds[1]);
+    if (m_screenReader < 0) {
+        m_error = "Orca could not be started";
+        return false;
+    }
+    return true;
+}
+
 void HeadlessSession::stop()
 {
-    endGroups({m_sessionBus, m_xServer});
-    m_sessionBus = m_xServer = -1;
+    endGroups({m_screenReader, m_sessionBus, m_xServer});
+    m_screenReader = m_sessionBus = m_xServer = -1;
     if (!m_runtimeDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_runtimeDir, ignored);

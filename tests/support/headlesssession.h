@@ -17,6 +17,13 @@ public:
 
     // False, with the reason in error(), when a server does not come up in time.
     bool start(int timeoutMs = 5000);
+    // Starts the screen reader Orca on this session once start() has run, with
+    // no speech server and no braille: what it would say goes to its debug log
+    // at `logFile`, as "SPEECH OUTPUT: '...'" lines.
+    bool startScreenReader(const std::string &logFile);
+    // True when Orca is installed.
+    static bool screenReaderAvailable();
+
     // Ends the servers and everything the bus started, and removes the temporary folder.
     void stop();
 
@@ -33,6 +40,7 @@ private:
 
     pid_t m_xServer = -1;
     pid_t m_sessionBus = -1;
+    pid_t m_screenReader = -1;
     std::string m_error;
     std::string m_display;
     std::string m_busAddress;

@@ -3,6 +3,7 @@
 #include "art/look.h"
 #include "costs/screens/costsummaryprint.h"
 #include "lists/screens/resultlistscreen.h"
+#include "ui/announcement.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
@@ -211,6 +212,10 @@ void TfrmRiepPagamenti::formShow()
         return;
     }
     m_txtTrova->setFocus();
+    // A reader says the field that has the focus; the period and the total
+    // would go unheard.
+    ui::announce(this, QStringLiteral("Intervallo selezionato: %1. Totale costi: %2")
+                           .arg(m_lblIntervallo->text().simplified(), m_lblTotCosti->text()));
     if (!m_unreadableCards.isEmpty())
         ui::warning(unreadableCardsMessage(m_unreadableCards));
 }

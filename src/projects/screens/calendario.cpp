@@ -3,6 +3,7 @@
 #include "art/look.h"
 #include "projects/projectcard.h"
 #include "records/texthelpers.h"
+#include "ui/announcement.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -60,6 +61,16 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
 
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
             &TfrmCalendario::calAppuntamentiPageChanged);
+    // A reader hears only the day number of the grid's cell: each move says
+    // the whole date, each page its month and year.
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
+        ui::announce(this, QLocale().toString(m_calendar->selectedDate(), QStringLiteral("dddd d MMMM yyyy")));
+    });
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate selected = m_calendar->selectedDate();
+        if (selected.year() != year || selected.month() != month) // else the date says it
+            ui::announce(this, QLocale().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy")));
+    });
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     // Enter on a day (or a double click) imports it, as Importa does.
     connect(m_calendar, &QCalendarWidget::activated, this, &TfrmCalendario::btnImportaDataClick);

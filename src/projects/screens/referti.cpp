@@ -12,6 +12,7 @@
 #include "records/cardflow.h"
 #include "records/texthelpers.h"
 #include "staff/screens/trovaistruttori.h"
+#include "ui/announcement.h"
 #include "ui/fieldediting.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
@@ -641,8 +642,10 @@ void TfrmReferti::setResponsible(const QString &name, const QString &contact)
 
 void TfrmReferti::cmdNuovoClick()
 {
-    if (mayLeaveCard())
+    if (mayLeaveCard()) {
         clearCard();
+        ui::announce(this, ui::newCardAnnouncement());
+    }
 }
 
 void TfrmReferti::cmdSalvaClick()
@@ -720,8 +723,10 @@ void TfrmReferti::showOutcome(const CardOutcome<ProjectRecord> &outcome)
 {
     if (outcome.clearPosition)
         m_position->clear();
-    if (outcome.show)
+    if (outcome.show) {
         showPickedCard(*outcome.show, outcome.position - 1);
+        announceCard(outcome.position, outcome.count);
+    }
     if (outcome.saved) {
         m_shownCard = outcome.saved;
         m_position->setText(QString::number(outcome.position));
@@ -742,6 +747,20 @@ void TfrmReferti::showPickedCard(const ProjectRecord &record, qint64 index)
     rememberCardOnScreen();
 }
 
+void TfrmReferti::announceCard(qint64 position, qint64 count)
+{
+    if (count <= 0) { // a card picked from a list: the count is read here
+        try {
+            ProjectFile file(filePath());
+            file.Open();
+            count = file.Count();
+        } catch (const ArchiveAccessError &) {
+            count = 0; // said without it
+        }
+    }
+    ui::announce(this, ui::cardAnnouncement(position, count, fieldText(Nome)));
+}
+
 // --- The screens the card opens ------------------------------------------------------
 
 void TfrmReferti::cmdTrovaClick()
@@ -749,8 +768,10 @@ void TfrmReferti::cmdTrovaClick()
     TfrmTrovaProgetti screen(this);
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
-        if (mayLeaveCard())
+        if (mayLeaveCard()) {
             showPickedCard(record, index);
+            announceCard(index + 1, 0);
+        }
     };
     ui::runModal(screen);
 }
@@ -760,8 +781,10 @@ void TfrmReferti::cmdScadutiClick()
     TfrmProgettiScaduti screen(this);
     screen.setFilePath(filePath());
     screen.onProjectPicked = [this](const ProjectRecord &record, qint64 index) {
-        if (mayLeaveCard())
+        if (mayLeaveCard()) {
             showPickedCard(record, index);
+            announceCard(index + 1, 0);
+        }
     };
     ui::runModal(screen);
 }

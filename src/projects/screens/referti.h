@@ -97,6 +97,8 @@ private:
     void openDatePicker(ProjectField::Id dateField);
     // Opens the picked card of a search or list screen.
     void showPickedCard(const ProjectRecord &record, qint64 index);
+    // Tells a screen reader which card of how many is now shown.
+    void announceCard(qint64 position, qint64 count);
 
     QHash<int, QWidget *> m_fields;
     // The multi-line texts as they were put on screen, kept unchanged until

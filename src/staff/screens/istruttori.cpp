@@ -14,6 +14,7 @@
 #include "staff/screens/stampaistruttore.h"
 #include "staff/screens/trovaistruttori.h"
 #include "ui/accessiblenames.h"
+#include "ui/announcement.h"
 #include "ui/fieldediting.h"
 #include "ui/helppage.h"
 #include "ui/picture.h"
@@ -602,6 +603,7 @@ void TfrmIstruttori::resetStaffCard()
     m_shownCard.reset();
     rememberCardOnScreen();
     control(Cognome)->setFocus(Qt::OtherFocusReason);
+    ui::announce(this, ui::newCardAnnouncement());
 }
 
 void TfrmIstruttori::rememberCardOnScreen()
@@ -668,6 +670,20 @@ void TfrmIstruttori::loadStaffCard(const StaffRecord &record, qint64 position)
     rememberCardOnScreen();
 }
 
+void TfrmIstruttori::announceCard(qint64 position, qint64 count)
+{
+    if (count <= 0) { // a card picked from a list: the count is read here
+        try {
+            StaffFile file;
+            file.Open();
+            count = file.Count();
+        } catch (const ArchiveAccessError &) {
+            count = 0; // said without it
+        }
+    }
+    ui::announce(this, ui::cardAnnouncement(position, count, fieldText(Cognome) + QLatin1Char(' ') + fieldText(Nome)));
+}
+
 bool TfrmIstruttori::saveStaffCard()
 {
     const StaffRecord card = collectStaffCard();
@@ -708,8 +724,10 @@ void TfrmIstruttori::showOutcome(const CardOutcome<StaffRecord> &outcome)
 {
     if (outcome.clearPosition)
         m_lblPosizione->clear();
-    if (outcome.show)
+    if (outcome.show) {
         loadStaffCard(*outcome.show, outcome.position);
+        announceCard(outcome.position, outcome.count);
+    }
     if (outcome.saved) {
         m_shownCard = outcome.saved;
         m_lblPosizione->setText(QString::number(outcome.position));
@@ -740,8 +758,10 @@ void TfrmIstruttori::cmdNuovoClick()
 
 void TfrmIstruttori::showPickedStaffCard(const StaffRecord &record, qint64 position)
 {
-    if (mayLeaveCard())
+    if (mayLeaveCard()) {
         loadStaffCard(record, position);
+        announceCard(position, 0);
+    }
 }
 void TfrmIstruttori::cmdSalvaClick() { saveStaffCard(); }
 void TfrmIstruttori::cmdPrimoClick() { showFirstStaffCard(); }

@@ -96,6 +96,8 @@ private:
     void showPickedStaffCard(const StaffRecord &record, qint64 position);
     // Puts the outcome of a move or a save on view.
     void showOutcome(const CardOutcome<StaffRecord> &outcome);
+    // Tells a screen reader which card of how many is now shown.
+    void announceCard(qint64 position, qint64 count);
 
     QWidget *m_background = nullptr;
     QWidget *m_panel = nullptr;
