@@ -29,11 +29,6 @@ function(_tramavia_pch_maker kind libraries headers)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     target_link_libraries(${name} PRIVATE ${libraries})
     target_precompile_headers(${name} PRIVATE ${headers})
-    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        # Without the header's time in it, the compiler cache can hand the
-        # precompiled header of another clone to this one.
-        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-    endif()
 endfunction()
 
 # Every target of the build system in `dir` and the folders below it.
@@ -72,7 +67,12 @@ function(_tramavia_pch_kind target out)
 endfunction()
 
 function(tramavia_precompile_qt_headers)
-    if(NOT TRAMAVIA_PCH)
+    # clang writes into its precompiled header the absolute path of the
+    # header it was made from, in the build folder: taken from the compiler
+    # cache into another clone, it reads the first clone's files, or fails
+    # once that clone is gone. The clang build (the fuzz targets) compiles
+    # without one and takes every object from the cache instead.
+    if(NOT TRAMAVIA_PCH OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         return()
     endif()
     _tramavia_pch_maker(core Qt6::Core "${TRAMAVIA_PCH_CORE}")
