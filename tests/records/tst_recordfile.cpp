@@ -157,7 +157,11 @@ void TestRecordFile::aFileWithoutRightsIsAnAccessErrorAndStaysAsItWas()
     const QString path = folder.filePath(QStringLiteral("locked.dat"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     RecordFile file(path, RecordSize);
-    const auto error = accessErrorOf([&] { file.Open(); });
+    // Reading needs no write access; an action that saves does.
+    file.Open(RecordFile::Access::Read);
+    QCOMPARE(file.Count(), 3);
+    file.Close();
+    const auto error = accessErrorOf([&] { file.Open(RecordFile::Access::Write); });
     QVERIFY(error.has_value());
     QVERIFY(!error->systemError().isEmpty());
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
