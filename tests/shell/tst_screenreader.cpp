@@ -408,8 +408,16 @@ void TestScreenReader::textFieldsAnswerEveryQuestionAtOnce()
     QCOMPARE(m_reader.value(node), value);
     QCOMPARE(m_reader.characterCount(node), value.size());
 
-    AnswerWatch watch;
     const int length = int(value.size());
+    // A reader reads a line run by run of its attributes: each character is in one.
+    for (int offset = 0; offset < length; ++offset) {
+        const QPair<int, int> run = m_reader.attributeRun(node, offset);
+        QVERIFY2(run.first <= offset && offset < run.second,
+                 qPrintable(QStringLiteral("the attribute run at %1 in \"%2\" is %3..%4")
+                                .arg(offset).arg(value).arg(run.first).arg(run.second)));
+    }
+
+    AnswerWatch watch;
     for (int offset = 0; offset <= length; ++offset) {
         for (const char *method : {"GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"}) {
             for (uint boundary = 0; boundary < std::size(boundaryNames); ++boundary) {
