@@ -209,6 +209,8 @@ private slots:
     void everyScreenReadsWell();
     void textFieldsAnswerEveryQuestionAtOnce_data();
     void textFieldsAnswerEveryQuestionAtOnce();
+    void everyButtonSaysItsKeys_data();
+    void everyButtonSaysItsKeys();
 
 private:
     void waitUntilFocusEventsFlow();
@@ -448,6 +450,33 @@ void TestScreenReader::textFieldsAnswerEveryQuestionAtOnce()
             }
         }
     }
+}
+
+void TestScreenReader::everyButtonSaysItsKeys_data()
+{
+    addEveryScreenRow();
+}
+
+// A button the keyboard presses says its keys to a reader with its
+// description, as its tooltip shows them: "... (Ctrl+S)".
+void TestScreenReader::everyButtonSaysItsKeys()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QStringList unsaid;
+    for (QWidget *button : screen->findChildren<QWidget *>()) {
+        const QString tip = button->toolTip();
+        if (!tip.endsWith(QLatin1Char(')')) || !tip.contains(QLatin1String(" (")))
+            continue;
+        const QString keys = tip.section(QStringLiteral(" ("), -1).chopped(1);
+        const AtspiNode node{m_application.bus, pathOf(QAccessible::queryAccessibleInterface(button))};
+        const QString spoken = m_reader.name(node) + QLatin1Char(' ') + m_reader.description(node);
+        if (!spoken.contains(keys))
+            unsaid << QStringLiteral("%1 (%2): \"%3\"").arg(button->objectName(), keys, spoken);
+    }
+    QVERIFY2(unsaid.isEmpty(), qPrintable(unsaid.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char **argv)
