@@ -6,6 +6,9 @@
 #include "headlesssession.h"
 #include "shell/screens/application.h"
 #include "testfolder.h"
+#include "projects/projectcard.h"
+#include "records/projectrecord.h"
+#include "recordfixtures.h"
 #include "ui/scriptedplatform.h"
 
 #include <QAccessible>
@@ -229,6 +232,9 @@ void TestScreenReader::initTestCase()
 {
     m_folder = std::make_unique<TestFolder>();
     m_platform = std::make_unique<ui::ScriptedPlatform>();
+    // A line for each search screen's result list.
+    writeStaffCards({staffCard({{StaffField::Cognome, QStringLiteral("Neri")}, {StaffField::Nome, QStringLiteral("Mario")}})});
+    writeProjectCards(ProjectFilePath(QStringLiteral("2017")), {projectCard({{ProjectField::Nome, QStringLiteral("Orto")}})});
     prepareApplication();
     // The bridge is made on the first question asked of accessibility.
     QAccessible::isActive();
@@ -268,9 +274,36 @@ void TestScreenReader::waitUntilFocusEventsFlow()
     QVERIFY2(!m_reader.events.isEmpty(), "the bus reports no focus change");
 }
 
+using PrepareScreen = std::function<void(QWidget *)>;
+
 void TestScreenReader::everyScreenReadsWell_data()
 {
-    addEveryScreenRow();
+    QTest::addColumn<MakeScreen>("make");
+    QTest::addColumn<PrepareScreen>("prepare");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make) << PrepareScreen();
+    // The project card's other sections, and the search screens once they
+    // show their results.
+    for (CardSection section : AllSections) {
+        if (section == CardSection::Descrizione)
+            continue;
+        QTest::newRow(qPrintable(QStringLiteral("TfrmReferti ") + sectionName(section)))
+            << MakeScreen(makeScreen<TfrmReferti>)
+            << PrepareScreen([section](QWidget *screen) { static_cast<TfrmReferti *>(screen)->showSection(section); });
+    }
+    QTest::newRow("TfrmTrovaIstruttori results")
+        << MakeScreen(makeScreen<TfrmTrovaIstruttori>)
+        << PrepareScreen([](QWidget *screen) {
+               static_cast<TfrmTrovaIstruttori *>(screen)->SearchStaff();
+               QVERIFY(screen->findChild<QWidget *>(QStringLiteral("lstRecords"))->isVisible());
+           });
+    QTest::newRow("TfrmTrovaProgetti results")
+        << MakeScreen(makeScreen<TfrmTrovaProgetti>) << PrepareScreen([](QWidget *screen) {
+               auto *search = static_cast<TfrmTrovaProgetti *>(screen);
+               search->setFilePath(ProjectFilePath(QStringLiteral("2017")));
+               search->SearchProjects();
+               QVERIFY(screen->findChild<QWidget *>(QStringLiteral("lstRecords"))->isVisible());
+           });
 }
 
 bool TestScreenReader::busShows(QWidget *screen)
@@ -345,11 +378,14 @@ void TestScreenReader::checkTabbing(QWidget *screen, bool logEachTab)
 void TestScreenReader::everyScreenReadsWell()
 {
     QFETCH(MakeScreen, make);
+    QFETCH(PrepareScreen, prepare);
     std::unique_ptr<QWidget> screen(make());
     screen->show();
     screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(screen.get()));
     QTRY_VERIFY_WITH_TIMEOUT(busShows(screen.get()), busTimeoutMs);
+    if (prepare)
+        prepare(screen.get());
     pickFirstItems(screen.get());
 
     ScreenReading reading;
