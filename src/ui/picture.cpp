@@ -158,7 +158,12 @@ void pressOnKeys(QWidget *screen, PictureButton *button, const QList<QKeySequenc
     const QString names = clickOnKeys(screen, button, keys);
     const QString hint = button->accessibleDescription().isEmpty() ? button->accessibleName()
                                                                     : button->accessibleDescription();
+    // The name stays what it would be without the keys; a screen reader says
+    // the keys with the description, as the tooltip shows them.
+    if (button->accessibleName().isEmpty())
+        button->setAccessibleName(hint.trimmed());
     button->setToolTip(hint + QStringLiteral(" (") + names + QLatin1Char(')'));
+    button->setAccessibleDescription(button->toolTip());
 }
 
 void pressOnKeys(QWidget *screen, QAbstractButton *button, const QList<QKeySequence> &keys)
@@ -166,6 +171,7 @@ void pressOnKeys(QWidget *screen, QAbstractButton *button, const QList<QKeySeque
     const QString names = clickOnKeys(screen, button, keys);
     const QString hint = button->toolTip().isEmpty() ? button->text() : button->toolTip();
     button->setToolTip(hint + QStringLiteral(" (") + names + QLatin1Char(')'));
+    button->setAccessibleDescription(button->toolTip());
 }
 
 void pressCardToolsOnKeys(QWidget *screen)

@@ -141,9 +141,20 @@ public:
     QRect characterRect(int offset) const override { return qtText()->characterRect(offset); }
     int offsetAtPoint(const QPoint &point) const override { return qtText()->offsetAtPoint(point); }
     void scrollToSubstring(int startIndex, int endIndex) override { qtText()->scrollToSubstring(startIndex, endIndex); }
+    // A line edit has no text attributes: one run, the whole text. Qt's own
+    // answer is an empty run at the offset, and a reader that splits the line
+    // by its runs (Orca does, by language) drops the last character, "Ner"
+    // for "Neri".
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        return qtText()->attributes(offset, startOffset, endOffset);
+        const int length = qtText()->characterCount();
+        if (offset < 0 || offset > length) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        *startOffset = 0;
+        *endOffset = length;
+        return QString();
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,

@@ -34,6 +34,7 @@ private slots:
     void helpPdfIsFoundInAFolderWithBlanks();
     void linkTurnsOrangeWhileHeld();
     void helpPageShowsItsTitleAndParagraphs();
+    void helpTextIsReadWithTheArrows();
     void informationAndCreditsKeepTheirSize_data();
     void informationAndCreditsKeepTheirSize();
 };
@@ -109,6 +110,25 @@ void TestHelpScreens::helpPageShowsItsTitleAndParagraphs()
     QCOMPARE(screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText(),
              QStringLiteral("Primo.\n\nSecondo."));
     QVERIFY(screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->isReadOnly());
+}
+
+// The arrows move a caret through the page, word by word and line by line,
+// and type nothing into it.
+void TestHelpScreens::helpTextIsReadWithTheArrows()
+{
+    TfrmGuida screen;
+    screen.setPage(QStringLiteral("Titolo."), QStringLiteral("Primo paragrafo.\r\n\r\nSecondo."));
+    screen.show();
+    auto *body = screen.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
+    body->setFocus();
+    QCOMPARE(body->textCursor().position(), 0);
+    QTest::keyClick(body, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(body->textCursor().position(), 6); // after "Primo "
+    QTest::keyClick(body, Qt::Key_Down);
+    QTest::keyClick(body, Qt::Key_Down);
+    QCOMPARE(body->textCursor().blockNumber(), 2);
+    QTest::keyClick(body, Qt::Key_X);
+    QCOMPARE(body->toPlainText(), QStringLiteral("Primo paragrafo.\n\nSecondo."));
 }
 
 void TestHelpScreens::informationAndCreditsKeepTheirSize_data()

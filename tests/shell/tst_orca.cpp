@@ -119,6 +119,13 @@ private slots:
 private:
     QString heard() { return QStringLiteral("Orca said: [") + m_speech->said().join(QStringLiteral("] [")) + QLatin1Char(']'); }
     bool hears(const QString &words) { return m_speech->waitFor(words, speechTimeoutMs); }
+    // A field's line said whole, as an utterance of its own.
+    bool saysLine(const QString &value)
+    {
+        return m_speech->waitUntil([&](const QStringList &said) {
+            return said.contains(value) || said.contains(value + QLatin1Char('.'));
+        }, speechTimeoutMs);
+    }
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ui::ScriptedPlatform> m_platform;
@@ -186,22 +193,25 @@ void TestOrca::staffCardSpeaksFieldsAndMoves()
     showActive(screen);
     QVERIFY2(hears(QStringLiteral("Anagrafica Lavoratori")), qPrintable(heard()));
     screen.showFirstStaffCard();
+    QVERIFY2(hears(QStringLiteral("Scheda 1 di 2: Neri Mario")), qPrintable(heard()));
     auto *surname = screen.findChild<QLineEdit *>(QStringLiteral("txtCognome"));
+    // The card opens on its first field: the focus comes back to it.
+    screen.findChild<QLineEdit *>(QStringLiteral("txtNome"))->setFocus(Qt::TabFocusReason);
+    QVERIFY2(hears(QStringLiteral("Nome")), qPrintable(heard()));
+    m_speech->clear();
     surname->setFocus(Qt::TabFocusReason);
-    QVERIFY2(hears(QStringLiteral("Cognome")), qPrintable(heard()));
+    QVERIFY2(saysLine(QStringLiteral("Neri")), qPrintable(heard()));
 
     {
+        // Orca asks the field for its text at the caret after each move.
         const Heartbeat answering;
-        m_speech->clear();
         press(Qt::Key_Home);
         press(Qt::Key_Right, Qt::ControlModifier);
-        QTRY_COMPARE(surname->cursorPosition(), 4);
-        QVERIFY2(hears(QStringLiteral("Neri")), qPrintable(heard()));
+        QTRY_COMPARE_WITH_TIMEOUT(surname->cursorPosition(), 4, speechTimeoutMs);
+        m_speech->clear();
+        press(Qt::Key_Tab);
+        QVERIFY2(saysLine(QStringLiteral("Mario")), qPrintable(heard()));
     }
-
-    m_speech->clear();
-    press(Qt::Key_Tab);
-    QVERIFY2(hears(QStringLiteral("Mario")), qPrintable(heard()));
 
     m_speech->clear();
     press(Qt::Key_Right, Qt::AltModifier);

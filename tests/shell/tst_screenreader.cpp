@@ -6,6 +6,9 @@
 #include "headlesssession.h"
 #include "shell/screens/application.h"
 #include "testfolder.h"
+#include "projects/projectcard.h"
+#include "records/projectrecord.h"
+#include "recordfixtures.h"
 #include "ui/scriptedplatform.h"
 
 #include <QAccessible>
@@ -209,6 +212,8 @@ private slots:
     void everyScreenReadsWell();
     void textFieldsAnswerEveryQuestionAtOnce_data();
     void textFieldsAnswerEveryQuestionAtOnce();
+    void everyButtonSaysItsKeys_data();
+    void everyButtonSaysItsKeys();
 
 private:
     void waitUntilFocusEventsFlow();
@@ -227,6 +232,9 @@ void TestScreenReader::initTestCase()
 {
     m_folder = std::make_unique<TestFolder>();
     m_platform = std::make_unique<ui::ScriptedPlatform>();
+    // A line for each search screen's result list.
+    writeStaffCards({staffCard({{StaffField::Cognome, QStringLiteral("Neri")}, {StaffField::Nome, QStringLiteral("Mario")}})});
+    writeProjectCards(ProjectFilePath(QStringLiteral("2017")), {projectCard({{ProjectField::Nome, QStringLiteral("Orto")}})});
     prepareApplication();
     // The bridge is made on the first question asked of accessibility.
     QAccessible::isActive();
@@ -266,9 +274,36 @@ void TestScreenReader::waitUntilFocusEventsFlow()
     QVERIFY2(!m_reader.events.isEmpty(), "the bus reports no focus change");
 }
 
+using PrepareScreen = std::function<void(QWidget *)>;
+
 void TestScreenReader::everyScreenReadsWell_data()
 {
-    addEveryScreenRow();
+    QTest::addColumn<MakeScreen>("make");
+    QTest::addColumn<PrepareScreen>("prepare");
+    for (const ProgramScreen &screen : everyScreen())
+        QTest::newRow(screen.name) << MakeScreen(screen.make) << PrepareScreen();
+    // The project card's other sections, and the search screens once they
+    // show their results.
+    for (CardSection section : AllSections) {
+        if (section == CardSection::Descrizione)
+            continue;
+        QTest::newRow(qPrintable(QStringLiteral("TfrmReferti ") + sectionName(section)))
+            << MakeScreen(makeScreen<TfrmReferti>)
+            << PrepareScreen([section](QWidget *screen) { static_cast<TfrmReferti *>(screen)->showSection(section); });
+    }
+    QTest::newRow("TfrmTrovaIstruttori results")
+        << MakeScreen(makeScreen<TfrmTrovaIstruttori>)
+        << PrepareScreen([](QWidget *screen) {
+               static_cast<TfrmTrovaIstruttori *>(screen)->SearchStaff();
+               QVERIFY(screen->findChild<QWidget *>(QStringLiteral("lstRecords"))->isVisible());
+           });
+    QTest::newRow("TfrmTrovaProgetti results")
+        << MakeScreen(makeScreen<TfrmTrovaProgetti>) << PrepareScreen([](QWidget *screen) {
+               auto *search = static_cast<TfrmTrovaProgetti *>(screen);
+               search->setFilePath(ProjectFilePath(QStringLiteral("2017")));
+               search->SearchProjects();
+               QVERIFY(screen->findChild<QWidget *>(QStringLiteral("lstRecords"))->isVisible());
+           });
 }
 
 bool TestScreenReader::busShows(QWidget *screen)
@@ -343,11 +378,14 @@ void TestScreenReader::checkTabbing(QWidget *screen, bool logEachTab)
 void TestScreenReader::everyScreenReadsWell()
 {
     QFETCH(MakeScreen, make);
+    QFETCH(PrepareScreen, prepare);
     std::unique_ptr<QWidget> screen(make());
     screen->show();
     screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(screen.get()));
     QTRY_VERIFY_WITH_TIMEOUT(busShows(screen.get()), busTimeoutMs);
+    if (prepare)
+        prepare(screen.get());
     pickFirstItems(screen.get());
 
     ScreenReading reading;
@@ -408,8 +446,16 @@ void TestScreenReader::textFieldsAnswerEveryQuestionAtOnce()
     QCOMPARE(m_reader.value(node), value);
     QCOMPARE(m_reader.characterCount(node), value.size());
 
-    AnswerWatch watch;
     const int length = int(value.size());
+    // A reader reads a line run by run of its attributes: each character is in one.
+    for (int offset = 0; offset < length; ++offset) {
+        const QPair<int, int> run = m_reader.attributeRun(node, offset);
+        QVERIFY2(run.first <= offset && offset < run.second,
+                 qPrintable(QStringLiteral("the attribute run at %1 in \"%2\" is %3..%4")
+                                .arg(offset).arg(value).arg(run.first).arg(run.second)));
+    }
+
+    AnswerWatch watch;
     for (int offset = 0; offset <= length; ++offset) {
         for (const char *method : {"GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"}) {
             for (uint boundary = 0; boundary < std::size(boundaryNames); ++boundary) {
@@ -440,6 +486,33 @@ void TestScreenReader::textFieldsAnswerEveryQuestionAtOnce()
             }
         }
     }
+}
+
+void TestScreenReader::everyButtonSaysItsKeys_data()
+{
+    addEveryScreenRow();
+}
+
+// A button the keyboard presses says its keys to a reader with its
+// description, as its tooltip shows them: "... (Ctrl+S)".
+void TestScreenReader::everyButtonSaysItsKeys()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QStringList unsaid;
+    for (QWidget *button : screen->findChildren<QWidget *>()) {
+        const QString tip = button->toolTip();
+        if (!tip.endsWith(QLatin1Char(')')) || !tip.contains(QLatin1String(" (")))
+            continue;
+        const QString keys = tip.section(QStringLiteral(" ("), -1).chopped(1);
+        const AtspiNode node{m_application.bus, pathOf(QAccessible::queryAccessibleInterface(button))};
+        const QString spoken = m_reader.name(node) + QLatin1Char(' ') + m_reader.description(node);
+        if (!spoken.contains(keys))
+            unsaid << QStringLiteral("%1 (%2): \"%3\"").arg(button->objectName(), keys, spoken);
+    }
+    QVERIFY2(unsaid.isEmpty(), qPrintable(unsaid.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char **argv)

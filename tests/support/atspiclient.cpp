@@ -248,6 +248,15 @@ AtspiTextPiece AtspiClient::textPiece(const AtspiNode &node, const QString &meth
     return piece;
 }
 
+QPair<int, int> AtspiClient::attributeRun(const AtspiNode &node, int offset)
+{
+    const QDBusMessage reply = call(node, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetAttributeRun"),
+                                    {offset, false});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 3)
+        return {-1, -1};
+    return {reply.arguments().at(1).toInt(), reply.arguments().at(2).toInt()};
+}
+
 QStringList AtspiClient::states(const AtspiNode &node)
 {
     const QDBusMessage reply = call(node, accessibleInterface, QStringLiteral("GetState"));

@@ -63,6 +63,8 @@ public:
     // `method` GetTextAtOffset, GetTextBeforeOffset or GetTextAfterOffset;
     // `boundary` as AT-SPI numbers it (0 character ... 6 line end).
     AtspiTextPiece textPiece(const AtspiNode &node, const QString &method, int offset, uint boundary);
+    // The run of text attributes holding the offset, as (start, end).
+    QPair<int, int> attributeRun(const AtspiNode &node, int offset);
     // The node of the widget's interface in this process.
     AtspiNode nodeOf(const QString &bus, const QString &path) const { return {bus, path}; }
 

@@ -31,6 +31,9 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     m_body->setObjectName(QStringLiteral("txtGuida"));
     m_body->setAccessibleName(QStringLiteral("Testo della guida"));
     m_body->setReadOnly(true);
+    // A caret the arrows move, so a screen reader reads the page line by
+    // line and word by word; the text stays read-only.
+    m_body->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_body->setFont(look::verdana(12, true));
     layout->addWidget(m_body, 1);
