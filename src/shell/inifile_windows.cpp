@@ -1,14 +1,14 @@
-// The INI file on Windows. A change writes the new file beside the old one,
-// flushes it with FlushFileBuffers and puts it in the old one's place with
-// MoveFileExW and MOVEFILE_WRITE_THROUGH. Windows replaces no file that is
-// open, not even one opened with FILE_SHARE_DELETE, so the changing instance
-// lets its own lock and handle go only once the new file is complete, just
-// before the replacement; while another instance (or another program: an
-// editor, a virus scanner) has the old file open, the replacement is tried
-// again for as long as a lock is waited for, and only while the path still
-// names the file that was read, so that a change made in between is never
-// overwritten. A file kept open longer makes the change fail and the file
-// stays as it was. Paths go to the system in UTF-16.
+// The INI file on Windows. A change writes the new file beside the old one
+// and flushes it with FlushFileBuffers. Windows replaces no file that is open,
+// not even one opened with FILE_SHARE_DELETE, but it renames one: so, still
+// holding the old file open and locked, the changing instance moves it aside
+// to "<file>-replaced", moves the new file into its place (MoveFileExW with
+// MOVEFILE_WRITE_THROUGH) and deletes the old one. Another instance waiting
+// for the lock then finds the path naming another file and opens that, as on
+// POSIX. A program that opened the file without FILE_SHARE_DELETE (an editor,
+// a virus scanner) makes the change fail and the file stays as it was; a
+// change cut short between the two moves leaves "<file>-replaced", which the
+// next opening puts back. Paths go to the system in UTF-16.
 #include "shell/inifile.h"
 
 #include "records/filelock.h"
@@ -22,9 +22,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -109,6 +107,20 @@ std::wstring nativePath(const QString &path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+// The old file while a change puts the new one in its place.
+QString replacedPath(const QString &path)
+{
+    return path + QStringLiteral("-replaced");
+}
+
+// A change cut short between its two moves left the old file aside: it goes
+// back, unless another file took the name meanwhile.
+bool putBackReplaced(const QString &path)
+{
+    return MoveFileExW(nativePath(replacedPath(path)).c_str(), nativePath(path).c_str(),
+                       MOVEFILE_WRITE_THROUGH);
+}
+
 bool pathExists(const QString &path)
 {
     if (GetFileAttributesW(nativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -155,8 +167,13 @@ public:
                 nativePath(path).c_str(), GENERIC_READ | (writes ? GENERIC_WRITE : 0),
                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                 FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (handle == INVALID_HANDLE_VALUE)
-                return pathExists(path) ? Failed : Missing;
+            if (handle == INVALID_HANDLE_VALUE) {
+                if (pathExists(path))
+                    return Failed;
+                if (putBackReplaced(path))
+                    continue;
+                return Missing;
+            }
             m_fd = _open_osfhandle(intptr_t(handle), writes ? _O_RDWR : _O_RDONLY);
             if (m_fd < 0) {
                 CloseHandle(handle);
@@ -229,26 +246,8 @@ private:
     QByteArray m_contents;
 };
 
-std::optional<FileIdentity> identityAt(const QString &path)
-{
-    const HANDLE named = CreateFileW(nativePath(path).c_str(), 0,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (named == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-    const std::optional<FileIdentity> identity = identityOf(named);
-    CloseHandle(named);
-    return identity;
-}
-
-bool inUse(DWORD error)
-{
-    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION
-        || error == ERROR_LOCK_VIOLATION;
-}
-
-// Puts `contents` in place of the file at `path` that `file` holds locked,
-// whole or not at all.
+// Puts `contents` in place of the file at `path` that `file` holds locked
+// (or of no file), whole or not at all.
 bool replaceFile(const QString &path, LockedFile &file, const QByteArray &contents)
 {
     const QString temporary = path + QStringLiteral(".")
@@ -273,20 +272,26 @@ bool replaceFile(const QString &path, LockedFile &file, const QByteArray &conten
         DeleteFileW(temporaryPath.c_str());
         return false;
     }
-    const std::optional<FileIdentity> read = file.identity();
-    file.close();
-    const auto deadline = std::chrono::steady_clock::now() + FileLock::patience();
-    for (;;) {
-        if (MoveFileExW(temporaryPath.c_str(), nativePath(path).c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
-        if (!inUse(GetLastError()) || std::chrono::steady_clock::now() >= deadline
-            || (read && identityAt(path) != read))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::wstring target = nativePath(path);
+    const std::wstring aside = nativePath(replacedPath(path));
+    constexpr DWORD Replace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    const bool hadFile = file.identity().has_value();
+    if (hadFile && !MoveFileExW(target.c_str(), aside.c_str(), Replace)) {
+        DeleteFileW(temporaryPath.c_str());
+        return false;
     }
-    DeleteFileW(temporaryPath.c_str());
-    return false;
+    if (!MoveFileExW(temporaryPath.c_str(), target.c_str(), Replace)) {
+        if (hadFile)
+            MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+        DeleteFileW(temporaryPath.c_str());
+        return false;
+    }
+    // Open here and perhaps in other instances: Windows deletes it when the
+    // last of them closes it.
+    if (hadFile)
+        DeleteFileW(aside.c_str());
+    file.close();
+    return true;
 }
 
 QByteArray lineBreakOf(const QByteArray &contents)
@@ -351,7 +356,7 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
 bool IniFile::update(const QString &section, const QString &key,
                      const std::function<std::optional<QString>(const QString &value)> &decide) const
 {
-    // The lock stays on the old file until the new one is ready to replace it.
+    // The lock stays on the old file until the new one has replaced it.
     LockedFile file;
     if (file.open(m_path, FileLock::Mode::Exclusive) == LockedFile::Failed)
         return false;
