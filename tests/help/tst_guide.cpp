@@ -57,6 +57,11 @@ private:
     static QString decodeXml(QString text);
     // Each page's text without the foot, whitespace made single.
     static QString bodyOf(const QString &page);
+    // Where the bracket left open before `from` closes.
+    static qsizetype closingBracket(const QString &source, qsizetype from);
+    // The arguments of the call whose list opens before `from`, each
+    // simplified, split at the commas outside any bracket.
+    static QStringList argumentsOf(const QString &source, qsizetype from);
 
     QStringList m_pages;           // pdftotext, one entry a page
     QString m_wholeText;           // every page's body, one line
@@ -91,6 +96,33 @@ QString TestGuide::bodyOf(const QString &page)
     QString text = page;
     text.remove(QRegularExpression(QStringLiteral("Tramavia - Guida all'utilizzo del software \\d+\\s*$")));
     return text.simplified();
+}
+
+qsizetype TestGuide::closingBracket(const QString &source, qsizetype from)
+{
+    int depth = 0;
+    for (qsizetype at = from; at < source.size(); ++at) {
+        const QChar c = source[at];
+        if (c == u'(' || c == u'[' || c == u'{')
+            ++depth;
+        else if ((c == u')' || c == u']' || c == u'}') && depth-- == 0)
+            return at;
+    }
+    return source.size();
+}
+
+QStringList TestGuide::argumentsOf(const QString &source, qsizetype from)
+{
+    const qsizetype end = closingBracket(source, from);
+    QStringList arguments;
+    qsizetype start = from;
+    for (qsizetype at = from; at <= end; ++at) {
+        if (at == end || (source[at] == u',' && closingBracket(source, at) == end)) {
+            arguments << source.mid(start, at - start).simplified();
+            start = at + 1;
+        }
+    }
+    return arguments;
 }
 
 void TestGuide::initTestCase()
@@ -325,17 +357,37 @@ void TestGuide::everyMessageShownHasAnEntry()
     for (const GuideMessage &message : guideMessages())
         tableTexts << message.text.simplified();
 
-    // What the screens show that a rule made: the rule the table asks too.
-    const QHash<QString, QString> relayed = {
-        {u"problem->message"_s, u"checkStaffCardForSave"_s}, {u"missing->message"_s, u"requiredFields"_s},
-        {u"outcome.box->text"_s, u"cardInsertedMessage"_s}, {u"failure.message"_s, u"validateSelection"_s},
+    // What a screen shows that a rule made, by the file that shows it: the
+    // rules the table runs too (a rule of a new kind, or one relayed from a
+    // new place, is unexplained until the table says what it makes).
+    const QStringList archiveNotices = {u"journalSetAsideMessage"_s, u"oldJournalSetAsideMessage"_s,
+                                        u"damagedEndMessage"_s};
+    const QStringList cardBoxes = {u"cardInsertedMessage"_s, u"archiveCauseMessage"_s};
+    const QHash<QString, QStringList> relayed = {
+        {u"istruttori.cpp: *verdict"_s, {u"checkStaffCardForSave"_s}},
+        {u"referti.cpp: *verdict"_s, {u"checkProjectCardForSave"_s}},
+        {u"menuriepilogopagamenti.cpp: failure"_s, {u"validateSelection"_s}},
+        {u"checkscreen.cpp: verdict.message"_s,
+         {u"codiceFiscaleVerdict"_s, u"partitaIvaVerdict"_s, u"cardNumberVerdict"_s, u"ibanVerdict"_s}},
+        {u"istruttori.cpp: *problem"_s, {u"fieldStorageProblem"_s}},
+        {u"referti.cpp: *problem"_s, {u"fieldStorageProblem"_s}},
+        {u"allegacartella.cpp: *problem"_s, {u"attachmentPathProblem"_s}},
+        {u"istruttori.cpp: outcome.box->text"_s, cardBoxes},
+        {u"referti.cpp: outcome.box->text"_s, cardBoxes},
+        {u"istruttori.cpp: notice"_s, archiveNotices},
+        {u"referti.cpp: notice"_s, archiveNotices},
+        {u"searchscreen.cpp: notice"_s, archiveNotices},
+        {u"resultlistdialog.cpp: notice"_s, archiveNotices},
+        {u"exportscreen.cpp: notice"_s, archiveNotices},
     };
-    static const QRegularExpression call(
-        QStringLiteral("\\bui::(message|warning|information|error|question|show)\\("));
+    static const QRegularExpression call(QStringLiteral(
+        "\\bui::(message|warning|information|error|question|questionDefaultNo|questionWithCancel|show)\\("));
     static const QRegularExpression name(QStringLiteral("\\b([A-Za-z_]\\w*::)?([A-Za-z_]\\w*)"));
     static const QRegularExpression literal(
         QStringLiteral("QStringLiteral\\(\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
     static const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    static const QRegularExpression lineComment(QStringLiteral("(^|\\s)//[^\\n]*"));
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
 
     QStringList unexplained;
     QDirIterator files(sourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -347,27 +399,34 @@ void TestGuide::everyMessageShownHasAnEntry()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString source = QString::fromUtf8(file.readAll());
+        const QString code = QString(source).remove(lineComment);
         const QString where = QFileInfo(path).fileName();
 
-        for (const QRegularExpressionMatch &m : call.globalMatch(source)) {
-            int depth = 1;
-            qsizetype end = m.capturedEnd();
-            for (; end < source.size() && depth > 0; ++end)
-                depth += source[end] == QLatin1Char('(') ? 1 : source[end] == QLatin1Char(')') ? -1 : 0;
-            QString argument = source.mid(m.capturedEnd(), end - 1 - m.capturedEnd()).simplified();
-            if (m.captured(1) == QLatin1String("show"))
-                argument = argument.section(QLatin1Char(','), 1).trimmed();
+        for (const QRegularExpressionMatch &m : call.globalMatch(code)) {
+            const QStringList arguments = argumentsOf(code, m.capturedEnd());
+            // A box of a kind shows its second argument; a rule's verdict
+            // shows itself on the screen named next.
+            QString argument = arguments.value(0);
+            if (m.captured(1) == QLatin1String("show") && argument.contains(QStringLiteral("kind"), Qt::CaseInsensitive))
+                argument = arguments.value(1);
             if (argument.contains(QLatin1Char('"'))) {
                 unexplained << where + QStringLiteral(": a text written in the call: ") + argument;
                 continue;
             }
-            if (relayed.contains(argument)) {
-                if (!tableSource.contains(relayed.value(argument)))
-                    unexplained << where + QStringLiteral(": ") + argument;
+            if (const auto rules = relayed.constFind(where + QStringLiteral(": ") + argument);
+                rules != relayed.cend()) {
+                for (const QString &rule : *rules) {
+                    if (!tableSource.contains(rule))
+                        unexplained << where + QStringLiteral(": ") + argument + QStringLiteral(", made by ") + rule;
+                }
                 continue;
             }
             bool named = false;
-            for (const QRegularExpressionMatch &n : name.globalMatch(argument)) {
+            for (qsizetype at = 0;;) {
+                const QRegularExpressionMatch n = name.match(argument, at);
+                if (!n.hasMatch())
+                    break;
+                at = n.capturedEnd();
                 const QString word = n.captured(2);
                 const bool isText = !n.captured(1).isEmpty() || word.front().isUpper()
                     || word.endsWith(QStringLiteral("Message")) || word.endsWith(QStringLiteral("Question"));
@@ -376,6 +435,9 @@ void TestGuide::everyMessageShownHasAnEntry()
                 named = true;
                 if (!tableSource.contains(n.captured(0)))
                     unexplained << where + QStringLiteral(": ") + n.captured(0);
+                // What a text's function is given are values, not texts.
+                if (at < argument.size() && argument[at] == QLatin1Char('('))
+                    at = closingBracket(argument, at + 1) + 1;
             }
             if (!named)
                 unexplained << where + QStringLiteral(": ") + argument;
@@ -393,15 +455,23 @@ void TestGuide::everyMessageShownHasAnEntry()
             text = text.simplified();
             if (!text.startsWith(QStringLiteral("Attenzione:")))
                 continue;
+            // The table shows the text with example values in its places.
+            QStringList pieces;
+            for (const QString &part : text.split(placeholder))
+                pieces << QRegularExpression::escape(part);
+            const QRegularExpression shown(pieces.join(QStringLiteral(".+?")));
             const bool inTable = std::any_of(tableTexts.cbegin(), tableTexts.cend(),
-                                             [&](const QString &t) { return t.contains(text); });
+                                             [&](const QString &t) { return shown.match(t).hasMatch(); });
             if (!inTable)
                 unexplained << where + QStringLiteral(": ") + text;
         }
     }
+    // One line each: QTest cuts a long failure text short.
+    for (const QString &message : std::as_const(unexplained))
+        qInfo().noquote() << "without an entry in src/help/guidemessages.cpp:" << message;
     QVERIFY2(unexplained.isEmpty(),
-             qPrintable(QStringLiteral("messages without an entry in src/help/guidemessages.cpp:\n  ")
-                        + unexplained.join(QStringLiteral("\n  "))));
+             qPrintable(QStringLiteral("%1 messages without an entry in src/help/guidemessages.cpp (listed above)")
+                            .arg(unexplained.size())));
 }
 
 void TestGuide::aMachineWithoutWhatThePicturesNeedStopsTheBuild_data()
