@@ -380,18 +380,27 @@ GuideChapter backupChapter()
                               "una chiavetta, in una cartella con la data, per esempio Tramavia-2026-12-14."),
                QStringLiteral("Se accanto a un archivio c'è un file con lo stesso nome e «-journal» in fondo (per "
                               "esempio 2026.prg-journal), copiarlo insieme all'archivio: è il giornale di un "
-                              "salvataggio in corso al momento della copia, e alla prima apertura il programma lo "
-                              "usa per riportare l'archivio allo stato giusto.")}),
+                              "salvataggio interrotto (per esempio da un computer spento a metà), e alla prima "
+                              "apertura il programma lo usa per riportare l'archivio allo stato giusto.")}),
         }},
         {QStringLiteral("Ripristinare una copia"), {
             S({QStringLiteral("Chiudere Tramavia su tutti i computer."),
                QStringLiteral("Copiare i file della copia di sicurezza nella cartella del programma, al posto di "
                               "quelli presenti, insieme all'eventuale file «-journal» della copia."),
-               QStringLiteral("Se nella cartella resta un file «-journal» più recente della copia (lasciato da un "
-                              "arresto avvenuto dopo), non appartiene all'archivio ripristinato: il programma non "
-                              "lo usa, lo mette da parte rinominandolo e lo dice con un messaggio. Non serve fare "
-                              "altro; il file messo da parte si può cancellare."),
+               QStringLiteral("Se nella cartella resta un file «-journal» che non appartiene all'archivio "
+                              "ripristinato (per esempio lasciato da un salvataggio interrotto dopo la copia), il "
+                              "programma non lo applica: lo mette da parte con il nome dell'archivio seguito da "
+                              "«-journal-non-applicato» (per esempio 2026.prg-journal-non-applicato), lascia "
+                              "l'archivio com'è e lo dice con un messaggio. Lo stesso fa con il file «-journal» "
+                              "di una versione precedente del programma. Non serve fare altro; il file messo da "
+                              "parte si può cancellare."),
                QStringLiteral("Avviare Tramavia e controllare le ultime schede.")}),
+            P(QStringLiteral("Se un archivio finisce con una scheda scritta a metà (per esempio perché la copia si è "
+                             "interrotta), al salvataggio seguente il programma ne conserva i byte in un file con "
+                             "il nome dell'archivio seguito da «-fine-danneggiata» (per esempio "
+                             "2026.prg-fine-danneggiata), scrive la nuova scheda al suo posto e lo dice con un "
+                             "messaggio. Controllare le ultime schede; quel file si può conservare insieme alle "
+                             "copie di sicurezza.")),
         }},
     }};
 }

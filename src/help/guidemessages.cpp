@@ -109,6 +109,12 @@ QList<GuideMessage> accessMessages()
         {Access, AccessTexts::OldPasswordWrong,
          QStringLiteral("Nella modifica della password, la vecchia password non è quella in uso."),
          QStringLiteral("Digitare la password con cui si è entrati nel programma nel primo campo e riprovare.")},
+        {Access, withWaitNotice(AccessTexts::OldPasswordWrong, 4),
+         QStringLiteral("Nella modifica della password la vecchia password è stata sbagliata più volte di "
+                        "seguito: come nella schermata di accesso, il programma fa attendere prima del "
+                        "tentativo seguente."),
+         QStringLiteral("Attendere il tempo indicato, poi digitare nel primo campo la password con cui si è "
+                        "entrati nel programma e premere OK.")},
         {Access, AccessTexts::ConfirmationDiffers,
          QStringLiteral("La nuova password e la sua conferma non sono uguali."),
          QStringLiteral("Digitare di nuovo la nuova password in entrambi i campi e premere OK.")},

@@ -42,6 +42,8 @@ private slots:
     void everyMessageIsExplained_data();
     void everyMessageIsExplained();
     void everyMessageShownHasAnEntry();
+    void restoringTellsOfTheFilesSetAside_data();
+    void restoringTellsOfTheFilesSetAside();
     void aMachineWithoutWhatThePicturesNeedStopsTheBuild_data();
     void aMachineWithoutWhatThePicturesNeedStopsTheBuild();
 
@@ -472,6 +474,30 @@ void TestGuide::everyMessageShownHasAnEntry()
     QVERIFY2(unexplained.isEmpty(),
              qPrintable(QStringLiteral("%1 messages without an entry in src/help/guidemessages.cpp (listed above)")
                             .arg(unexplained.size())));
+}
+
+void TestGuide::restoringTellsOfTheFilesSetAside_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a journal not of the archive")
+        << u"non lo applica: lo mette da parte con il nome dell'archivio seguito da «-journal-non-applicato»"_s;
+    QTest::newRow("a damaged end")
+        << u"ne conserva i byte in un file con il nome dell'archivio seguito da «-fine-danneggiata»"_s;
+}
+
+// The chapter on restoring a backup says where the program puts what it
+// finds beside a restored archive and does not apply.
+void TestGuide::restoringTellsOfTheFilesSetAside()
+{
+    QFETCH(QString, said);
+    // The section's heading, after its entry in the contents, up to the next chapter.
+    const qsizetype from = m_wholeText.lastIndexOf(QStringLiteral("6.2 Ripristinare una copia"));
+    const qsizetype to = m_wholeText.indexOf(QStringLiteral("7. I messaggi del programma"), from);
+    QVERIFY(from >= 0 && to > from);
+    // A line may break at a blank or after a hyphen, which the reader drops.
+    static const QRegularExpression breaks(QStringLiteral("[ -]"));
+    const QString section = m_wholeText.mid(from, to - from).remove(breaks);
+    QVERIFY2(section.contains(QString(said).remove(breaks)), qPrintable(said));
 }
 
 void TestGuide::aMachineWithoutWhatThePicturesNeedStopsTheBuild_data()
