@@ -1,5 +1,7 @@
 #include "ui/fieldediting.h"
 
+#include "ui/spokencontrols.h"
+
 #include "art/look.h"
 #include "records/archiveletters.h"
 #include "records/texthelpers.h"
@@ -158,7 +160,10 @@ QString HintBar::text() const
 
 void HintBar::setText(const QString &text)
 {
+    if (text == m_text->text())
+        return;
     m_text->setText(text);
+    hintBarChanged(this, text);
 }
 
 FieldEditing::FieldEditing(QWidget *screen, HintBar *hintBar)

@@ -2,6 +2,8 @@
 
 #include "ui/platform.h"
 
+#include <QMessageBox>
+
 #include <memory>
 
 class QFileDialog;
@@ -20,6 +22,12 @@ std::unique_ptr<QMessageBox> makeQuestionDefaultNo(QWidget *parent, const QStrin
 // `filter` is the one filter as the program names it, "Tutti i file (*.*)".
 std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget *parent, const QString &title,
                                                 const QString &filter);
+
+// A box with its buttons, the first the default one: the button Enter
+// presses, which has the focus and tells a screen reader it is the default.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                            const QString &text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
 
 // The platform of the running program: Qt's message boxes, dialogs and
 // desktop services.

@@ -4,9 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -85,7 +87,44 @@ protected:
     }
 };
 
+// The hint bar reads as a status bar whose name is what it shows.
+class StatusBar : public QAccessibleWidget
+{
+public:
+    explicit StatusBar(QWidget *bar)
+        : QAccessibleWidget(bar, QAccessible::StatusBar)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const auto *label = widget()->findChild<QLabel *>();
+            return label ? label->text() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *hintBarAsStatusBar(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ui::HintBar") && object->isWidgetType())
+        return new StatusBar(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 } // namespace
+
+void hintBarChanged(QWidget *bar, const QString &text)
+{
+    QAccessibleEvent named(bar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    const QWidget *focus = QApplication::focusWidget();
+    if (text.trimmed().isEmpty() || (focus && focus->accessibleDescription().startsWith(text)))
+        return;
+    if (focus && focus->window() != bar->window())
+        return; // a box over the screen has the reader's attention
+    announce(bar, text);
+}
 
 void speakCurrentItems()
 {
@@ -93,6 +132,7 @@ void speakCurrentItems()
     if (std::exchange(installed, true))
         return;
     qApp->installEventFilter(new CurrentItems(qApp));
+    QAccessible::installFactory(hintBarAsStatusBar);
 }
 
 } // namespace ui

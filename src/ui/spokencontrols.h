@@ -10,4 +10,9 @@ namespace ui {
 // Installed once, at start-up, for every screen.
 void speakCurrentItems();
 
+// The hint bar of a card screen is the screen's status bar to a reader, named
+// by its text. A new text is announced unless it only repeats the description
+// of the control with the focus, which the reader says already.
+void hintBarChanged(QWidget *bar, const QString &text);
+
 } // namespace ui

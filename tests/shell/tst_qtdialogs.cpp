@@ -83,6 +83,8 @@ private slots:
     void thePrintDialogsChoicesReadInItalian_data();
     void thePrintDialogsChoicesReadInItalian();
     void thePrintersPropertiesAreItalianToo();
+    void aBoxTellsItsDefaultButton_data();
+    void aBoxTellsItsDefaultButton();
 
 private:
     UntranslatedTexts m_spy;
@@ -92,6 +94,34 @@ void TestQtDialogs::initTestCase()
 {
     prepareApplication();
     QCoreApplication::installTranslator(&m_spy);
+}
+
+void TestQtDialogs::aBoxTellsItsDefaultButton_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("plain") << int(QMessageBox::Ok) << int(QMessageBox::Ok) << "OK";
+    QTest::newRow("typed") << int(QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Ok) << "OK";
+    QTest::newRow("question") << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes) << "&Sì";
+}
+
+// The default button has the focus when the box shows and says to a screen
+// reader that it is the one Enter presses.
+void TestQtDialogs::aBoxTellsItsDefaultButton()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(QString, caption);
+    const auto box = ui::makeMessageBox(nullptr, QMessageBox::Warning, QStringLiteral("Attenzione"),
+                                        QStringLiteral("Testo."), QMessageBox::StandardButtons(buttons),
+                                        QMessageBox::StandardButton(defaultButton));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(box->defaultButton()->text(), caption);
+    QCOMPARE(QApplication::focusWidget(), box->defaultButton());
+    QCOMPARE(box->defaultButton()->accessibleDescription(), QStringLiteral("Pulsante predefinito, premuto con Invio"));
+    box->close();
 }
 
 void TestQtDialogs::theDialogsTheProgramOpensAreAllItalian()

@@ -9,6 +9,8 @@
 #include "projects/projectcard.h"
 #include "records/projectrecord.h"
 #include "recordfixtures.h"
+#include "ui/announcement.h"
+#include "ui/fieldediting.h"
 #include "ui/scriptedplatform.h"
 
 #include <QAccessible>
@@ -214,6 +216,7 @@ private slots:
     void textFieldsAnswerEveryQuestionAtOnce();
     void everyButtonSaysItsKeys_data();
     void everyButtonSaysItsKeys();
+    void hintBarIsAStatusThatSpeaksItsNews();
 
 private:
     void waitUntilFocusEventsFlow();
@@ -513,6 +516,34 @@ void TestScreenReader::everyButtonSaysItsKeys()
             unsaid << QStringLiteral("%1 (%2): \"%3\"").arg(button->objectName(), keys, spoken);
     }
     QVERIFY2(unsaid.isEmpty(), qPrintable(unsaid.join(QStringLiteral(", "))));
+}
+
+// The hint bar of a card reads as a status bar named by its text; a new text
+// is announced, unless it repeats the description the reader says with the
+// focused control.
+void TestScreenReader::hintBarIsAStatusThatSpeaksItsNews()
+{
+    std::unique_ptr<QWidget> screen(makeNamedScreen(QStringLiteral("TfrmIstruttori")));
+    screen->show();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    auto *bar = screen->findChild<ui::HintBar *>(QStringLiteral("shpInfo"));
+    QVERIFY(bar);
+    const AtspiNode node{m_application.bus, pathOf(QAccessible::queryAccessibleInterface(bar))};
+    QCOMPARE(m_reader.role(node), QStringLiteral("status bar"));
+    QCOMPARE(m_reader.name(node), bar->text());
+
+    auto *field = screen->findChild<QWidget *>(QStringLiteral("btnCodFisc"));
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    const QString before = ui::lastAnnouncement(screen.get());
+    bar->setText(QStringLiteral("Controlla il codice fiscale."));
+    QCOMPARE(m_reader.name(node), QStringLiteral("Controlla il codice fiscale."));
+    QCOMPARE(ui::lastAnnouncement(screen.get()), before); // said with the button
+
+    bar->setText(QStringLiteral("Scheda salvata."));
+    QCOMPARE(m_reader.name(node), QStringLiteral("Scheda salvata."));
+    QCOMPARE(ui::lastAnnouncement(screen.get()), QStringLiteral("Scheda salvata."));
 }
 
 int main(int argc, char **argv)

@@ -126,6 +126,23 @@ void endGroups(const std::vector<pid_t> &groups)
     }
 }
 
+// The full path of the program in PATH; empty when it is not there.
+std::string pathOf(const std::string &program)
+{
+    const char *path = getenv("PATH");
+    const std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    for (;;) {
+        const size_t end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (access((dir + "/" + program).c_str(), X_OK) == 0)
+            return dir + "/" + program;
+        if (end == std::string::npos)
+            return {};
+        start = end + 1;
+    }
+}
+
 bool inPath(const std::string &program)
 {
     const char *path = getenv("PATH");
@@ -242,10 +259,19 @@ bool HeadlessSession::startScreenReader(const std::string &logFile)
         m_error = std::string("no pipe: ") + strerror(errno);
         return false;
     }
-    m_screenReader = spawn({"orca", "--user-prefs", preferences, "--debug-file", logFile},
+    // Orca will not start while another Orca of the same user runs (it asks
+    // pgrep), such as the Orca of a test running at the same time on its own
+    // session: this one finds a pgrep of its own that sees none.
+    const std::string tools = m_runtimeDir + "/bin";
+    std::filesystem::create_directories(tools);
+    std::ofstream(tools + "/pgrep") << "#!/bin/sh\nexit 1\n";
+    std::filesystem::permissions(tools + "/pgrep", std::filesystem::perms::owner_all);
+    const char *path = getenv("PATH");
+    m_screenReader = spawn({pathOf("orca"), "--user-prefs", preferences, "--debug-file", logFile},
                            {"DISPLAY=" + m_display, "DBUS_SESSION_BUS_ADDRESS=" + m_busAddress,
                             "XDG_RUNTIME_DIR=" + m_runtimeDir, "XDG_DATA_HOME=" + m_runtimeDir,
-                            "XDG_CONFIG_HOME=" + m_runtimeDir, "GSETTINGS_BACKEND=memory", "AT_SPI_BUS_ADDRESS"},
+                            "XDG_CONFIG_HOME=" + m_runtimeDir, "GSETTINGS_BACKEND=memory", "AT_SPI_BUS_ADDRESS",
+                            "PATH=" + tools + ":" + (path ? path : "/usr/bin:/bin")},
                            fds[1]);
     close(fds[0]);
     close(fds[1]);
