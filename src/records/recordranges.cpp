@@ -2,6 +2,7 @@
 
 #include "records/readring.h"
 
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <latch>
 
 namespace {
 
@@ -325,15 +325,17 @@ void RecordRangeReader::inRuns(int threads, qint64 runs,
             }
         }
     };
-    std::latch othersDone(threads - 1);
+    // A semaphore rather than std::latch, whose wait MinGW's C++ library of
+    // GCC 12 can miss the last count of, hanging the scan on Windows.
+    QSemaphore othersDone;
     for (int thread = 1; thread < threads; ++thread) {
         runThreads().start([&, thread] {
             readRuns(thread);
-            othersDone.count_down();
+            othersDone.release();
         });
     }
     readRuns(0);
-    othersDone.wait();
+    othersDone.acquire(threads - 1);
     for (qint64 run = 0; run < runs; ++run) {
         endOf(run);
         if (failures[size_t(run)])
