@@ -38,7 +38,7 @@ QString multiLine(QRandomGenerator &random, int length)
 
 QString date(QRandomGenerator &random)
 {
-    return FormatDate(QDate(2017, 1, 1).addDays(random.bounded(365)));
+    return formatDate(QDate(2017, 1, 1).addDays(random.bounded(365)));
 }
 
 QString amount(QRandomGenerator &random)

@@ -45,7 +45,7 @@ void BM_StaffSearchMatchingNothing(benchmark::State &state)
     const QStringList entries = criteria(0, QStringLiteral("nessuno"));
     measureAgainstPlainRead(state, largeStaffFile(), [&] {
         ResultLines found;
-        SearchStaffFile(entries, found);
+        searchStaffFile(entries, found);
         benchmark::DoNotOptimize(found.size());
     });
 }
@@ -56,7 +56,7 @@ void BM_StaffSearchMatchingEverything(benchmark::State &state)
     const QStringList entries = criteria(-1, QString());
     measureAgainstPlainRead(state, largeStaffFile(), [&] {
         ResultLines found;
-        SearchStaffFile(entries, found);
+        searchStaffFile(entries, found);
         benchmark::DoNotOptimize(found.size());
     });
 }
@@ -79,7 +79,7 @@ void BM_ContractsDue(benchmark::State &state)
 {
     measureAgainstPlainRead(state, largeStaffFile(), [&] {
         ResultLines found;
-        CollectContractsDue(Today, found);
+        collectContractsDue(Today, found);
         benchmark::DoNotOptimize(found.size());
     });
 }
@@ -132,7 +132,7 @@ void BM_ProjectSearchMatchingNothing(benchmark::State &state)
     const QStringList entries = criteria(0, QStringLiteral("nessuno"));
     measureAgainstPlainRead(state, largeProjectFile(), [&] {
         ResultLines found;
-        SearchProjectFile(largeProjectFile(), entries, found);
+        searchProjectFile(largeProjectFile(), entries, found);
         benchmark::DoNotOptimize(found.size());
     });
 }
@@ -143,7 +143,7 @@ void BM_ProjectSearchMatchingEverything(benchmark::State &state)
     const QStringList entries = criteria(-1, QString());
     measureAgainstPlainRead(state, largeProjectFile(), [&] {
         ResultLines found;
-        SearchProjectFile(largeProjectFile(), entries, found);
+        searchProjectFile(largeProjectFile(), entries, found);
         benchmark::DoNotOptimize(found.size());
     });
 }
@@ -153,7 +153,7 @@ void BM_ExpiredProjects(benchmark::State &state)
 {
     measureAgainstPlainRead(state, largeProjectFile(), [&] {
         ResultLines found;
-        CollectExpiredProjects(largeProjectFile(), Today, found);
+        collectExpiredProjects(largeProjectFile(), Today, found);
         benchmark::DoNotOptimize(found.size());
     });
 }
@@ -239,7 +239,7 @@ BENCHMARK(BM_ProjectExportEveryRow)->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_SortAndShowResultLines(benchmark::State &state)
 {
     ResultLines lines;
-    SearchStaffFile(criteria(-1, QString()), lines);
+    searchStaffFile(criteria(-1, QString()), lines);
     ResultListScreen screen(QStringLiteral("Riepilogo"));
     screen.resize(1000, 600);
     screen.show();

@@ -30,7 +30,7 @@ const std::vector<ResultLine> &staffLines()
         built.reserve(ListLines);
         QRandomGenerator random(1);
         for (int i = 0; i < ListLines; ++i)
-            built.push_back({StaffSearchLine(syntheticStaffRecord(i, random)), i});
+            built.push_back({staffSearchLine(syntheticStaffRecord(i, random)), i});
         return built;
     }();
     return lines;
@@ -87,7 +87,7 @@ void BM_PrepareListReport(benchmark::State &state)
     const QStringList texts = model.texts();
     for (auto _ : state) {
         const report::PreparedReport prepared =
-            PrepareListReport(QStringLiteral("Riepilogo"), texts, QDate(2026, 12, 14));
+            prepareListReport(QStringLiteral("Riepilogo"), texts, QDate(2026, 12, 14));
         benchmark::DoNotOptimize(prepared.pages.size());
     }
     state.SetItemsProcessed(state.iterations() * ListLines);
@@ -102,7 +102,7 @@ void BM_SearchStaffRegistry(benchmark::State &state)
     const QStringList noCriteria(10);
     for (auto _ : state) {
         ResultLines found;
-        SearchStaffFile(noCriteria, found);
+        searchStaffFile(noCriteria, found);
         benchmark::DoNotOptimize(found.size());
     }
     setProgramFolder(QString());

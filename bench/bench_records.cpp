@@ -1,5 +1,5 @@
 // Measures the record layer: streaming a whole year of projects and the staff
-// registry through Scan, and turning one card into bytes and back.
+// registry through scan, and turning one card into bytes and back.
 #include "archivegenerator.h"
 
 #include "records/projectrecord.h"
@@ -67,7 +67,7 @@ void BM_ScanProjectYear(benchmark::State &state)
     for (auto _ : state) {
         ProjectFile file(path);
         file.Open();
-        file.Scan([&](qint64, const ProjectRecord &card) {
+        file.scan([&](qint64, const ProjectRecord &card) {
             finished += card.isFinished();
             return true;
         });
@@ -86,7 +86,7 @@ void BM_ScanProjectYearBytesOnly(benchmark::State &state)
     for (auto _ : state) {
         RecordFile file(path, ProjectRecord::Size);
         file.Open();
-        file.Scan([&](qint64, const QByteArray &bytes) {
+        file.scan([&](qint64, const QByteArray &bytes) {
             checksum += bytes[6145];
             return true;
         });
@@ -104,7 +104,7 @@ void BM_ScanStaffArchive(benchmark::State &state)
     for (auto _ : state) {
         TypedRecordFile<StaffRecord> file(path);
         file.Open();
-        file.Scan([&](qint64, const StaffRecord &card) {
+        file.scan([&](qint64, const StaffRecord &card) {
             seen += card.value(StaffField::Scadenza).size();
             return true;
         });

@@ -27,7 +27,7 @@ QString show(double value)
 
 void checkGeneralForm(double value)
 {
-    const QString text = FormatGeneralNumber(value);
+    const QString text = formatGeneralNumber(value);
     if (std::isnan(value)) {
         FUZZ_CHECK(text == QStringLiteral("NAN"), text);
         return;
@@ -45,7 +45,7 @@ void checkGeneralForm(double value)
     while (digits.startsWith(u'0'))
         digits.remove(0, 1);
     FUZZ_CHECK(digits.size() <= 15, show(value) + QStringLiteral(" written as ") + text);
-    const std::optional<double> read = ParseAmountNumber(text);
+    const std::optional<double> read = parseAmountNumber(text);
     FUZZ_CHECK(read && closeTo(*read, value), show(value) + QStringLiteral(" written as ") + text);
 }
 
@@ -69,7 +69,7 @@ void checkNormalized(const QString &typed)
         "|-?[1-9]E[1-9][0-9]*,00")));                   // 1E15,00
     FUZZ_CHECK(amount.match(normalized).hasMatch(), context);
 
-    const std::optional<double> value = ParseAmountNumber(typed);
+    const std::optional<double> value = parseAmountNumber(typed);
     if (!value || !std::isfinite(RoundTo(*value, 4))) {
         FUZZ_CHECK(normalized == QStringLiteral("0,00"), context);
         return;
@@ -79,7 +79,7 @@ void checkNormalized(const QString &typed)
     QString shown = normalized;
     if (shown.contains(u'E') && shown.endsWith(QStringLiteral(",00")))
         shown.chop(3);
-    const std::optional<double> read = ParseAmountNumber(shown);
+    const std::optional<double> read = parseAmountNumber(shown);
     FUZZ_CHECK(read && closeTo(*read, rounded), context + QStringLiteral(" for ") + show(rounded));
     FUZZ_CHECK(normalized != QStringLiteral("-0,00"), context);
     // Leaving the field again changes nothing.
@@ -104,6 +104,6 @@ FUZZ_TARGET(input)
         checkGeneralForm(value);
         checkRounding(value, static_cast<unsigned char>(input.back()) % 5);
     }
-    if (const std::optional<double> typed = ParseAmountNumber(fuzz::typedText(input)))
+    if (const std::optional<double> typed = parseAmountNumber(fuzz::typedText(input)))
         checkGeneralForm(*typed);
 }

@@ -36,13 +36,13 @@ void checkReading(const QString &text, const QDate &today)
 {
     static const QRegularExpression shape(QRegularExpression::anchoredPattern(
         QStringLiteral(" *([0-9]{1,4}) */ *([0-9]{1,4}) *(?:/ *([0-9]{1,4}) *)?")));
-    const std::optional<QDate> date = ParseDate(text, today);
-    const QString context = fuzz::printable(text) + QStringLiteral(" on ") + FormatDate(today);
+    const std::optional<QDate> date = parseDate(text, today);
+    const QString context = fuzz::printable(text) + QStringLiteral(" on ") + formatDate(today);
     FUZZ_CHECK(IsDate(text, today) == date.has_value(), context);
 
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch()) {
-        FUZZ_CHECK(!date, context + QStringLiteral(" read as ") + FormatDate(*date));
+        FUZZ_CHECK(!date, context + QStringLiteral(" read as ") + formatDate(*date));
         return;
     }
     const int day = match.captured(1).toInt();
@@ -50,21 +50,21 @@ void checkReading(const QString &text, const QDate &today)
     const int year = match.hasCaptured(3) ? meantYear(match.captured(3), today) : today.year();
     const QDate meant(year, month, day);
     const bool real = year >= 1 && year <= 9999 && meant.isValid();
-    FUZZ_CHECK(date.has_value() == real, context + QStringLiteral(" meant ") + FormatDate(meant));
+    FUZZ_CHECK(date.has_value() == real, context + QStringLiteral(" meant ") + formatDate(meant));
     if (date)
-        FUZZ_CHECK(*date == meant, context + QStringLiteral(" read as ") + FormatDate(*date));
+        FUZZ_CHECK(*date == meant, context + QStringLiteral(" read as ") + formatDate(*date));
 }
 
 void checkWriting(const QDate &date, const QDate &today)
 {
-    const QString written = FormatDate(date);
+    const QString written = formatDate(date);
     static const QRegularExpression form(
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}")));
     FUZZ_CHECK(form.match(written).hasMatch(), written);
-    FUZZ_CHECK(ParseDate(written, today) == date, written);
+    FUZZ_CHECK(parseDate(written, today) == date, written);
     // Within the window a two-digit year is enough.
     if (date.year() >= today.year() - 50 && date.year() < today.year() + 50)
-        FUZZ_CHECK(ParseDate(QString(written.left(6) + written.right(2)), today) == date, written);
+        FUZZ_CHECK(parseDate(QString(written.left(6) + written.right(2)), today) == date, written);
 }
 
 } // namespace
@@ -76,7 +76,7 @@ FUZZ_TARGET(input)
     const QDate today = todayOf(input);
     const QString text = fuzz::typedText(input.mid(3));
     checkReading(text, today);
-    if (const std::optional<QDate> date = ParseDate(text, today))
+    if (const std::optional<QDate> date = parseDate(text, today))
         checkWriting(*date, today);
     // Any day of the calendar the program knows, from the same bytes.
     const qint64 first = QDate(1, 1, 1).toJulianDay();

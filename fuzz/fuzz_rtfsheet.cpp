@@ -162,11 +162,11 @@ const SheetShape &sheetShape()
 {
     static const SheetShape shape = [] {
         SheetShape s;
-        s.emptyParagraphs = RtfReader(BuildProjectRtf(ProjectRecord())).paragraphs();
+        s.emptyParagraphs = RtfReader(buildProjectRtf(ProjectRecord())).paragraphs();
         ProjectRecord marked;
         for (int id = 0; id < ProjectRecord::FieldCount; ++id)
             marked.setValue(ProjectField::Id(id), QStringLiteral("#%1#").arg(id));
-        const QStringList paragraphs = RtfReader(BuildProjectRtf(marked)).paragraphs();
+        const QStringList paragraphs = RtfReader(buildProjectRtf(marked)).paragraphs();
         FUZZ_CHECK(paragraphs.size() == s.emptyParagraphs.size(), QStringLiteral("marked card"));
         for (qsizetype p = 0; p < paragraphs.size(); ++p) {
             int field = -1;
@@ -183,7 +183,7 @@ const SheetShape &sheetShape()
 
 void checkSheet(const ProjectRecord &card)
 {
-    const QByteArray document = BuildProjectRtf(card);
+    const QByteArray document = buildProjectRtf(card);
     const QStringList paragraphs = RtfReader(document).paragraphs();
     const SheetShape &shape = sheetShape();
     FUZZ_CHECK(paragraphs.size() == shape.emptyParagraphs.size(),
@@ -201,7 +201,7 @@ void checkSheet(const ProjectRecord &card)
 void checkValue(const QString &text)
 {
     // A value alone, wrapped in a group, reads back as itself.
-    const QByteArray document = "{\\rtf1 " + RtfValue(text) + "}";
+    const QByteArray document = "{\\rtf1 " + rtfValue(text) + "}";
     const QStringList read = RtfReader(document).paragraphs();
     const QString shown = read.isEmpty() ? QString() : read.first();
     FUZZ_CHECK(read.size() <= 1 && withoutBreaks(shown) == withoutBreaks(shownValue(text)),

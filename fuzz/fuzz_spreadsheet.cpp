@@ -199,7 +199,7 @@ FUZZ_TARGET(input)
     const ExportTable table = tableOf(input);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    FUZZ_CHECK(WriteSpreadsheet(buffer, table), QStringLiteral("write to memory"));
+    FUZZ_CHECK(writeSpreadsheet(buffer, table), QStringLiteral("write to memory"));
     const QByteArray document = buffer.data();
 
     DocumentReader reader(document);
@@ -228,6 +228,6 @@ FUZZ_TARGET(input)
     // A device that fills up part-way: the writer says so.
     if (!document.isEmpty()) {
         ShortDevice device(input.size() % document.size());
-        FUZZ_CHECK(!WriteSpreadsheet(device, table), QStringLiteral("short device"));
+        FUZZ_CHECK(!writeSpreadsheet(device, table), QStringLiteral("short device"));
     }
 }

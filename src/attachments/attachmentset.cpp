@@ -101,14 +101,14 @@ std::optional<QString> attachmentPathProblem(const QString &path)
         for (const ArchiveLetters::Change &change : letters.changes)
             characters << change.from;
         return QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che l'archivio non "
-                              "pu\u00f2 conservare (%1).\r\n\r\nRinominare il file o la cartella che lo "
+                              "può conservare (%1).\r\n\r\nRinominare il file o la cartella che lo "
                               "contiene, oppure scegliere un altro file.")
             .arg(characters.join(QStringLiteral(", ")));
     }
     if (Trim(path).size() > AttachmentTextLength)
-        return QStringLiteral("Attenzione: il percorso del file scelto \u00e8 pi\u00f9 lungo dei %1 caratteri "
-                              "che l'archivio pu\u00f2 conservare.\r\n\r\nSpostare il file in una cartella "
-                              "dal percorso pi\u00f9 breve, oppure scegliere un altro file.")
+        return QStringLiteral("Attenzione: il percorso del file scelto è più lungo dei %1 caratteri "
+                              "che l'archivio può conservare.\r\n\r\nSpostare il file in una cartella "
+                              "dal percorso più breve, oppure scegliere un altro file.")
             .arg(AttachmentTextLength);
     return std::nullopt;
 }

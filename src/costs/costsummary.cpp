@@ -76,9 +76,9 @@ const QStringList &monthNames()
 
 QString monthDigits(const QString &monthText)
 {
-    const QString wanted = LowerCaseAscii(Trim(monthText));
+    const QString wanted = lowerCaseAscii(Trim(monthText));
     for (int month = 1; month <= 12; ++month) {
-        if (wanted == LowerCaseAscii(monthNames()[month - 1]))
+        if (wanted == lowerCaseAscii(monthNames()[month - 1]))
             return QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     }
     return QString();
@@ -117,14 +117,14 @@ SelectionOutcome validateSelection(const QString &yearText, const QString &scope
 
     const QString year = Trim(yearText);
     selection.startDate = dateTextOf(startDay, startMonth, year);
-    const std::optional<QDate> start = ParseDate(selection.startDate, AnyToday);
+    const std::optional<QDate> start = parseDate(selection.startDate, AnyToday);
     if (!start) {
         outcome.failure = missingDate(selection.startDate, QStringLiteral("di inizio"),
                                       QStringLiteral("txtGiornoInizio"));
         return outcome;
     }
     selection.endDate = dateTextOf(endDay, endMonth, year);
-    const std::optional<QDate> end = ParseDate(selection.endDate, AnyToday);
+    const std::optional<QDate> end = parseDate(selection.endDate, AnyToday);
     if (!end) {
         outcome.failure = missingDate(selection.endDate, QStringLiteral("di fine"),
                                       QStringLiteral("txtGiornoFine"));
@@ -133,7 +133,7 @@ SelectionOutcome validateSelection(const QString &yearText, const QString &scope
     if (*start > *end) {
         outcome.failure = failure(
             QStringLiteral("Attenzione: la data di fine intervallo (") + selection.endDate
-                + QStringLiteral(") non pu\u00f2 essere anteriore a quella di inizio intervallo (")
+                + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (")
                 + selection.startDate + QStringLiteral(").") + ParagraphBreak::LfCr
                 + NeedValidInterval,
             ui::BoxKind::Plain, QString());
@@ -153,7 +153,7 @@ QString formatCostTotal(double sum)
     // The running total is kept as text in the general number form; the
     // amount normalisation then rounds away floating-point noise below the
     // fourth decimal and pads to two decimals.
-    return NormalizeAmount(FormatGeneralNumber(sum));
+    return NormalizeAmount(formatGeneralNumber(sum));
 }
 
 namespace {
@@ -163,24 +163,13 @@ void appendCostLineStart(StoredLine &line, QByteArrayView nome, QByteArrayView s
                          QByteArrayView dataInizio, QByteArrayView dataScade,
                          QByteArrayView responsabile)
 {
-    line.fitted(TrimStored(nome), 40).text("  Stato: ").fitted(TrimStored(stato), 25)
-        .text("  Inizio: ").fitted(TrimStored(dataInizio), 10)
-        .text("  Scad. ").fitted(TrimStored(dataScade), 10).text("  ")
-        .fitted(TrimStored(responsabile), 30).text("  Tot. versato: ");
+    line.fitted(trimStored(nome), 40).text("  Stato: ").fitted(trimStored(stato), 25)
+        .text("  Inizio: ").fitted(trimStored(dataInizio), 10)
+        .text("  Scad. ").fitted(trimStored(dataScade), 10).text("  ")
+        .fitted(trimStored(responsabile), 30).text("  Tot. versato: ");
 }
 
 } // namespace
-
-QString costSummaryLine(const QString &nome, const QString &stato, const QString &dataInizio,
-                        const QString &dataScade, const QString &responsabile,
-                        const QString &totCosti)
-{
-    StoredLine line;
-    appendCostLineStart(line, toCp1252(nome), toCp1252(stato), toCp1252(dataInizio),
-                        toCp1252(dataScade), toCp1252(responsabile));
-    line.plain(TrimStored(toCp1252(totCosti)));
-    return fromCp1252(line.bytes().data(), line.bytes().size());
-}
 
 QString unreadableCardsMessage(const QList<qint64> &positions)
 {
@@ -196,7 +185,7 @@ QString unreadableCardsMessage(const QList<qint64> &positions)
                           "totale versato non validi e non sono state conteggiate nel totale "
                           "(schede n. ")
         + numbers.join(QStringLiteral(", ")) + QStringLiteral(").") + ParagraphBreak::CrLf
-        + QStringLiteral("Per ottenere un riepilogo completo \u00e8 necessario correggerle "
+        + QStringLiteral("Per ottenere un riepilogo completo è necessario correggerle "
                          "nell'archivio progetti.");
 }
 
@@ -218,7 +207,7 @@ struct CostFilter {
     }
     std::optional<QDate> startOf(const RecordBytes &card) const
     {
-        return ParseDate(ShortStoredText(ProjectRecord::storedText(DataInizio, card)).view(),
+        return parseDate(ShortStoredText(ProjectRecord::storedText(DataInizio, card)).view(),
                          today);
     }
 };
@@ -287,11 +276,11 @@ struct CostsFound {
             const qsizetype from = card == 0 ? 0 : m_startEnds[card - 1];
             const QByteArrayView lineStart(m_lineStarts.data() + from,
                                            m_startEnds[card] - from);
-            const QByteArrayView paidText = TrimStored(textOf(record, TotCosti));
+            const QByteArrayView paidText = trimStored(textOf(record, TotCosti));
             m_line.clear();
             m_line.text(lineStart).plain(paidText);
             lines.append(m_line.bytes(), index);
-            paid.push_back(ParseAmountNumber(ShortStoredText(paidText).view()));
+            paid.push_back(parseAmountNumber(ShortStoredText(paidText).view()));
             ++card;
             return true;
         });
@@ -327,8 +316,8 @@ CostSummary computeCostSummary(const CostSummarySelection &selection, const QDat
     filter.scopeActive = summary.scopeFiltered;
     filter.scopeKey = FoldedNeedle(selection.scope);
     filter.today = today;
-    const std::optional<QDate> start = ParseDate(selection.startDate, today);
-    const std::optional<QDate> end = ParseDate(selection.endDate, today);
+    const std::optional<QDate> start = parseDate(selection.startDate, today);
+    const std::optional<QDate> end = parseDate(selection.endDate, today);
     if (!start || !end)
         return summary; // no interval: nothing can be chosen
     filter.start = *start;

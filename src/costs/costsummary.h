@@ -92,10 +92,5 @@ QString intervalTextOf(const QString &startDate, const QString &endDate);
 // The total as the view shows it: the sum in the general number form, then
 // normalised as an amount field is (1234.5 -> "1234,50").
 QString formatCostTotal(double sum);
-// The summary line of one project: name, state, start, due date and
-// responsible person in fixed columns, then the paid total as stored.
-QString costSummaryLine(const QString &nome, const QString &stato, const QString &dataInizio,
-                        const QString &dataScade, const QString &responsabile,
-                        const QString &totCosti);
 // The warning the view shows when some cards could not be counted.
 QString unreadableCardsMessage(const QList<qint64> &positions);

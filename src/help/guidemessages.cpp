@@ -171,13 +171,13 @@ QList<GuideMessage> cardMessages()
                         "la finestra mentre la scheda sullo schermo contiene modifiche non salvate."),
          QStringLiteral("Rispondere Sì per salvarle (se la scheda ha un errore compare il suo messaggio e si resta "
                         "sulla scheda), No per lasciarle perdere, Annulla (o Esc) per restare sulla scheda com'è.")},
-        {Cards, *fieldStorageProblem(fieldCaption(QStringLiteral("Compenso totale: \u20ac")), QStringLiteral("mille euro"),
+        {Cards, *fieldStorageProblem(fieldCaption(QStringLiteral("Compenso totale: €")), QStringLiteral("mille euro"),
                                     StaffRecord::maxLength(StaffField::Totale), true),
          QStringLiteral("Si è premuto Salva con un importo che non si può leggere come cifra: lettere, due "
                         "virgole, un simbolo."),
          QStringLiteral("Scrivere l'importo con le sole cifre e la virgola dei decimali (per esempio 1250,50, "
                         "senza «€» e senza punti delle migliaia) e premere di nuovo Salva.")},
-        {Cards, *fieldStorageProblem(QStringLiteral("Indirizzo"), QStringLiteral("Via Roma 1 \u2713"),
+        {Cards, *fieldStorageProblem(QStringLiteral("Indirizzo"), QStringLiteral("Via Roma 1 ✓"),
                                     StaffRecord::maxLength(StaffField::Indirizzo), false),
          QStringLiteral("Il campo contiene un carattere che l'archivio non sa scrivere (per esempio un simbolo "
                         "o una lettera di un alfabeto diverso, arrivati incollando il testo da un altro programma)."),
@@ -193,7 +193,7 @@ QList<GuideMessage> cardMessages()
                         "un campo più testo di quanto l'archivio ne può conservare, e la parte in più non è "
                         "entrata nel campo."),
          QStringLiteral("Controllare il campo: se manca qualcosa di importante, scriverlo in forma più breve.")},
-        {Cards, archiveLettersHint(toArchiveLetters(QStringLiteral("\u0141ukasz Dvo\u0159\u00e1k")).changes),
+        {Cards, archiveLettersHint(toArchiveLetters(QStringLiteral("Łukasz Dvořák")).changes),
          QStringLiteral("Compare nella barra dei suggerimenti: il testo scritto o incollato conteneva lettere che "
                         "l'archivio non sa scrivere; il programma le ha già cambiate nella lettera più vicina "
                         "(oppure tolte) e dice quali."),
@@ -266,7 +266,7 @@ QList<GuideMessage> folderMessages()
 QList<GuideMessage> attachmentMessages()
 {
     return {
-        {Attachments, *attachmentPathProblem(QStringLiteral("/home/giulia/Documenti/\u0141ukasz/contratto.pdf")),
+        {Attachments, *attachmentPathProblem(QStringLiteral("/home/giulia/Documenti/Łukasz/contratto.pdf")),
          QStringLiteral("Il nome del file scelto, o di una cartella del suo percorso, contiene lettere che "
                         "l'archivio non sa scrivere: salvato così, l'allegato aprirebbe un altro file o nessuno."),
          QStringLiteral("Rinominare il file o la cartella con lettere comuni (per esempio «L» al posto di «Ł»), "

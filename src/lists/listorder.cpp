@@ -2,14 +2,14 @@
 
 #include "records/cp1252.h"
 
-int CompareListText(const QString &a, const QString &b)
+int compareListText(const QString &a, const QString &b)
 {
     const qsizetype common = qMin(a.size(), b.size());
     const QChar *pa = a.constData();
     const QChar *pb = b.constData();
     for (qsizetype i = 0; i < common; ++i) {
-        const char16_t ca = ListOrderWeight(pa[i].unicode());
-        const char16_t cb = ListOrderWeight(pb[i].unicode());
+        const char16_t ca = listOrderWeight(pa[i].unicode());
+        const char16_t cb = listOrderWeight(pb[i].unicode());
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
@@ -26,7 +26,7 @@ const std::array<quint8, 256> &StoredListOrder::placesOfBytes()
     static const std::array<quint8, 256> places = [] {
         std::array<char16_t, 256> weight{};
         for (int byte = 0; byte < 256; ++byte)
-            weight[size_t(byte)] = ListOrderWeight(fromCp1252Byte(quint8(byte)));
+            weight[size_t(byte)] = listOrderWeight(fromCp1252Byte(quint8(byte)));
         std::array<char16_t, 256> sorted = weight;
         std::sort(sorted.begin(), sorted.end());
         std::array<quint8, 256> rank{};

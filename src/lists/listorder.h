@@ -10,18 +10,18 @@
 // taken as A to Z and every other character by its code (no locale rules); a
 // line that begins another goes before it. The lists compare lines both as
 // texts and as they hold them, one Windows-1252 byte a character; both forms
-// take the weight of a character from ListOrderWeight, so they cannot
+// take the weight of a character from listOrderWeight, so they cannot
 // disagree.
 
 // The weight of a character in the list's order: characters of equal weight
 // compare equal.
-constexpr char16_t ListOrderWeight(char16_t code)
+constexpr char16_t listOrderWeight(char16_t code)
 {
     return (code >= u'a' && code <= u'z') ? char16_t(code - (u'a' - u'A')) : code;
 }
 
 // Negative, zero or positive as a sorts before, with or after b.
-int CompareListText(const QString &a, const QString &b);
+int compareListText(const QString &a, const QString &b);
 
 // The list's order on Windows-1252 bytes, without making texts of them:
 // bytes compare as the weights of their characters.
@@ -35,7 +35,7 @@ public:
     quint8 place(char byte) const { return m_places[quint8(byte)]; }
 
     // Negative, zero or positive as a sorts before, with or after b, as
-    // CompareListText on their texts. The comparison starts at byte `from`,
+    // compareListText on their texts. The comparison starts at byte `from`,
     // where the bytes before it are known to be in equal places.
     int compare(QByteArrayView a, QByteArrayView b, qsizetype from = 0) const
     {

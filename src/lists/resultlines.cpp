@@ -113,12 +113,6 @@ QString ResultLines::text(qsizetype row) const
     return fromCp1252(bytes.data(), bytes.size());
 }
 
-QByteArrayView ResultLines::storedBytes(qsizetype row) const
-{
-    const Line &line = m_lines[size_t(row)];
-    return (line.length & WideLine) ? QByteArrayView() : bytesOf(line);
-}
-
 quint64 ResultLines::sortKeyOf(QByteArrayView bytes)
 {
     // The first eight places, the first one highest; a shorter line is
@@ -145,7 +139,7 @@ void ResultLines::sortForList()
     if (!m_wide.empty()) {
         // A rare list with a line the code page lacks compares as texts.
         std::sort(m_lines.begin(), m_lines.end(), [&](const Line &a, const Line &b) {
-            return CompareListText(textOf(a), textOf(b)) < 0;
+            return compareListText(textOf(a), textOf(b)) < 0;
         });
         return;
     }
@@ -198,7 +192,7 @@ qsizetype ResultLines::upperBound(const QString &text) const
     qsizetype high = size();
     while (low < high) {
         const qsizetype middle = low + (high - low) / 2;
-        if (CompareListText(text, this->text(middle)) < 0)
+        if (compareListText(text, this->text(middle)) < 0)
             high = middle;
         else
             low = middle + 1;

@@ -30,8 +30,6 @@ public:
     qsizetype size() const { return qsizetype(m_lines.size()); }
     bool isEmpty() const { return m_lines.empty(); }
     QString text(qsizetype row) const;
-    // The line's bytes as held; empty for a line kept as a QString.
-    QByteArrayView storedBytes(qsizetype row) const;
     qint64 recordIndex(qsizetype row) const { return m_lines[size_t(row)].recordIndex; }
     // The length of the longest line, in characters.
     int longest() const { return m_longest; }

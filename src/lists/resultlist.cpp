@@ -13,18 +13,18 @@ QString FitColumn(const QString &text, int width)
     return text + QString(width - text.size(), QLatin1Char(' '));
 }
 
-bool StillGivesLine(const QString &lineNow, const QString &listedLine)
+bool stillGivesLine(const QString &lineNow, const QString &listedLine)
 {
     return Trim(lineNow) == Trim(listedLine);
 }
 
-int CountCriteria(const QStringList &entries)
+int countCriteria(const QStringList &entries)
 {
     return int(std::count_if(entries.cbegin(), entries.cend(),
                              [](const QString &entry) { return !Trim(entry).isEmpty(); }));
 }
 
-int CriteriaScore(const QStringList &entries, const QStringList &fields)
+int criteriaScore(const QStringList &entries, const QStringList &fields)
 {
     int score = 0;
     for (qsizetype i = 0; i < entries.size() && i < fields.size(); ++i) {
@@ -32,15 +32,15 @@ int CriteriaScore(const QStringList &entries, const QStringList &fields)
         // included, against the field.
         if (Trim(entries[i]).isEmpty())
             continue;
-        if (LowerCaseAscii(fields[i]).contains(LowerCaseAscii(entries[i])))
+        if (lowerCaseAscii(fields[i]).contains(lowerCaseAscii(entries[i])))
             ++score;
     }
     return score;
 }
 
-bool MeetsCriteria(const QStringList &entries, const QStringList &fields)
+bool meetsCriteria(const QStringList &entries, const QStringList &fields)
 {
-    return CriteriaScore(entries, fields) >= CountCriteria(entries);
+    return criteriaScore(entries, fields) >= countCriteria(entries);
 }
 
 StoredCriteria::StoredCriteria(const QStringList &entries)
@@ -127,9 +127,9 @@ FindOutcome FindNextInList(int count, const std::function<QString(int row)> &lin
     if (selectedRow < 0 || selectedRow >= count)
         outcome.selectedRow = 0;
 
-    const QString key = LowerCaseAscii(findText);
+    const QString key = lowerCaseAscii(findText);
     const auto matches = [&](int row) {
-        return !key.isEmpty() && LowerCaseAscii(lineAt(row)).contains(key);
+        return !key.isEmpty() && lowerCaseAscii(lineAt(row)).contains(key);
     };
 
     const bool newKey = key != lastKey;

@@ -22,12 +22,12 @@
 QString FitColumn(const QString &text, int width);
 
 // The criteria of a search: the number of entries that hold more than blanks.
-int CountCriteria(const QStringList &entries);
+int countCriteria(const QStringList &entries);
 // How many entries that hold more than blanks occur, exactly as typed, in the
 // field of the same place, both with A to Z taken as a to z.
-int CriteriaScore(const QStringList &entries, const QStringList &fields);
+int criteriaScore(const QStringList &entries, const QStringList &fields);
 // A card is found when every entry that holds more than blanks occurs in it.
-bool MeetsCriteria(const QStringList &entries, const QStringList &fields);
+bool meetsCriteria(const QStringList &entries, const QStringList &fields);
 
 // One criterion a search screen offers: the entry that takes it, its label,
 // and the record field it is compared with.
@@ -41,7 +41,7 @@ struct SearchCriterion {
 // The criteria of a search, ready to be compared with the stored texts of
 // the fields: a card meets them when every entry that holds more than blanks
 // occurs, exactly as typed, in the field of the same place, both with A to Z
-// taken as a to z (the rule of MeetsCriteria).
+// taken as a to z (the rule of meetsCriteria).
 class StoredCriteria
 {
 public:
@@ -73,7 +73,7 @@ private:
 // file is opened and closed here; ArchiveAccessError goes on to the caller,
 // and the lines found before the failure, in file order, stay in `found`.
 template <class Keep, class AppendLine>
-void CollectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &keep,
+void collectLines(RecordFile &file, std::vector<ByteRange> ranges, const Keep &keep,
                   const AppendLine &appendLine, ResultLines &found)
 {
     file.Open();
@@ -116,7 +116,7 @@ struct ResultLine {
 // Whether a card read again still gives the line it was listed with: the
 // same text once both are trimmed. A card changed by another instance of the
 // program since the list was made does not.
-bool StillGivesLine(const QString &lineNow, const QString &listedLine);
+bool stillGivesLine(const QString &lineNow, const QString &listedLine);
 
 // What a pick says when the card of the line changed since the list was made.
 inline const QString ArchiveChangedMessage = QStringLiteral(

@@ -96,7 +96,7 @@ private:
 
 } // namespace
 
-QString SpreadsheetCellText(const QString &text)
+QString spreadsheetCellText(const QString &text)
 {
     // A line break stays the CR LF it is on the card: to the reader, a
     // blank between the lines.
@@ -105,7 +105,7 @@ QString SpreadsheetCellText(const QString &text)
     return cell;
 }
 
-bool WriteSpreadsheet(QIODevice &device, const ExportTable &table)
+bool writeSpreadsheet(QIODevice &device, const ExportTable &table)
 {
     ChunkedWriter out(device);
     out.add(DocumentStart);
@@ -127,7 +127,7 @@ bool WriteSpreadsheet(QIODevice &device, const ExportTable &table)
         out.add(RowStart);
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
             out.add(CellStart);
-            out.add(SpreadsheetCellText(cells.value(c)));
+            out.add(spreadsheetCellText(cells.value(c)));
             out.add(CellEnd);
         }
         out.add(RowEnd);
@@ -137,7 +137,7 @@ bool WriteSpreadsheet(QIODevice &device, const ExportTable &table)
     return out.finish();
 }
 
-QString SpreadsheetFilePath(const ExportTable &table)
+QString spreadsheetFilePath(const ExportTable &table)
 {
     return programFilePath(table.fileName);
 }
@@ -147,6 +147,6 @@ regularfile::Rewrite WriteSpreadsheetFile(const ExportTable &table)
     // Written beside the target and moved into its place only when whole, so
     // a failure never leaves a half file behind; a link or a special file at
     // the name is refused, so nothing outside the folder is ever written.
-    return regularfile::rewrite(SpreadsheetFilePath(table),
-                                [&](QIODevice &device) { return WriteSpreadsheet(device, table); });
+    return regularfile::rewrite(spreadsheetFilePath(table),
+                                [&](QIODevice &device) { return writeSpreadsheet(device, table); });
 }

@@ -37,13 +37,13 @@ struct ExportTable {
 // blanks and control characters, and with &, <, > and " written as
 // character references, so that a card's text can neither break the table
 // nor add markup to it.
-QString SpreadsheetCellText(const QString &text);
+QString spreadsheetCellText(const QString &text);
 
 // Writes the document to the device; false as soon as a write falls short.
-bool WriteSpreadsheet(QIODevice &device, const ExportTable &table);
+bool writeSpreadsheet(QIODevice &device, const ExportTable &table);
 
 // The file's full path: the program's folder plus the table's file name.
-QString SpreadsheetFilePath(const ExportTable &table);
+QString spreadsheetFilePath(const ExportTable &table);
 
 // Writes the file anew. It takes the place of an existing file only once it
 // is written whole: on failure the previous file, if any, is left as it was

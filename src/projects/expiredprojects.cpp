@@ -4,27 +4,27 @@
 #include "records/storedtext.h"
 #include "records/texthelpers.h"
 
-std::optional<bool> IsExpiredUnfinished(const RecordBytes &card, const QDate &today)
+std::optional<bool> isExpiredUnfinished(const RecordBytes &card, const QDate &today)
 {
-    const std::optional<QDate> end = ParseDate(
+    const std::optional<QDate> end = parseDate(
         ShortStoredText(ProjectRecord::storedText(ProjectField::DataScade, card)).view(), today);
     if (!end)
         return std::nullopt;
     // "No" is the same two bytes in the code page.
     return today > *end
-        && TrimStored(ProjectRecord::storedText(ProjectField::Terminato, card)) == "No";
+        && trimStored(ProjectRecord::storedText(ProjectField::Terminato, card)) == "No";
 }
 
-void CollectExpiredProjects(const QString &path, const QDate &today, ResultLines &found)
+void collectExpiredProjects(const QString &path, const QDate &today, ResultLines &found)
 {
-    std::vector<ByteRange> ranges = ProjectResultLineRanges();
+    std::vector<ByteRange> ranges = projectResultLineRanges();
     for (const ProjectField::Id id : {ProjectField::DataScade, ProjectField::Terminato})
         ranges.push_back(rangeOf(ProjectRecord::fields()[id]));
     RecordFile file(Trim(path), ProjectRecord::Size);
     // A card stored with an unreadable end date hides no other card: it is
     // passed over and the listing goes on.
-    CollectLines(
+    collectLines(
         file, ranges,
-        [&](const RecordBytes &card) { return IsExpiredUnfinished(card, today).value_or(false); },
-        AppendProjectResultLine, found);
+        [&](const RecordBytes &card) { return isExpiredUnfinished(card, today).value_or(false); },
+        appendProjectResultLine, found);
 }

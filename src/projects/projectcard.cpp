@@ -185,7 +185,7 @@ std::optional<Verdict> checkProjectCardForSave(const ProjectRecord &card)
         const CardField &place = cardField(field.id);
         return Verdict{
             ui::BoxKind::Warning,
-            QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare ") + field.what,
+            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + field.what,
             ProjectRecord::controlName(field.id),
             place.place == CardPlace::Section ? sectionName(place.section) : QString()};
     }

@@ -29,27 +29,27 @@ constexpr FieldColumn ProjectColumns[] = {
 
 } // namespace
 
-QStringList ProjectExportCells(const RecordBytes &card)
+QStringList projectExportCells(const RecordBytes &card)
 {
     QStringList cells;
     for (const FieldColumn &column : ProjectColumns) {
         const QByteArrayView stored =
-            TrimStored(ProjectRecord::storedText(ProjectField::Id(column.field), card));
+            trimStored(ProjectRecord::storedText(ProjectField::Id(column.field), card));
         cells << fromCp1252(stored.data(), stored.size());
     }
     return cells;
 }
 
-void ReadProjectExportRows(const QString &path, qint64 first, qint64 count,
+void readProjectExportRows(const QString &path, qint64 first, qint64 count,
                            std::vector<QStringList> &rows)
 {
     std::vector<ByteRange> ranges;
     for (const FieldColumn &column : ProjectColumns)
         ranges.push_back(rangeOf(ProjectRecord::fields()[column.field]));
-    readExportRows(path, ProjectRecord::Size, ranges, ProjectExportCells, first, count, rows);
+    readExportRows(path, ProjectRecord::Size, ranges, projectExportCells, first, count, rows);
 }
 
-QList<ExportColumn> ProjectExportColumns()
+QList<ExportColumn> projectExportColumns()
 {
     return exportColumns<ProjectRecord>(ProjectColumns);
 }

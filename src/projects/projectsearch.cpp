@@ -11,9 +11,9 @@ constexpr Id LineFields[] = {Nome, Codice, DataInizio, DataScade, Responsabile, 
 
 } // namespace
 
-void AppendProjectResultLine(StoredLine &line, const RecordBytes &card)
+void appendProjectResultLine(StoredLine &line, const RecordBytes &card)
 {
-    const auto field = [&](Id id) { return TrimStored(ProjectRecord::storedText(id, card)); };
+    const auto field = [&](Id id) { return trimStored(ProjectRecord::storedText(id, card)); };
     line.fitted(field(Nome), 40)
         .text("  Cod. ").fitted(field(Codice), 26)
         .text("  Inizio: ").fitted(field(DataInizio), 10)
@@ -22,7 +22,7 @@ void AppendProjectResultLine(StoredLine &line, const RecordBytes &card)
         .text("  Tel. ").plain(field(Recapito));
 }
 
-std::vector<ByteRange> ProjectResultLineRanges()
+std::vector<ByteRange> projectResultLineRanges()
 {
     std::vector<ByteRange> ranges;
     for (const Id id : LineFields)
@@ -30,11 +30,11 @@ std::vector<ByteRange> ProjectResultLineRanges()
     return ranges;
 }
 
-QString ProjectResultLine(const ProjectRecord &record)
+QString projectResultLine(const ProjectRecord &record)
 {
     const QByteArray stored = record.encode();
     StoredLine line;
-    AppendProjectResultLine(line, RecordBytes(stored.constData()));
+    appendProjectResultLine(line, RecordBytes(stored.constData()));
     return fromCp1252(line.bytes().data(), line.bytes().size());
 }
 
@@ -55,16 +55,16 @@ const std::vector<ProjectSearchCriterion> &projectSearchCriteria()
     return table;
 }
 
-void SearchProjectFile(const QString &path, const QStringList &entries, ResultLines &found)
+void searchProjectFile(const QString &path, const QStringList &entries, ResultLines &found)
 {
     const std::vector<ProjectSearchCriterion> &table = projectSearchCriteria();
     const StoredCriteria criteria(entries);
-    std::vector<ByteRange> ranges = ProjectResultLineRanges();
+    std::vector<ByteRange> ranges = projectResultLineRanges();
     for (const int place : criteria.places())
         ranges.push_back(rangeOf(ProjectRecord::fields()[table[size_t(place)].field]));
 
     RecordFile file(Trim(path), ProjectRecord::Size);
-    CollectLines(
+    collectLines(
         file, ranges,
         [&](const RecordBytes &card) {
             // The stored text up to its zero byte, as it is: not trimmed.
@@ -72,10 +72,10 @@ void SearchProjectFile(const QString &path, const QStringList &entries, ResultLi
                 return ProjectRecord::storedText(table[size_t(place)].field, card);
             });
         },
-        AppendProjectResultLine, found);
+        appendProjectResultLine, found);
 }
 
-std::optional<ProjectRecord> ReadProjectCard(const QString &path, qint64 index)
+std::optional<ProjectRecord> readProjectCard(const QString &path, qint64 index)
 {
     ProjectFile file(Trim(path));
     file.Open();

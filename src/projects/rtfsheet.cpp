@@ -69,12 +69,12 @@ QByteArray rowPrefix(int row, const char *label)
 
 } // namespace
 
-QString ProjectRtfPath()
+QString projectRtfPath()
 {
     return programFilePath(rtfsheet::FileName);
 }
 
-QByteArray RtfValue(const QString &text)
+QByteArray rtfValue(const QString &text)
 {
     // The three characters RTF gives a meaning to are escaped; accented
     // letters stay single Windows-1252 bytes, as the header's code page says.
@@ -96,7 +96,7 @@ QByteArray RtfValue(const QString &text)
     return escaped;
 }
 
-QByteArray BuildProjectRtf(const ProjectRecord &card)
+QByteArray buildProjectRtf(const ProjectRecord &card)
 {
     QByteArray document = header();
     document += QByteArray(48, '_');
@@ -104,7 +104,7 @@ QByteArray BuildProjectRtf(const ProjectRecord &card)
     const int rowCount = int(std::size(sheetRows));
     for (int row = 0; row < rowCount; ++row) {
         document += rowPrefix(row, sheetRows[row].label);
-        document += RtfValue(card.value(sheetRows[row].field));
+        document += rtfValue(card.value(sheetRows[row].field));
         if (row == rowCount - 1)
             document += "\\b";
         document += "\\par";
@@ -113,7 +113,7 @@ QByteArray BuildProjectRtf(const ProjectRecord &card)
     return document;
 }
 
-regularfile::Rewrite WriteProjectRtf(const QString &path, const QByteArray &document)
+regularfile::Rewrite writeProjectRtf(const QString &path, const QByteArray &document)
 {
     return regularfile::rewrite(path, [&](QIODevice &device) {
         return device.write(document) == document.size();

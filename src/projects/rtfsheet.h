@@ -27,19 +27,19 @@ inline const QString ExportFailed = QStringLiteral(
 } // namespace rtfsheet
 
 // The program's folder + "Scheda_Progetto.rtf".
-QString ProjectRtfPath();
+QString projectRtfPath();
 
 // A card value as the sheet writes it: without surrounding blanks and control
 // characters; "\", "{" and "}" preceded by a backslash; each line break as
 // \line and CR LF; Windows-1252 text, one byte per character ("?" for a
 // character the code page lacks), as the header's code page says.
-QByteArray RtfValue(const QString &text);
+QByteArray rtfValue(const QString &text);
 
 // The whole document for the card as the screen shows it.
-QByteArray BuildProjectRtf(const ProjectRecord &card);
+QByteArray buildProjectRtf(const ProjectRecord &card);
 
 // Replaces the file with the document. The old file is only replaced once the
 // new one is complete; false when it could not be written whole (the folder
 // is read-only, the disk is full...); NameRefused when a link or a special
 // file holds the name, and then nothing is written anywhere.
-regularfile::Rewrite WriteProjectRtf(const QString &path, const QByteArray &document);
+regularfile::Rewrite writeProjectRtf(const QString &path, const QByteArray &document);

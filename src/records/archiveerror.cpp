@@ -30,7 +30,7 @@ QString archiveInUseMessage()
 QString notRegularFileMessage(const QString &name)
 {
     return QStringLiteral("Attenzione: nella cartella del programma, al posto del file \"%1\", "
-                          "c'\u00e8 un collegamento o un file speciale.\r\n\r\n"
+                          "c'è un collegamento o un file speciale.\r\n\r\n"
                           "Per proteggere i file dell'utente il programma non vi scrive: "
                           "eliminarlo o rinominarlo e riprovare.")
         .arg(name);
@@ -46,7 +46,7 @@ QString archiveCauseMessage(const ArchiveAccessError &error)
             "Per questo il programma non vi salva le schede: spostare il programma in una "
             "cartella che lo consenta.");
     case ArchiveAccessError::Cause::DiskFull:
-        return QStringLiteral("Attenzione: il disco della cartella del programma \u00e8 pieno.\r\n\r\n"
+        return QStringLiteral("Attenzione: il disco della cartella del programma è pieno.\r\n\r\n"
                               "Liberare spazio sul disco e riprovare a salvare.");
     case ArchiveAccessError::Cause::FolderNoNewFiles:
         return QStringLiteral(
@@ -67,7 +67,7 @@ QString journalSetAsideMessage(const QString &keptAs)
     return QStringLiteral("Attenzione: accanto all'archivio c'era il giornale di un salvataggio "
                           "interrotto che non corrisponde all'archivio (forse ripristinato da una "
                           "copia).\r\n\r\n"
-                          "L'archivio non \u00e8 stato modificato; il giornale \u00e8 stato messo da "
+                          "L'archivio non è stato modificato; il giornale è stato messo da "
                           "parte nel file \"%1\".")
         .arg(keptAs);
 }
@@ -76,16 +76,16 @@ QString oldJournalSetAsideMessage(const QString &keptAs)
 {
     return QStringLiteral("Attenzione: accanto all'archivio c'era il giornale di un salvataggio "
                           "interrotto, scritto da una versione precedente del programma, che non "
-                          "si pu\u00f2 verificare.\r\n\r\n"
-                          "L'archivio non \u00e8 stato modificato; il giornale \u00e8 stato messo da "
+                          "si può verificare.\r\n\r\n"
+                          "L'archivio non è stato modificato; il giornale è stato messo da "
                           "parte nel file \"%1\".")
         .arg(keptAs);
 }
 
 QString damagedEndMessage(const QString &keptAs)
 {
-    return QStringLiteral("Attenzione: la fine dell'archivio \u00e8 danneggiata: l'ultima scheda "
-                          "\u00e8 incompleta.\r\n\r\n"
+    return QStringLiteral("Attenzione: la fine dell'archivio è danneggiata: l'ultima scheda "
+                          "è incompleta.\r\n\r\n"
                           "Prima di scrivervi sopra la nuova scheda, i byte danneggiati sono stati "
                           "conservati nel file \"%1\" accanto all'archivio.")
         .arg(keptAs);

@@ -8,22 +8,22 @@ namespace {
 QString nearestByTable(char32_t c)
 {
     switch (c) {
-    case U'\u0141': return QStringLiteral("L"); // Ł
-    case U'\u0142': return QStringLiteral("l"); // ł
-    case U'\u0110': return QStringLiteral("D"); // Đ
-    case U'\u0111': return QStringLiteral("d"); // đ
-    case U'\u0126': return QStringLiteral("H"); // Ħ
-    case U'\u0127': return QStringLiteral("h"); // ħ
-    case U'\u0131': return QStringLiteral("i"); // ı
-    case U'\u0166': return QStringLiteral("T"); // Ŧ
-    case U'\u0167': return QStringLiteral("t"); // ŧ
-    case U'\u014A': return QStringLiteral("N"); // Ŋ
-    case U'\u014B': return QStringLiteral("n"); // ŋ
-    case U'\u018F': return QStringLiteral("E"); // Ə
-    case U'\u0259': return QStringLiteral("e"); // ə
-    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2212': return QStringLiteral("-");
-    case U'\u2032': return QStringLiteral("'");
-    case U'\u2033': return QStringLiteral("\"");
+    case U'Ł': return QStringLiteral("L"); // Ł
+    case U'ł': return QStringLiteral("l"); // ł
+    case U'Đ': return QStringLiteral("D"); // Đ
+    case U'đ': return QStringLiteral("d"); // đ
+    case U'Ħ': return QStringLiteral("H"); // Ħ
+    case U'ħ': return QStringLiteral("h"); // ħ
+    case U'ı': return QStringLiteral("i"); // ı
+    case U'Ŧ': return QStringLiteral("T"); // Ŧ
+    case U'ŧ': return QStringLiteral("t"); // ŧ
+    case U'Ŋ': return QStringLiteral("N"); // Ŋ
+    case U'ŋ': return QStringLiteral("n"); // ŋ
+    case U'Ə': return QStringLiteral("E"); // Ə
+    case U'ə': return QStringLiteral("e"); // ə
+    case U'‐': case U'‑': case U'‒': case U'−': return QStringLiteral("-");
+    case U'′': return QStringLiteral("'");
+    case U'″': return QStringLiteral("\"");
     default: return {};
     }
 }
@@ -96,6 +96,6 @@ QString archiveLettersHint(const QList<ArchiveLetters::Change> &changes)
         parts << (change.to.isEmpty() ? QString(change.from + QStringLiteral(" tolto"))
                                       : QString(change.from + QStringLiteral(" in ") + change.to));
     }
-    return QStringLiteral("Attenzione: l'archivio non pu\u00f2 conservare alcuni caratteri, cambiati cos\u00ec: ")
+    return QStringLiteral("Attenzione: l'archivio non può conservare alcuni caratteri, cambiati così: ")
         + parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }

@@ -28,7 +28,7 @@ QString unsavedChangesQuestion()
     return QStringLiteral(
         "La scheda corrente contiene modifiche non ancora salvate in archivio.\r\n\r\n"
         "Salvarle prima di procedere?\r\n\r\n"
-        "S\u00ec: salva la scheda e procede. No: procede e le modifiche vanno perse. "
+        "Sì: salva la scheda e procede. No: procede e le modifiche vanno perse. "
         "Annulla: resta sulla scheda corrente.");
 }
 
@@ -36,17 +36,17 @@ std::optional<QString> fieldStorageProblem(const QString &caption, const QString
                                            bool isAmount)
 {
     if (isAmount && !IsReadableAmount(text))
-        return QStringLiteral("Attenzione: il campo \"%1\" contiene \"%2\", che non \u00e8 un importo valido."
-                              "\r\n\r\nPer poter salvare la scheda \u00e8 necessario indicare un importo "
+        return QStringLiteral("Attenzione: il campo \"%1\" contiene \"%2\", che non è un importo valido."
+                              "\r\n\r\nPer poter salvare la scheda è necessario indicare un importo "
                               "nella forma 1250,50.")
             .arg(caption, Trim(text));
     if (!fitsArchive(text))
-        return QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che l'archivio non pu\u00f2 "
-                              "conservare.\r\n\r\nPer poter salvare la scheda \u00e8 necessario sostituirli.")
+        return QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che l'archivio non può "
+                              "conservare.\r\n\r\nPer poter salvare la scheda è necessario sostituirli.")
             .arg(caption);
     if (text.size() > maxLength)
-        return QStringLiteral("Attenzione: il campo \"%1\" contiene %2 caratteri, ma l'archivio ne pu\u00f2 "
-                              "conservare al massimo %3.\r\n\r\nPer poter salvare la scheda \u00e8 necessario "
+        return QStringLiteral("Attenzione: il campo \"%1\" contiene %2 caratteri, ma l'archivio ne può "
+                              "conservare al massimo %3.\r\n\r\nPer poter salvare la scheda è necessario "
                               "accorciarlo.")
             .arg(caption)
             .arg(text.size())

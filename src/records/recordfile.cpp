@@ -224,7 +224,7 @@ qint64 RecordFile::Append(const QByteArray &record)
     return index + 1;
 }
 
-void RecordFile::Scan(const std::function<bool(qint64, const QByteArray &)> &visit, qint64 from)
+void RecordFile::scan(const std::function<bool(qint64, const QByteArray &)> &visit, qint64 from)
 {
     const qint64 count = Count();
     const qint64 recordsPerRead = std::max<qint64>(1, ScanBufferBytes / m_recordSize);

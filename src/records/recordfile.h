@@ -57,7 +57,7 @@ public:
     qint64 Append(const QByteArray &record);
     // Reads the records in file order, one at a time, from `from` on; the
     // visitor answers false to stop early. Memory does not grow with the file.
-    void Scan(const std::function<bool(qint64 index, const QByteArray &record)> &visit,
+    void scan(const std::function<bool(qint64 index, const QByteArray &record)> &visit,
               qint64 from = 0);
     void Close();
 
@@ -104,9 +104,9 @@ public:
     Record ReadAt(qint64 index) { return Record::decode(m_file.ReadAt(index)); }
     void WriteAt(qint64 index, const Record &record) { m_file.WriteAt(index, record.encode()); }
     qint64 Append(const Record &record) { return m_file.Append(record.encode()); }
-    void Scan(const std::function<bool(qint64 index, const Record &record)> &visit, qint64 from = 0)
+    void scan(const std::function<bool(qint64 index, const Record &record)> &visit, qint64 from = 0)
     {
-        m_file.Scan([&](qint64 index, const QByteArray &bytes) {
+        m_file.scan([&](qint64 index, const QByteArray &bytes) {
             return visit(index, Record::decode(bytes));
         }, from);
     }

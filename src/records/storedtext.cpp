@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-QByteArrayView TrimStored(QByteArrayView text)
+QByteArrayView trimStored(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -13,7 +13,7 @@
 // rules of the program's texts hold byte for byte.
 
 // Without leading and trailing bytes 0 to 32, as Trim does with characters.
-QByteArrayView TrimStored(QByteArrayView text);
+QByteArrayView trimStored(QByteArrayView text);
 
 // The text in Windows-1252 when every character has a byte there; nothing
 // otherwise (such a text occurs in no stored text).
@@ -41,8 +41,6 @@ public:
     FoldedNeedle() = default;
     explicit FoldedNeedle(const QString &text);
 
-    // False when the text has a character no stored text can hold.
-    bool canOccur() const { return m_canOccur; }
     bool occursIn(QByteArrayView stored) const;
 
 private:

@@ -129,7 +129,7 @@ QString UpperCase(const QString &s)
     return result;
 }
 
-QString LowerCaseAscii(const QString &s)
+QString lowerCaseAscii(const QString &s)
 {
     QString result = s;
     for (QChar &c : result) {
@@ -172,7 +172,7 @@ bool IsNumeric(const QString &s)
     return true;
 }
 
-std::optional<QDate> ParseDate(QStringView s, const QDate &today)
+std::optional<QDate> parseDate(QStringView s, const QDate &today)
 {
     TextScanner scan(s);
     scan.skipSpaces();
@@ -218,10 +218,10 @@ std::optional<QDate> ParseDate(QStringView s, const QDate &today)
 
 bool IsDate(const QString &s, const QDate &today)
 {
-    return ParseDate(s, today).has_value();
+    return parseDate(s, today).has_value();
 }
 
-QString FormatDate(const QDate &date)
+QString formatDate(const QDate &date)
 {
     if (!date.isValid())
         return QString();
@@ -241,7 +241,7 @@ double RoundTo(double x, int n)
     return std::trunc(x * factor + 0.5) / factor;
 }
 
-QString FormatGeneralNumber(double value)
+QString formatGeneralNumber(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -284,7 +284,7 @@ QString FormatGeneralNumber(double value)
     return value < 0 ? u'-' + text : text;
 }
 
-std::optional<double> ParseAmountNumber(QStringView s)
+std::optional<double> parseAmountNumber(QStringView s)
 {
     TextScanner scan(s);
     scan.skipSpaces();
@@ -337,7 +337,7 @@ QString NormalizeAmount(const QString &text)
 {
     if (Trim(text).isEmpty())
         return QStringLiteral("0,00");
-    const std::optional<double> value = ParseAmountNumber(text);
+    const std::optional<double> value = parseAmountNumber(text);
     if (!value)
         return QStringLiteral("0,00");
 
@@ -345,7 +345,7 @@ QString NormalizeAmount(const QString &text)
     // A huge value overflows while it is rounded; it fails like any other.
     if (!std::isfinite(rounded))
         return QStringLiteral("0,00");
-    QString result = FormatGeneralNumber(rounded);
+    QString result = formatGeneralNumber(rounded);
     if (!result.contains(u','))
         result += QStringLiteral(",00");
     // The general form never yields the shapes below; they are kept so that
@@ -366,11 +366,11 @@ bool IsReadableAmount(const QString &text)
 {
     if (Trim(text).isEmpty())
         return true;
-    const std::optional<double> value = ParseAmountNumber(text);
+    const std::optional<double> value = parseAmountNumber(text);
     return value && std::isfinite(RoundTo(*value, 4));
 }
 
-QString AmountFromPaste(const QString &pasted)
+QString amountFromPaste(const QString &pasted)
 {
     QString text;
     for (const QChar c : pasted) {

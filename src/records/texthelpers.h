@@ -19,7 +19,7 @@ QString ExportedText(const QString &s);
 // The letters a to z turned into A to Z; every other character unchanged.
 QString UpperCase(const QString &s);
 // The letters A to Z turned into a to z; every other character unchanged.
-QString LowerCaseAscii(const QString &s);
+QString lowerCaseAscii(const QString &s);
 QString Left(const QString &s, int n);
 QString Right(const QString &s, int n);
 QString Mid(const QString &s, int from, int n);
@@ -29,10 +29,10 @@ bool IsNumeric(const QString &s);
 // Reads a date text with the program's fixed format (dd/mm/yyyy, day and month
 // of one to four digits, optional year, two-digit years by the window that
 // starts at today's year minus 50). Answers nothing when the text is no date.
-std::optional<QDate> ParseDate(QStringView s, const QDate &today);
+std::optional<QDate> parseDate(QStringView s, const QDate &today);
 bool IsDate(const QString &s, const QDate &today);
 // dd/mm/yyyy, whatever the user's regional settings.
-QString FormatDate(const QDate &date);
+QString formatDate(const QDate &date);
 
 // x × 10ⁿ + 0.5 truncated towards zero, divided by 10ⁿ, for x >= 0.
 // Negative values round symmetrically (half away from zero), so that a
@@ -41,10 +41,10 @@ double RoundTo(double x, int n);
 
 // The general number form: decimal comma, no thousands separator, no trailing
 // zeros, up to 15 significant digits, exponent form from 1E15 on.
-QString FormatGeneralNumber(double value);
+QString formatGeneralNumber(double value);
 // Reads a number as an amount field holds it: optional blanks, sign, digits
 // with at most one decimal comma, optional exponent, optional blanks.
-std::optional<double> ParseAmountNumber(QStringView s);
+std::optional<double> parseAmountNumber(QStringView s);
 // The text an amount field takes when it is left (12 -> 12,00, ,5 -> 0,50,
 // 12,34567 -> 12,3457, anything unreadable -> 0,00).
 QString NormalizeAmount(const QString &text);
@@ -55,4 +55,4 @@ bool IsReadableAmount(const QString &text);
 // thousands dots go ("1.250,50", "1.250"), and a lone point followed by one
 // or two digits is the decimal separator ("1250.50", "12.5"). What is left
 // then meets the amount fields' typing filter like any typed text.
-QString AmountFromPaste(const QString &pasted);
+QString amountFromPaste(const QString &pasted);

@@ -7,15 +7,15 @@
 namespace AccessTexts {
 
 inline const QString StoreUnreadable = QStringLiteral(
-    "Attenzione: si \u00e8 verificato un errore durante la procedura di lettura della password. "
+    "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
     "Si consiglia di reinstallare il software.");
 inline const QString WrongPassword = QStringLiteral("Attenzione: password errata.");
 inline const QString ChangeFailed = QStringLiteral(
-    "Attenzione: si \u00e8 verificato un errore durante la procedura di modifica della password. "
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
     "Si consiglia di reinstallare il software.");
 inline const QString OldPasswordWrong = QStringLiteral("Attenzione: vecchia password errata.");
 inline const QString ConfirmationDiffers = QStringLiteral(
-    "Attenzione: la nuova password non \u00e8 stata confermata correttamente. "
+    "Attenzione: la nuova password non è stata confermata correttamente. "
     "E' necessario reinserire entrambi i valori.");
 inline const QString PasswordChanged = QStringLiteral("Modifica della password completata con successo.");
 

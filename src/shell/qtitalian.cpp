@@ -58,7 +58,7 @@ private:
             {QStringLiteral("QPrintPropertiesWidget|Advanced"), QStringLiteral("Avanzate")},
             {QStringLiteral("QPrintPropertiesWidget|There are conflicts in some options. Please fix them."),
              QStringLiteral("Alcune opzioni sono in conflitto: correggerle.")},
-            {QStringLiteral("QAbstractFileIconProvider|Drive"), QStringLiteral("Unit\u00e0")},
+            {QStringLiteral("QAbstractFileIconProvider|Drive"), QStringLiteral("Unità")},
             {QStringLiteral("QAbstractFileIconProvider|Folder"), QStringLiteral("Cartella")},
             // The type of a folder in the file dialog on Windows, in Explorer's words.
             {QStringLiteral("QAbstractFileIconProvider|File Folder"),

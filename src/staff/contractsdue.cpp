@@ -10,12 +10,12 @@ using namespace StaffField;
 
 QByteArrayView trimmedText(const RecordBytes &card, Id id)
 {
-    return TrimStored(StaffRecord::storedText(id, card));
+    return trimStored(StaffRecord::storedText(id, card));
 }
 
 } // namespace
 
-void AppendContractDueLine(StoredLine &line, const RecordBytes &card)
+void appendContractDueLine(StoredLine &line, const RecordBytes &card)
 {
     const auto field = [&](Id id) { return trimmedText(card, id); };
     // The euro sign is the byte 80 of the code page.
@@ -27,18 +27,18 @@ void AppendContractDueLine(StoredLine &line, const RecordBytes &card)
         .text("  Tipo: ").plain(field(Acquisto));
 }
 
-QString ContractDueLine(const StaffRecord &record)
+QString contractDueLine(const StaffRecord &record)
 {
     const QByteArray stored = record.encode();
     StoredLine line;
-    AppendContractDueLine(line, RecordBytes(stored.constData()));
+    appendContractDueLine(line, RecordBytes(stored.constData()));
     return fromCp1252(line.bytes().data(), line.bytes().size());
 }
 
-std::optional<bool> IsContractDue(const RecordBytes &card, const QDate &today)
+std::optional<bool> isContractDue(const RecordBytes &card, const QDate &today)
 {
     const std::optional<QDate> expiry =
-        ParseDate(ShortStoredText(trimmedText(card, Scadenza)).view(), today);
+        parseDate(ShortStoredText(trimmedText(card, Scadenza)).view(), today);
     bool isNumber = false;
     // Digits are the same bytes in the code page as in Latin-1.
     const int notice = trimmedText(card, Preavviso).toInt(&isNumber, 10);
@@ -48,7 +48,7 @@ std::optional<bool> IsContractDue(const RecordBytes &card, const QDate &today)
     return warningDay <= today;
 }
 
-void CollectContractsDue(const QDate &today, ResultLines &found)
+void collectContractsDue(const QDate &today, ResultLines &found)
 {
     std::vector<ByteRange> ranges;
     for (const Id id : {Scadenza, Preavviso, Cognome, Nome, Recapito, Totale, Rata, Acquisto})
@@ -56,8 +56,8 @@ void CollectContractsDue(const QDate &today, ResultLines &found)
     RecordFile file(staffFilePath(), StaffRecord::Size);
     // A card stored with an unreadable expiry or notice hides no other card:
     // it is passed over and the listing goes on.
-    CollectLines(
+    collectLines(
         file, ranges,
-        [&](const RecordBytes &card) { return IsContractDue(card, today).value_or(false); },
-        AppendContractDueLine, found);
+        [&](const RecordBytes &card) { return isContractDue(card, today).value_or(false); },
+        appendContractDueLine, found);
 }

@@ -64,10 +64,10 @@ std::optional<Verdict> checkStaffCardForSave(const StaffRecord &card, const QDat
         return warningAbout(missingDateMessage(QStringLiteral("scadenza")),
                             QStringLiteral("txtScadenza"));
 
-    const std::optional<QDate> hiringDate = ParseDate(hiring, today);
+    const std::optional<QDate> hiringDate = parseDate(hiring, today);
     if (!hiringDate)
         return dateDoesNotExist(QStringLiteral("decorrenza"), hiring, QStringLiteral("txtDecorrenza"));
-    const std::optional<QDate> expiryDate = ParseDate(expiry, today);
+    const std::optional<QDate> expiryDate = parseDate(expiry, today);
     if (!expiryDate)
         return dateDoesNotExist(QStringLiteral("scadenza"), expiry, QStringLiteral("txtScadenza"));
     if (*hiringDate > *expiryDate)

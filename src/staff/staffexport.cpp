@@ -44,10 +44,10 @@ bool isFullName(const FieldColumn &column)
 
 } // namespace
 
-QStringList StaffExportCells(const RecordBytes &card)
+QStringList staffExportCells(const RecordBytes &card)
 {
     const auto text = [&](StaffField::Id id) {
-        const QByteArrayView stored = TrimStored(StaffRecord::storedText(id, card));
+        const QByteArrayView stored = trimStored(StaffRecord::storedText(id, card));
         return fromCp1252(stored.data(), stored.size());
     };
     QStringList cells;
@@ -60,15 +60,15 @@ QStringList StaffExportCells(const RecordBytes &card)
     return cells;
 }
 
-void ReadStaffExportRows(qint64 first, qint64 count, std::vector<QStringList> &rows)
+void readStaffExportRows(qint64 first, qint64 count, std::vector<QStringList> &rows)
 {
     std::vector<ByteRange> ranges = {rangeOf(StaffRecord::fields()[Nome])};
     for (const FieldColumn &column : StaffColumns)
         ranges.push_back(rangeOf(StaffRecord::fields()[column.field]));
-    readExportRows(staffFilePath(), StaffRecord::Size, ranges, StaffExportCells, first, count, rows);
+    readExportRows(staffFilePath(), StaffRecord::Size, ranges, staffExportCells, first, count, rows);
 }
 
-QList<ExportColumn> StaffExportColumns()
+QList<ExportColumn> staffExportColumns()
 {
     return exportColumns<StaffRecord>(StaffColumns);
 }

@@ -12,18 +12,18 @@ constexpr StaffField::Id LineFields[] = {StaffField::Cognome, StaffField::Nome,
 
 QByteArrayView trimmedText(const RecordBytes &card, StaffField::Id id)
 {
-    return TrimStored(StaffRecord::storedText(id, card));
+    return trimStored(StaffRecord::storedText(id, card));
 }
 
 } // namespace
 
-QString StaffFullName(const StaffRecord &record)
+QString staffFullName(const StaffRecord &record)
 {
     return Trim(record.value(StaffField::Cognome)) + QLatin1Char(' ')
         + Trim(record.value(StaffField::Nome));
 }
 
-void AppendStaffSearchLine(StoredLine &line, const RecordBytes &card)
+void appendStaffSearchLine(StoredLine &line, const RecordBytes &card)
 {
     const auto field = [&](StaffField::Id id) { return trimmedText(card, id); };
     line.fittedPair(field(StaffField::Cognome), field(StaffField::Nome), 28)
@@ -33,11 +33,11 @@ void AppendStaffSearchLine(StoredLine &line, const RecordBytes &card)
         .text("  Note: ").plain(field(StaffField::Note));
 }
 
-QString StaffSearchLine(const StaffRecord &record)
+QString staffSearchLine(const StaffRecord &record)
 {
     const QByteArray stored = record.encode();
     StoredLine line;
-    AppendStaffSearchLine(line, RecordBytes(stored.constData()));
+    appendStaffSearchLine(line, RecordBytes(stored.constData()));
     return fromCp1252(line.bytes().data(), line.bytes().size());
 }
 
@@ -58,7 +58,7 @@ const std::vector<StaffSearchCriterion> &staffSearchCriteria()
     return table;
 }
 
-void SearchStaffFile(const QStringList &entries, ResultLines &found)
+void searchStaffFile(const QStringList &entries, ResultLines &found)
 {
     const std::vector<StaffSearchCriterion> &table = staffSearchCriteria();
     const StoredCriteria criteria(entries);
@@ -69,16 +69,16 @@ void SearchStaffFile(const QStringList &entries, ResultLines &found)
         ranges.push_back(rangeOf(StaffRecord::fields()[table[size_t(place)].field]));
 
     RecordFile file(staffFilePath(), StaffRecord::Size);
-    CollectLines(
+    collectLines(
         file, ranges,
         [&](const RecordBytes &card) {
             return criteria.metBy(
                 [&](int place) { return trimmedText(card, table[size_t(place)].field); });
         },
-        AppendStaffSearchLine, found);
+        appendStaffSearchLine, found);
 }
 
-std::optional<StaffRecord> ReadStaffCard(qint64 index)
+std::optional<StaffRecord> readStaffCard(qint64 index)
 {
     StaffFile file;
     file.Open();

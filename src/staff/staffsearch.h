@@ -16,17 +16,17 @@ const std::vector<StaffSearchCriterion> &staffSearchCriteria();
 // The line of a staff card in the staff search: name, fiscal code, job and
 // preferred contact in fixed columns, then the notes. Built from the card's
 // stored bytes, one byte a character.
-void AppendStaffSearchLine(StoredLine &line, const RecordBytes &card);
+void appendStaffSearchLine(StoredLine &line, const RecordBytes &card);
 // The same line of a card as it is stored.
-QString StaffSearchLine(const StaffRecord &record);
+QString staffSearchLine(const StaffRecord &record);
 // "Cognome Nome" as a picked responsible person: both trimmed, one blank.
-QString StaffFullName(const StaffRecord &record);
+QString staffFullName(const StaffRecord &record);
 // Scans the staff file for the cards that meet the criteria and adds their
 // lines to `found`. Only the fields compared and those of the line are
 // looked at, as stored; a card is made into a line only when it is found.
 // Throws ArchiveAccessError; the lines found before the failure stay in
 // `found`.
-void SearchStaffFile(const QStringList &entries, ResultLines &found);
+void searchStaffFile(const QStringList &entries, ResultLines &found);
 // The card at a 0-based index of the staff file; nothing when no card is
 // there. Throws ArchiveAccessError.
-std::optional<StaffRecord> ReadStaffCard(qint64 index);
+std::optional<StaffRecord> readStaffCard(qint64 index);

@@ -407,14 +407,14 @@ bool FieldEditing::normalizeAmount(QWidget *field)
 
 QString fieldLimitHint(int limit)
 {
-    return QStringLiteral("Attenzione: il campo contiene al massimo %1 caratteri; il testo in pi\u00f9 non "
-                          "\u00e8 stato inserito.")
+    return QStringLiteral("Attenzione: il campo contiene al massimo %1 caratteri; il testo in più non "
+                          "è stato inserito.")
         .arg(limit);
 }
 
 QString unreadableAmountHint(const QString &text)
 {
-    return QStringLiteral("Attenzione: \"%1\" non \u00e8 un importo valido; correggerlo prima di salvare "
+    return QStringLiteral("Attenzione: \"%1\" non è un importo valido; correggerlo prima di salvare "
                           "la scheda.")
         .arg(text);
 }
@@ -526,7 +526,7 @@ void FieldEditing::showAmountMenu(QLineEdit *edit, const QPoint &globalPosition)
         action->setObjectName(QStringLiteral("edit-paste"));
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, edit, [edit, behaviour] {
-            typeIntoAmount(edit, behaviour, AmountFromPaste(QGuiApplication::clipboard()->text()));
+            typeIntoAmount(edit, behaviour, amountFromPaste(QGuiApplication::clipboard()->text()));
         });
     }
     menu->popup(globalPosition);
@@ -543,7 +543,7 @@ bool FieldEditing::handleAmountEntry(QLineEdit *edit, const Behaviour &behaviour
             return true;
         }
         if (key->matches(QKeySequence::Paste)) {
-            typeIntoAmount(edit, behaviour, AmountFromPaste(clipboard->text()));
+            typeIntoAmount(edit, behaviour, amountFromPaste(clipboard->text()));
             return true;
         }
         return false;
@@ -566,7 +566,7 @@ bool FieldEditing::handleAmountEntry(QLineEdit *edit, const Behaviour &behaviour
         if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection())
             return false;
         edit->setCursorPosition(edit->cursorPositionAt(mouse->position().toPoint()));
-        typeIntoAmount(edit, behaviour, AmountFromPaste(clipboard->text(QClipboard::Selection)));
+        typeIntoAmount(edit, behaviour, amountFromPaste(clipboard->text(QClipboard::Selection)));
         return true;
     }
     case QEvent::Drop: {
@@ -575,7 +575,7 @@ bool FieldEditing::handleAmountEntry(QLineEdit *edit, const Behaviour &behaviour
             return false;
         edit->deselect();
         edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
-        typeIntoAmount(edit, behaviour, AmountFromPaste(drop->mimeData()->text()));
+        typeIntoAmount(edit, behaviour, amountFromPaste(drop->mimeData()->text()));
         drop->acceptProposedAction();
         edit->setFocus(Qt::MouseFocusReason);
         return true;

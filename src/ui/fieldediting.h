@@ -73,7 +73,7 @@ public:
     // The amount filter. The keypad's decimal key types the decimal comma,
     // whatever the keyboard layout sends for it, and a paste (keys, menu,
     // middle button, a drop) is read as people write amounts
-    // (AmountFromPaste) and then filtered and limited as typing is.
+    // (amountFromPaste) and then filtered and limited as typing is.
     void amountKeys(QWidget *field);
     // After every key release the text becomes UpperCase(Trim(text)) or Trim(text).
     void upperTrimOnRelease(QWidget *field);

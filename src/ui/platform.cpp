@@ -62,7 +62,7 @@ QUrl TMisc::urlFor(const QString &command)
         text = Trim(text.mid(1, text.size() - 2));
     if (text.isEmpty())
         return {};
-    const QString lower = LowerCaseAscii(text);
+    const QString lower = lowerCaseAscii(text);
     if (lower.startsWith(QLatin1String("mailto:")))
         return QUrl(text, QUrl::TolerantMode);
     if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")))

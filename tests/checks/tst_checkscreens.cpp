@@ -243,7 +243,7 @@ void TestCheckScreens::controllaShowsItsMessageThenClosesOrKeepsTheEntry_data()
                                  << BoxKind::Warning << ibanWrong << true;
     // Written as banks print it: the blanks do not count.
     QTest::newRow("IBAN in groups of four") << u"TfrmIban"_s << u"IT60 X054 2811 1010 0000 0123 456"_s
-                                            << BoxKind::Information << u"L'IBAN digitato \u00e8 VALIDO."_s
+                                            << BoxKind::Information << u"L'IBAN digitato è VALIDO."_s
                                             << true;
     QTest::newRow("IBAN in groups, a digit short") << u"TfrmIban"_s << u"IT60 X054 2811 1010 0000 0123 45"_s
                                                    << BoxKind::Warning << ibanLength << false;

@@ -337,27 +337,27 @@ void TestIdentifiers::eachCheckScreenAnswersWithAVerdict_data()
         << QString();
     QTest::newRow("IVA, a wrong number") << u"iva"_s << u"12345670018"_s << K::Warning
         << u"Attenzione: il numero di partita IVA digitato risulta ERRATO!"_s + crlf2
-               + u"Non \u00e8 quindi possibile fornire informazioni relative all'Ufficio IVA che "
+               + u"Non è quindi possibile fornire informazioni relative all'Ufficio IVA che "
                  u"lo ha rilasciato."_s
         << QString();
     QTest::newRow("IVA, ten digits") << u"iva"_s << u"1234567001"_s << K::Warning
         << u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s
         << u"txtPartitaIva"_s;
     QTest::newRow("CF, valid in small letters") << u"cf"_s << u"rssmra85t10a562s"_s
-        << K::Information << u"Il codice fiscale digitato \u00e8 VALIDO."_s << QString();
+        << K::Information << u"Il codice fiscale digitato è VALIDO."_s << QString();
     QTest::newRow("CF, wrong") << u"cf"_s << u"AAAAAA00A00A000J"_s << K::Warning
-        << u"Attenzione: il codice fiscale digitato \u00e8 ERRATO."_s << QString();
+        << u"Attenzione: il codice fiscale digitato è ERRATO."_s << QString();
     QTest::newRow("CF, fifteen characters") << u"cf"_s << u"AAAAAA00A00A000"_s << K::Warning
         << u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s
         << u"txtCodFisc"_s;
     QTest::newRow("card, Visa quoted as typed") << u"card"_s << u" 4111111111111111 "_s
         << K::Information
         << u"Il numero di carta di credito 4111111111111111 risulta valido."_s + crlf2
-               + u"La carta di credito \u00e8 del tipo Visa."_s
+               + u"La carta di credito è del tipo Visa."_s
         << QString();
     QTest::newRow("card, wrong") << u"card"_s << u"4111111111111112"_s << K::Warning
         << u"Attenzione: il numero digitato risulta ERRATO!"_s + crlf2
-               + u"Non \u00e8 quindi possibile fornire informazioni relative al tipo di carta di "
+               + u"Non è quindi possibile fornire informazioni relative al tipo di carta di "
                  u"credito."_s
         << QString();
     QTest::newRow("card, blanks only") << u"card"_s << u"   "_s << K::Warning
@@ -365,9 +365,9 @@ void TestIdentifiers::eachCheckScreenAnswersWithAVerdict_data()
            u"controllo."_s
         << u"txtNumero"_s;
     QTest::newRow("IBAN, valid") << u"iban"_s << u"IT60X0542811101000000123456"_s << K::Information
-        << u"L'IBAN digitato \u00e8 VALIDO."_s << QString();
+        << u"L'IBAN digitato è VALIDO."_s << QString();
     QTest::newRow("IBAN, wrong") << u"iban"_s << u"IT61X0542811101000000123456"_s << K::Warning
-        << u"Attenzione: l'IBAN digitato \u00e8 ERRATO!"_s << QString();
+        << u"Attenzione: l'IBAN digitato è ERRATO!"_s << QString();
     QTest::newRow("IBAN, 26 characters once trimmed") << u"iban"_s << u" IT60X054281110100000012345 "_s
         << K::Warning << u"Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."_s
         << u"txtIban"_s;

@@ -604,7 +604,7 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing()
     QList<Box> expected;
     if (action == Action::ExportFile)
         expected.append({ui::BoxKind::Plain,
-                         QStringLiteral("L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti "
+                         QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti "
                                         "a seconda del numero di schede presenti in archivio.\r\n\r\n"
                                         "Si vuole esportare i dati adesso?")});
     for (ui::BoxKind kind : kinds)
@@ -634,14 +634,14 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
     // A card screen tells a user whose archive another person keeps busy to
     // try again, rather than to check the folder's rights.
     const QList<K> warning{K::Warning};
-    const QString inUse = QStringLiteral("Attenzione: l'archivio \u00e8 in uso da parte di un altro utente.\r\n\r\n"
+    const QString inUse = QStringLiteral("Attenzione: l'archivio è in uso da parte di un altro utente.\r\n\r\n"
                                          "Attendere qualche istante e riprovare.");
     const QString folderAllowsNoNewFiles = QStringLiteral(
         "Attenzione: la cartella del programma non permette di creare nuovi file.\r\n\r\n"
         "Per salvare una scheda il programma deve creare accanto all'archivio il file che protegge "
         "il salvataggio: chiedere il permesso di scrittura nella cartella.");
     const QString diskFull = QStringLiteral(
-        "Attenzione: il disco della cartella del programma \u00e8 pieno.\r\n\r\n"
+        "Attenzione: il disco della cartella del programma è pieno.\r\n\r\n"
         "Liberare spazio sul disco e riprovare a salvare.");
     const QString noLocks = QStringLiteral(
         "Attenzione: la cartella del programma non permette di proteggere l'archivio dall'uso "
@@ -649,7 +649,7 @@ void TestFaultTable::anActionThatCannotReachTheArchiveChangesNothing_data()
         "Per questo il programma non vi salva le schede: spostare il programma in una cartella che "
         "lo consenta.");
     const auto linkAt = [](const char *name) {
-        return QStringLiteral("Attenzione: nella cartella del programma, al posto del file \"%1\", c'\u00e8 "
+        return QStringLiteral("Attenzione: nella cartella del programma, al posto del file \"%1\", c'è "
                               "un collegamento o un file speciale.\r\n\r\n"
                               "Per proteggere i file dell'utente il programma non vi scrive: eliminarlo o "
                               "rinominarlo e riprovare.")
@@ -1136,13 +1136,13 @@ void TestFaultTable::aJournalMadeForAnotherArchiveIsSetAsideAndSaid()
 
     const QString message = earlier
         ? QStringLiteral("Attenzione: accanto all'archivio c'era il giornale di un salvataggio interrotto, "
-                         "scritto da una versione precedente del programma, che non si pu\u00f2 "
+                         "scritto da una versione precedente del programma, che non si può "
                          "verificare.\r\n\r\n"
-                         "L'archivio non \u00e8 stato modificato; il giornale \u00e8 stato messo da parte "
+                         "L'archivio non è stato modificato; il giornale è stato messo da parte "
                          "nel file \"%1\".")
         : QStringLiteral("Attenzione: accanto all'archivio c'era il giornale di un salvataggio interrotto "
                          "che non corrisponde all'archivio (forse ripristinato da una copia).\r\n\r\n"
-                         "L'archivio non \u00e8 stato modificato; il giornale \u00e8 stato messo da parte "
+                         "L'archivio non è stato modificato; il giornale è stato messo da parte "
                          "nel file \"%1\".");
     QCOMPARE(boxesOf(*m_platform), (QList<Box>{{ui::BoxKind::Warning, message.arg(keptAs)}}));
     QCOMPARE(shownCard(), (QStringList{QStringLiteral("3"), archive == Archive::Staff
@@ -1190,12 +1190,12 @@ void TestFaultTable::aDamagedEndIsKeptBesideTheArchiveBeforeANewCardCoversIt()
 
     const QString keptAs = name + QStringLiteral("-fine-danneggiata");
     const QString damaged = QStringLiteral(
-        "Attenzione: la fine dell'archivio \u00e8 danneggiata: l'ultima scheda \u00e8 incompleta.\r\n\r\n"
+        "Attenzione: la fine dell'archivio è danneggiata: l'ultima scheda è incompleta.\r\n\r\n"
         "Prima di scrivervi sopra la nuova scheda, i byte danneggiati sono stati conservati nel file "
         "\"%1\" accanto all'archivio.").arg(keptAs);
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(boxesOf(*m_platform).first(), (Box{ui::BoxKind::Warning, damaged}));
-    QCOMPARE(m_platform->lastBox().text, QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio."));
+    QCOMPARE(m_platform->lastBox().text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
     QCOMPARE(shownCard().first(), QStringLiteral("3"));
     QCOMPARE(m_folder->read(keptAs), whole.mid(2 * size, size - 5));
     const QByteArray after = m_folder->read(name);

@@ -62,7 +62,7 @@ public:
         case 1: return word(6);
         case 2: return QStringLiteral(" 3/4/26 ");
         default:
-            return FormatDate(QDate(2024, 1, 1).addDays(m_random.bounded(1500)));
+            return formatDate(QDate(2024, 1, 1).addDays(m_random.bounded(1500)));
         }
     }
     QString number()
@@ -247,7 +247,7 @@ void TestArchiveScans::staffSearchFindsWhatTheDecodedCardsMeet()
         QStringList fields;
         for (const auto &criterion : staffSearchCriteria())
             fields << card.value(criterion.field);
-        if (!MeetsCriteria(entries, fields))
+        if (!meetsCriteria(entries, fields))
             continue;
         expected.append({k, FitColumn(field(card, Cognome) + u' ' + field(card, Nome), 28)
                                 + QStringLiteral("  C.F. ") + FitColumn(field(card, CodFisc), 16) + QStringLiteral("  Mans. ")
@@ -256,7 +256,7 @@ void TestArchiveScans::staffSearchFindsWhatTheDecodedCardsMeet()
                                 + field(card, Note)});
     }
     ResultLines found;
-    SearchStaffFile(entries, found);
+    searchStaffFile(entries, found);
     QCOMPARE(foundIn(found), expected);
 }
 
@@ -266,7 +266,7 @@ void TestArchiveScans::contractsDueAreThoseOfTheDecodedCards()
     QList<Found> expected;
     for (qsizetype k = 0; k < m_staff.size(); ++k) {
         const StaffRecord &card = m_staff[k];
-        const std::optional<QDate> expiry = ParseDate(card.value(Scadenza), Today);
+        const std::optional<QDate> expiry = parseDate(card.value(Scadenza), Today);
         bool isNumber = false;
         const int notice = Trim(card.value(Preavviso)).toInt(&isNumber, 10);
         if (!expiry || !isNumber || expiry->addDays(-notice) > Today)
@@ -280,7 +280,7 @@ void TestArchiveScans::contractsDueAreThoseOfTheDecodedCards()
     }
     QVERIFY(expected.size() > 20);
     ResultLines found;
-    CollectContractsDue(Today, found);
+    collectContractsDue(Today, found);
     QCOMPARE(foundIn(found), expected);
 }
 
@@ -288,9 +288,9 @@ void TestArchiveScans::staffExportRowsAreTheDecodedCards()
 {
     using namespace StaffField;
     std::vector<QStringList> rows;
-    ReadStaffExportRows(5, 300, rows);
+    readStaffExportRows(5, 300, rows);
     QCOMPARE(rows.size(), size_t(300));
-    const QList<ExportColumn> columns = StaffExportColumns();
+    const QList<ExportColumn> columns = staffExportColumns();
     for (int r = 0; r < 300; ++r) {
         const StaffRecord &card = m_staff[r + 5];
         QStringList expected{field(card, Cognome) + u' ' + field(card, Nome)};
@@ -318,11 +318,11 @@ void TestArchiveScans::projectSearchFindsWhatTheDecodedCardsMeet()
         QStringList fields;
         for (const auto &criterion : projectSearchCriteria())
             fields << m_projects[k].value(criterion.field);
-        if (MeetsCriteria(entries, fields))
+        if (meetsCriteria(entries, fields))
             expected.append({k, projectLine(m_projects[k])});
     }
     ResultLines found;
-    SearchProjectFile(m_year, entries, found);
+    searchProjectFile(m_year, entries, found);
     QCOMPARE(foundIn(found), expected);
 }
 
@@ -331,13 +331,13 @@ void TestArchiveScans::expiredProjectsAreThoseOfTheDecodedCards()
     QList<Found> expected;
     for (qsizetype k = 0; k < m_projects.size(); ++k) {
         const ProjectRecord &card = m_projects[k];
-        const std::optional<QDate> end = ParseDate(card.value(ProjectField::DataScade), Today);
+        const std::optional<QDate> end = parseDate(card.value(ProjectField::DataScade), Today);
         if (end && Today > *end && field(card, ProjectField::Terminato) == QStringLiteral("No"))
             expected.append({k, projectLine(card)});
     }
     QVERIFY(expected.size() > 3);
     ResultLines found;
-    CollectExpiredProjects(m_year, Today, found);
+    collectExpiredProjects(m_year, Today, found);
     QCOMPARE(foundIn(found), expected);
 }
 
@@ -345,7 +345,7 @@ void TestArchiveScans::projectExportRowsAreTheDecodedCards()
 {
     using namespace ProjectField;
     std::vector<QStringList> rows;
-    ReadProjectExportRows(m_year, 0, m_projects.size(), rows);
+    readProjectExportRows(m_year, 0, m_projects.size(), rows);
     QCOMPARE(rows.size(), size_t(m_projects.size()));
     for (qsizetype r = 0; r < m_projects.size(); ++r) {
         QStringList expected;
@@ -376,9 +376,9 @@ void TestArchiveScans::costSummaryIsThatOfTheDecodedCards()
     double sum = 0;
     for (qsizetype k = 0; k < m_projects.size(); ++k) {
         const ProjectRecord &card = m_projects[k];
-        if (!Trim(scope).isEmpty() && !LowerCaseAscii(card.value(Ambito)).contains(LowerCaseAscii(scope)))
+        if (!Trim(scope).isEmpty() && !lowerCaseAscii(card.value(Ambito)).contains(lowerCaseAscii(scope)))
             continue;
-        const std::optional<QDate> started = ParseDate(card.value(DataInizio), Today);
+        const std::optional<QDate> started = parseDate(card.value(DataInizio), Today);
         if (!started) {
             unreadable << k + 1;
             continue;
@@ -389,7 +389,7 @@ void TestArchiveScans::costSummaryIsThatOfTheDecodedCards()
                 + QStringLiteral("  Inizio: ") + FitColumn(field(card, DataInizio), 10) + QStringLiteral("  Scad. ")
                 + FitColumn(field(card, DataScade), 10) + QStringLiteral("  ") + FitColumn(field(card, Responsabile), 30)
                 + QStringLiteral("  Tot. versato: ") + field(card, TotCosti);
-        if (const std::optional<double> paid = ParseAmountNumber(Trim(card.value(TotCosti))))
+        if (const std::optional<double> paid = parseAmountNumber(Trim(card.value(TotCosti))))
             sum += *paid;
         else
             unreadable << k + 1;

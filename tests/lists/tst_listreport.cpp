@@ -58,7 +58,7 @@ void TestListReport::hundredLinesFillTwoLandscapePages()
 {
     const QStringList lines = numberedLines(100);
     const report::PreparedReport prepared =
-        PrepareListReport(QStringLiteral("Riepilogo lavoratori in archivio"), lines, QDate(2026, 12, 14));
+        prepareListReport(QStringLiteral("Riepilogo lavoratori in archivio"), lines, QDate(2026, 12, 14));
 
     QCOMPARE(prepared.page.orientation, QPageLayout::Landscape);
     QCOMPARE(prepared.page.printableSizeMm(), QSizeF(277, 190));
@@ -105,7 +105,7 @@ void TestListReport::hundredLinesFillTwoLandscapePages()
 void TestListReport::anEmptyListPrintsTitleAndFooterOnly()
 {
     const report::PreparedReport prepared =
-        PrepareListReport(QStringLiteral("Riepilogo progetti in archivio"), {}, QDate(2026, 12, 14));
+        prepareListReport(QStringLiteral("Riepilogo progetti in archivio"), {}, QDate(2026, 12, 14));
     QCOMPARE(prepared.pages.size(), 1);
     QCOMPARE(prepared.pages[0].items.size(), 2);
     QCOMPARE(prepared.pages[0].items[0].name, QString(QStringLiteral("txtTitolo")));
@@ -117,7 +117,7 @@ void TestListReport::anEmptyListPrintsTitleAndFooterOnly()
 void TestListReport::longListsContinueOnFullPages()
 {
     const report::PreparedReport prepared =
-        PrepareListReport(QStringLiteral("Titolo"), numberedLines(200), QDate(2026, 12, 14));
+        prepareListReport(QStringLiteral("Titolo"), numberedLines(200), QDate(2026, 12, 14));
     QCOMPARE(prepared.pages.size(), 4);
     QCOMPARE(itemsOn(prepared.pages[1], QStringLiteral("txtRiepilogo")).size(), 56);
     QCOMPARE(itemsOn(prepared.pages[2], QStringLiteral("txtRiepilogo")).size(), 56);

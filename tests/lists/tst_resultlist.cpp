@@ -80,8 +80,8 @@ void TestResultList::comparisonFoldsOnlyAToZ()
     QFETCH(QString, b);
     QFETCH(int, order);
     const auto sign = [](int x) { return (x > 0) - (x < 0); };
-    QCOMPARE(sign(CompareListText(a, b)), order);
-    QCOMPARE(sign(CompareListText(b, a)), -order);
+    QCOMPARE(sign(compareListText(a, b)), order);
+    QCOMPARE(sign(compareListText(b, a)), -order);
 }
 
 void TestResultList::storedLinesCompareAsTheirTexts_data()
@@ -126,8 +126,8 @@ void TestResultList::storedLinesCompareAsTheirTexts()
     QCOMPARE(fromCp1252(storedA), a); // the row is made of the code page's characters
     QCOMPARE(fromCp1252(storedB), b);
 
-    QCOMPARE(sign(CompareListText(a, b)), order);
-    QCOMPARE(sign(CompareListText(b, a)), -order);
+    QCOMPARE(sign(compareListText(a, b)), order);
+    QCOMPARE(sign(compareListText(b, a)), -order);
     const StoredListOrder stored;
     QCOMPARE(sign(stored.compare(storedA, storedB)), order);
     QCOMPARE(sign(stored.compare(storedB, storedA)), -order);
@@ -157,7 +157,7 @@ void TestResultList::everyPairOfCodePageCharactersComparesAlikeInBothForms()
             const char byteY = char(y);
             const QString textY = fromCp1252(&byteY, 1);
             const int bytes = sign(stored.compare(QByteArrayView(&byteX, 1), QByteArrayView(&byteY, 1)));
-            if (bytes != sign(CompareListText(textX, textY)))
+            if (bytes != sign(compareListText(textX, textY)))
                 QFAIL(qPrintable(QStringLiteral("bytes %1 and %2 compare apart")
                                      .arg(x, 2, 16, QLatin1Char('0'))
                                      .arg(y, 2, 16, QLatin1Char('0'))));
@@ -212,7 +212,7 @@ void TestResultList::compactLinesSortAsTheirTexts()
         const QString text = model.lineAt(row);
         QCOMPARE(text, lines[size_t(model.recordIndexAt(row))].text);
         if (row > 0)
-            QVERIFY2(CompareListText(model.lineAt(row - 1), text) <= 0, qPrintable(text));
+            QVERIFY2(compareListText(model.lineAt(row - 1), text) <= 0, qPrintable(text));
         sortedTexts << text;
     }
     QStringList given;
@@ -232,8 +232,8 @@ void TestResultList::compactLinesSortAsTheirTexts()
         return -1;
     }();
     QVERIFY(row >= 0);
-    QVERIFY(row == 0 || CompareListText(model.lineAt(row - 1), model.lineAt(row)) <= 0);
-    QVERIFY(row + 1 == model.count() || CompareListText(model.lineAt(row), model.lineAt(row + 1)) < 0);
+    QVERIFY(row == 0 || compareListText(model.lineAt(row - 1), model.lineAt(row)) <= 0);
+    QVERIFY(row + 1 == model.count() || compareListText(model.lineAt(row), model.lineAt(row + 1)) < 0);
 }
 
 void TestResultList::linesGatheredApartJoinInOrder()
@@ -334,8 +334,8 @@ void TestResultList::criteriaCountOnlyEntriesWithMoreThanBlanks()
     QFETCH(QStringList, fields);
     QFETCH(int, count);
     QFETCH(bool, met);
-    QCOMPARE(CountCriteria(entries), count);
-    QCOMPARE(MeetsCriteria(entries, fields), met);
+    QCOMPARE(countCriteria(entries), count);
+    QCOMPARE(meetsCriteria(entries, fields), met);
     // The same criteria on the fields as stored.
     std::vector<QByteArray> stored;
     for (const QString &field : fields)

@@ -59,7 +59,7 @@ QByteArray documentOf(const ExportTable &table)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteSpreadsheet(buffer, table))
+    if (!writeSpreadsheet(buffer, table))
         return "(failed)";
     return buffer.data();
 }

@@ -143,7 +143,7 @@ void TestCreaRtf::cleanup()
 
 void TestCreaRtf::emptyCardGivesTheWholeDocument()
 {
-    const QByteArray document = BuildProjectRtf(newCardRecord());
+    const QByteArray document = buildProjectRtf(newCardRecord());
     QByteArray expected = documentStart;
     for (int row = 0; row < SheetRows.size(); ++row) {
         const ProjectField::Id field = SheetRows.at(row).second;
@@ -166,7 +166,7 @@ void TestCreaRtf::everyRowShowsItsFieldInOrder()
     card.setValue(Annotazioni, QStringLiteral("prima riga\r\nseconda riga"));
     card.setFinished(true);
 
-    const QByteArray document = BuildProjectRtf(card);
+    const QByteArray document = buildProjectRtf(card);
     QCOMPARE(document, plainDocument(card));
     // The notes close the document: the first line, a line break (\line,
     // then CR LF), the second line.
@@ -200,11 +200,11 @@ void TestCreaRtf::valuesAreTrimmedEscapedAndCp1252()
 {
     QFETCH(QString, value);
     QFETCH(QByteArray, written);
-    QCOMPARE(RtfValue(value), written);
+    QCOMPARE(rtfValue(value), written);
 
     ProjectRecord card = newCardRecord();
     card.setValue(Descrizione, value);
-    QVERIFY(BuildProjectRtf(card).contains(QByteArray("\\par \\b Descrizione sintetica:\\b0\\f1  \\f0 " + written
+    QVERIFY(buildProjectRtf(card).contains(QByteArray("\\par \\b Descrizione sintetica:\\b0\\f1  \\f0 " + written
                                            + "\\par\\par \\b Data inizio:")));
 }
 
@@ -393,7 +393,7 @@ void TestCreaRtf::aLinkOrAFifoAtTheSheetsNameIsRefused()
     QCOMPARE(m_platform->lastBox().kind, ui::BoxKind::Warning);
     QCOMPARE(m_platform->lastBox().text,
              QStringLiteral("Attenzione: nella cartella del programma, al posto del file "
-                            "\"Scheda_Progetto.rtf\", c'\u00e8 un collegamento o un file speciale.\r\n\r\n"
+                            "\"Scheda_Progetto.rtf\", c'è un collegamento o un file speciale.\r\n\r\n"
                             "Per proteggere i file dell'utente il programma non vi scrive: eliminarlo o "
                             "rinominarlo e riprovare."));
     QVERIFY(m_platform->openedUrls.isEmpty());

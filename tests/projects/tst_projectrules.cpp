@@ -343,7 +343,7 @@ void TestProjectRules::aProjectHasExpiredUnfinishedAfterItsEndDate()
     card.setFinished(finished);
     const QByteArray stored = card.encode();
 
-    QCOMPARE(IsExpiredUnfinished(RecordBytes(stored.constData()), today), expired);
+    QCOMPARE(isExpiredUnfinished(RecordBytes(stored.constData()), today), expired);
 }
 
 QTEST_GUILESS_MAIN(TestProjectRules)

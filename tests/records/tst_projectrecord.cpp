@@ -278,7 +278,7 @@ void TestProjectRecord::appendWritesOverATrailingFragment()
     file.Open();
     QCOMPARE(file.Count(), 2);
     QStringList names;
-    file.Scan([&](qint64, const ProjectRecord &card) {
+    file.scan([&](qint64, const ProjectRecord &card) {
         names << card.value(ProjectField::Nome);
         return true;
     });

@@ -270,7 +270,7 @@ void TestRecordFile::aFileThatIsNotOpenIsAnAccessError()
     QVERIFY(accessErrorOf([&] { file.Count(); }).has_value());
     QVERIFY(accessErrorOf([&] { file.ReadAt(0); }).has_value());
     QVERIFY(accessErrorOf([&] { file.Append(recordOf('c')); }).has_value());
-    QVERIFY(accessErrorOf([&] { file.Scan([](qint64, const QByteArray &) { return true; }); })
+    QVERIFY(accessErrorOf([&] { file.scan([](qint64, const QByteArray &) { return true; }); })
                 .has_value());
     QVERIFY(!accessErrorOf([&] { file.Close(); }).has_value());
     QCOMPARE(folder.read(QStringLiteral("f.dat")), records("ab"));
@@ -290,18 +290,18 @@ void TestRecordFile::scanVisitsRecordsInOrderFromTheGivenIndex()
         tags += record.left(1);
         return true;
     };
-    file.Scan(collect);
+    file.scan(collect);
     QCOMPARE(indexes, (QList<qint64>{0, 1, 2, 3, 4}));
     QCOMPARE(tags, QByteArray("abcde"));
 
     indexes.clear();
     tags.clear();
-    file.Scan(collect, 3);
+    file.scan(collect, 3);
     QCOMPARE(indexes, (QList<qint64>{3, 4}));
     QCOMPARE(tags, QByteArray("de"));
 
     indexes.clear();
-    file.Scan(collect, 5);
+    file.scan(collect, 5);
     QVERIFY(indexes.isEmpty());
 }
 
@@ -312,7 +312,7 @@ void TestRecordFile::scanStopsWhenTheVisitorSaysSo()
     RecordFile file(folder.filePath(QStringLiteral("f.dat")), RecordSize);
     file.Open();
     QList<qint64> visited;
-    file.Scan([&](qint64 index, const QByteArray &) {
+    file.scan([&](qint64 index, const QByteArray &) {
         visited << index;
         return index < 2;
     });
@@ -337,7 +337,7 @@ void TestRecordFile::scanCrossesItsReadBufferAndHandsOutIndependentRecords()
     RecordFile file(folder.filePath(QStringLiteral("big.dat")), bigSize);
     file.Open();
     QList<QByteArray> kept;
-    file.Scan([&](qint64 index, const QByteArray &record) {
+    file.scan([&](qint64 index, const QByteArray &record) {
         if (index % 2 == 0)
             kept << record;
         return true;

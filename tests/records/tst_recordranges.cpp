@@ -532,9 +532,9 @@ void TestRecordRanges::storedTextsTrimAndCompareAsTheirCharactersDo()
     QFETCH(QByteArray, stored);
     QFETCH(QString, needle);
     const QString text = fromCp1252(stored);
-    QCOMPARE(fromCp1252(TrimStored(stored).toByteArray()), Trim(text));
+    QCOMPARE(fromCp1252(trimStored(stored).toByteArray()), Trim(text));
     QCOMPARE(FoldedNeedle(needle).occursIn(stored),
-             LowerCaseAscii(text).contains(LowerCaseAscii(needle)));
+             lowerCaseAscii(text).contains(lowerCaseAscii(needle)));
 }
 
 void TestRecordRanges::randomNeedlesOccurAsInTheirCharacters()
@@ -553,7 +553,7 @@ void TestRecordRanges::randomNeedlesOccurAsInTheirCharacters()
         const QString needle = randomText(3);
         const QByteArray stored = toCp1252(text);
         QCOMPARE(FoldedNeedle(needle).occursIn(stored),
-                 LowerCaseAscii(text).contains(LowerCaseAscii(needle)));
+                 lowerCaseAscii(text).contains(lowerCaseAscii(needle)));
     }
 }
 

@@ -50,7 +50,7 @@ QList<CardMark> marksIn(const QString &path)
     QList<CardMark> marks;
     TypedRecordFile<Record> file(path);
     file.Open();
-    file.Scan([&](qint64, const Record &record) {
+    file.scan([&](qint64, const Record &record) {
         marks.append(markOf(record).value_or(CardMark{}));
         return true;
     });

@@ -62,7 +62,7 @@ void TestTextHelpers::exportedTextKeepsOnlyWhatReadersTakeForText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("exported");
-    QTest::newRow("plain text unchanged") << QStringLiteral("Forl\u00ec & figli <srl>") << QStringLiteral("Forl\u00ec & figli <srl>");
+    QTest::newRow("plain text unchanged") << QStringLiteral("Forlì & figli <srl>") << QStringLiteral("Forlì & figli <srl>");
     QTest::newRow("trimmed") << QStringLiteral(" \x01Rossi\t\r\n") << QStringLiteral("Rossi");
     QTest::newRow("inner control codes left out") << QStringLiteral("Ros\x01si\x07\x1b[1m\x08\x0b\x0c")
                                                   << QStringLiteral("Rossi[1m");
@@ -100,7 +100,7 @@ void TestTextHelpers::caseChangesOnlyAsciiLetters()
     QFETCH(QString, upper);
     QFETCH(QString, lower);
     QCOMPARE(UpperCase(text), upper);
-    QCOMPARE(LowerCaseAscii(text), lower);
+    QCOMPARE(lowerCaseAscii(text), lower);
 }
 
 void TestTextHelpers::leftRightMidAreSafeOnAnyArguments_data()
@@ -218,20 +218,20 @@ void TestTextHelpers::parseDateFollowsTheDateRule()
     QFETCH(QString, text);
     QFETCH(QDate, today);
     QFETCH(QDate, date);
-    const std::optional<QDate> parsed = ParseDate(text, today);
+    const std::optional<QDate> parsed = parseDate(text, today);
     QCOMPARE(IsDate(text, today), date.isValid());
     QCOMPARE(parsed.value_or(QDate()), date);
 }
 
 void TestTextHelpers::formatDateIsAlwaysDayMonthYear()
 {
-    QCOMPARE(FormatDate(QDate(2017, 3, 5)), QStringLiteral("05/03/2017"));
-    QCOMPARE(FormatDate(QDate(2017, 12, 31)), QStringLiteral("31/12/2017"));
-    QCOMPARE(FormatDate(QDate(201, 1, 1)), QStringLiteral("01/01/0201"));
-    QCOMPARE(FormatDate(QDate()), QString());
+    QCOMPARE(formatDate(QDate(2017, 3, 5)), QStringLiteral("05/03/2017"));
+    QCOMPARE(formatDate(QDate(2017, 12, 31)), QStringLiteral("31/12/2017"));
+    QCOMPARE(formatDate(QDate(201, 1, 1)), QStringLiteral("01/01/0201"));
+    QCOMPARE(formatDate(QDate()), QString());
     // What the program writes, it reads back as the same day.
     const QDate today(2017, 6, 15);
-    QCOMPARE(ParseDate(FormatDate(QDate(1950, 7, 4)), today), QDate(1950, 7, 4));
+    QCOMPARE(parseDate(formatDate(QDate(1950, 7, 4)), today), QDate(1950, 7, 4));
 }
 
 void TestTextHelpers::roundToRoundsHalvesAwayFromZero_data()
@@ -295,9 +295,9 @@ void TestTextHelpers::formatGeneralNumberWritesTheGeneralForm()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(FormatGeneralNumber(value), text);
+    QCOMPARE(formatGeneralNumber(value), text);
     // Whatever the program writes, it can read back.
-    QVERIFY(ParseAmountNumber(text).has_value());
+    QVERIFY(parseAmountNumber(text).has_value());
 }
 
 void TestTextHelpers::parseAmountNumberReadsOnlyAmountTexts_data()
@@ -335,7 +335,7 @@ void TestTextHelpers::parseAmountNumberReadsOnlyAmountTexts()
     QFETCH(QString, text);
     QFETCH(bool, readable);
     QFETCH(double, value);
-    const std::optional<double> number = ParseAmountNumber(text);
+    const std::optional<double> number = parseAmountNumber(text);
     QCOMPARE(number.has_value(), readable);
     if (readable)
         QCOMPARE(*number, value);
@@ -409,7 +409,7 @@ void TestTextHelpers::aPastedAmountIsReadAsPeopleWriteIt()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, read);
-    QCOMPARE(AmountFromPaste(pasted), read);
+    QCOMPARE(amountFromPaste(pasted), read);
 }
 
 QTEST_GUILESS_MAIN(TestTextHelpers)

@@ -69,9 +69,9 @@ void TestDaRinnovare::listsACardFromItsWarningDay_data()
     QTest::newRow("expiring today") << "14/12/2026" << "0" << true;
     QTest::newRow("expiring tomorrow") << "15/12/2026" << "0" << false;
     QTest::newRow("long expired") << "01/01/2020" << "30" << true;
-    QTest::newRow("400 days of notice") << FormatDate(QDate(2026, 12, 14).addDays(400)) << "400"
+    QTest::newRow("400 days of notice") << formatDate(QDate(2026, 12, 14).addDays(400)) << "400"
                                         << true;
-    QTest::newRow("399 days of notice") << FormatDate(QDate(2026, 12, 14).addDays(400)) << "399"
+    QTest::newRow("399 days of notice") << formatDate(QDate(2026, 12, 14).addDays(400)) << "399"
                                         << false;
     QTest::newRow("two-digit year") << "20/12/26" << "6" << true;
 }
@@ -137,7 +137,7 @@ void TestDaRinnovare::resultLineHasTheFixedColumns()
         + QStringLiteral("  Rata: € 1250,00") + QString(5, u' ')
         + QStringLiteral("  Tipo: Tempo determinato");
     QCOMPARE(resultLines(screen), QStringList{expected});
-    QCOMPARE(ContractDueLine(StaffRecord()).size(), 118);
+    QCOMPARE(contractDueLine(StaffRecord()).size(), 118);
 }
 
 void TestDaRinnovare::pickLoadsTheVeryCardOfTheLine()

@@ -183,7 +183,7 @@ void TestStaffRules::aContractIsDueFromItsWarningDay()
     card.setValue(Preavviso, notice);
     const QByteArray stored = card.encode();
 
-    QCOMPARE(IsContractDue(RecordBytes(stored.constData()), today), due);
+    QCOMPARE(isContractDue(RecordBytes(stored.constData()), today), due);
 }
 
 QTEST_GUILESS_MAIN(TestStaffRules)

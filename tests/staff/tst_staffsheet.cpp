@@ -242,7 +242,7 @@ void TestStaffSheet::everyRowShowsItsLabelAndField()
     QFETCH(QString, valueName);
     QFETCH(QString, value);
 
-    const report::PreparedReport sheet = PrepareStaffSheet(namedCard(), printMoment);
+    const report::PreparedReport sheet = prepareStaffSheet(namedCard(), printMoment);
     const double top = 7 + 5 * (row - 1);
 
     const report::Item shown = onlyItemNamed(sheet, valueName);
@@ -264,7 +264,7 @@ void TestStaffSheet::everyRowShowsItsLabelAndField()
 
 void TestStaffSheet::titleSeparatorAndFooterFrameTheRows()
 {
-    const report::PreparedReport sheet = PrepareStaffSheet(namedCard(), printMoment);
+    const report::PreparedReport sheet = prepareStaffSheet(namedCard(), printMoment);
     QCOMPARE(sheet.pages.size(), 1);
     QCOMPARE(sheet.page.size, QPageSize::A4);
     QCOMPARE(sheet.page.orientation, QPageLayout::Portrait);
@@ -313,7 +313,7 @@ void TestStaffSheet::valuesAreTrimmedAndNoticeAndAttachmentsLeftOut()
     card.setValue(Preavviso, QStringLiteral("987"));
     card.setValue(File01, QStringLiteral("/dati/allegato-zeta.pdf"));
     card.setValue(Desc01, QStringLiteral("descrizione-zeta"));
-    const report::PreparedReport sheet = PrepareStaffSheet(card, printMoment);
+    const report::PreparedReport sheet = prepareStaffSheet(card, printMoment);
 
     QCOMPARE(onlyItemNamed(sheet, QStringLiteral("txtIstruttore")).text, QStringLiteral("Rossi Mario"));
     // An empty province leaves a blank after the town.
@@ -327,7 +327,7 @@ void TestStaffSheet::valuesAreTrimmedAndNoticeAndAttachmentsLeftOut()
 
 void TestStaffSheet::emptyCardPrintsTheLabelsWithEmptyValues()
 {
-    const report::PreparedReport sheet = PrepareStaffSheet(StaffRecord(), printMoment);
+    const report::PreparedReport sheet = prepareStaffSheet(StaffRecord(), printMoment);
     int labels = 0;
     for (int row = 1; row <= staffsheet::RowCount; ++row) {
         const double top = 7 + 5 * (row - 1);
@@ -349,7 +349,7 @@ void TestStaffSheet::longNoteIsCutAtTheEdgeOfItsBox()
     const QString note = QStringLiteral("Nota lunghissima ").repeated(15).left(250);
     StaffRecord card;
     card.setValue(Note, note);
-    const report::PreparedReport sheet = PrepareStaffSheet(card, printMoment);
+    const report::PreparedReport sheet = prepareStaffSheet(card, printMoment);
     // The item keeps the whole text; the box cuts it when it is drawn.
     QCOMPARE(onlyItemNamed(sheet, QStringLiteral("txtNote")).text, note);
 

@@ -271,7 +271,7 @@ void TestTrovaIstruttori::resultLineHasTheFixedColumns()
         + QStringLiteral("  Note: Disponibile il sabato");
     QCOMPARE(lines[1], expected);
     QCOMPARE(lines[1].indexOf(QStringLiteral("Disponibile")), 112);
-    QCOMPARE(StaffSearchLine(staffCard({})).size(), 112);
+    QCOMPARE(staffSearchLine(staffCard({})).size(), 112);
 }
 
 void TestTrovaIstruttori::pickInStaffModeLoadsTheVeryCardOfTheLine()

@@ -15,7 +15,7 @@ using namespace CostPrint;
 
 QString costPrintStamp(const QDateTime &printedAt)
 {
-    return QStringLiteral("Stampa eseguita in data ") + FormatDate(printedAt.date())
+    return QStringLiteral("Stampa eseguita in data ") + formatDate(printedAt.date())
         + QStringLiteral(" alle ore ") + printedAt.time().toString(QStringLiteral("HH:mm:ss"));
 }
 

@@ -382,6 +382,6 @@ void ExportArchive(const ExportTable &table)
     }
     if (!ui::question(SpreadsheetTexts::OpenQuestion))
         return;
-    TMisc::Open(QLatin1Char('"') + QDir::toNativeSeparators(SpreadsheetFilePath(table))
+    TMisc::Open(QLatin1Char('"') + QDir::toNativeSeparators(spreadsheetFilePath(table))
                 + QLatin1Char('"'));
 }

@@ -8,9 +8,9 @@
 
 namespace listreport {
 
-QString FooterText(const QDate &printDate)
+QString listReportFooterText(const QDate &printDate)
 {
-    return QStringLiteral("Stampa eseguita in data ") + FormatDate(printDate);
+    return QStringLiteral("Stampa eseguita in data ") + formatDate(printDate);
 }
 
 } // namespace listreport
@@ -30,7 +30,7 @@ report::Item greyBar(const QString &name, const QRectF &rectMm, const QString &t
 
 } // namespace
 
-report::PreparedReport PrepareListReport(const QString &title, const QStringList &lines,
+report::PreparedReport prepareListReport(const QString &title, const QStringList &lines,
                                          const QDate &printDate)
 {
     using namespace listreport;
@@ -54,7 +54,7 @@ report::PreparedReport PrepareListReport(const QString &title, const QStringList
     report::Band footer;
     footer.heightMm = FooterBandHeightMm;
     footer.items.append(greyBar(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5),
-                                FooterText(printDate), 8));
+                                listReportFooterText(printDate), 8));
     layout.addBand(footer);
 
     return layout.prepare();
@@ -62,7 +62,7 @@ report::PreparedReport PrepareListReport(const QString &title, const QStringList
 
 void PrintListReport(const QString &title, const QStringList &lines)
 {
-    const report::PreparedReport prepared = PrepareListReport(title, lines, ui::today());
+    const report::PreparedReport prepared = prepareListReport(title, lines, ui::today());
     QPrinter printer(QPrinter::HighResolution);
     report::printWithDialog(prepared, printer);
 }

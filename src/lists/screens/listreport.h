@@ -21,13 +21,13 @@ constexpr double LineHeightMm = report::unitsToMm(12.822);
 constexpr double DataBandExtraMm = report::unitsToMm(10);
 
 // "Stampa eseguita in data dd/mm/yyyy".
-QString FooterText(const QDate &printDate);
+QString listReportFooterText(const QDate &printDate);
 
 } // namespace listreport
 
 // Lays the list out into prepared pages: the title on the first page, the
 // lines in list order, the footer after the last line.
-report::PreparedReport PrepareListReport(const QString &title, const QStringList &lines,
+report::PreparedReport prepareListReport(const QString &title, const QStringList &lines,
                                          const QDate &printDate);
 
 // Prepares the list with today's date and prints it through the print dialog;

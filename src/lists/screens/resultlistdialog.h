@@ -44,7 +44,7 @@ protected:
 
     enum class PickOutcome { Picked, CardChanged, CardGone };
     // Hands the card at a 0-based index of the screen's file to the caller,
-    // provided it still gives `line` (see StillGivesLine); otherwise hands
+    // provided it still gives `line` (see stillGivesLine); otherwise hands
     // nothing and answers CardChanged, or CardGone when the card can no
     // longer be read. May throw ArchiveAccessError.
     virtual PickOutcome pickCard(qint64 index, const QString &line) = 0;
@@ -59,7 +59,7 @@ protected:
     {
         if (!card)
             return PickOutcome::CardGone;
-        if (!StillGivesLine(lineOf(*card), listedLine))
+        if (!stillGivesLine(lineOf(*card), listedLine))
             return PickOutcome::CardChanged;
         use(*card);
         return PickOutcome::Picked;

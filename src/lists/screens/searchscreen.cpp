@@ -64,7 +64,7 @@ void CriteriaSearchScreen::done(int result)
 void CriteriaSearchScreen::search()
 {
     const QStringList entries = m_criteria->texts();
-    m_lblConta->setText(QString::number(CountCriteria(entries)));
+    m_lblConta->setText(QString::number(countCriteria(entries)));
     ResultLines found;
     try {
         scanArchive(entries, found);

@@ -88,7 +88,7 @@ void TfrmCalendario::btnImportaDataClick()
     if (!field)
         return;
     if (onDateImported)
-        onDateImported(*field, FormatDate(m_calendar->selectedDate()));
+        onDateImported(*field, formatDate(m_calendar->selectedDate()));
     accept();
 }
 

@@ -101,8 +101,8 @@ void TfrmCreaRTF::exportSheet()
 {
     if (!ui::question(rtfsheet::ConfirmExport))
         return;
-    const QString path = ProjectRtfPath();
-    switch (WriteProjectRtf(path, BuildProjectRtf(m_card))) {
+    const QString path = projectRtfPath();
+    switch (writeProjectRtf(path, buildProjectRtf(m_card))) {
     case regularfile::Rewrite::Done:
         break;
     case regularfile::Rewrite::Failed:

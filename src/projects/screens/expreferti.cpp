@@ -8,7 +8,7 @@ TfrmExpReferti::TfrmExpReferti(QWidget *parent)
                     QStringLiteral(" Esporta archivio progetti in Microsoft Excel"),
                     QStringLiteral("Progetti.xls"), QStringLiteral("Riepilogo Progetti"),
                     helpPage(HelpTopic::ProjectExport).title,
-                    helpPage(HelpTopic::ProjectExport).body(), ProjectExportColumns()},
+                    helpPage(HelpTopic::ProjectExport).body(), projectExportColumns()},
                    parent)
 {
 }
@@ -23,6 +23,6 @@ void TfrmExpReferti::fillGrid()
     const QString path = Trim(m_filePath);
     showArchive(path, ProjectRecord::Size, [path](qint64 first, qint64 count,
                                                   std::vector<QStringList> &rows) {
-        ReadProjectExportRows(path, first, count, rows);
+        readProjectExportRows(path, first, count, rows);
     });
 }

@@ -33,7 +33,7 @@ void TfrmProgettiScaduti::showEvent(QShowEvent *event)
 void TfrmProgettiScaduti::ListExpiredProjects()
 {
     fillList([this](ResultLines &found) {
-        CollectExpiredProjects(m_filePath, ui::today(), found);
+        collectExpiredProjects(m_filePath, ui::today(), found);
     });
 }
 
@@ -44,7 +44,7 @@ void TfrmProgettiScaduti::PickExpiredLine(int row)
 
 ResultListDialog::PickOutcome TfrmProgettiScaduti::pickCard(qint64 index, const QString &line)
 {
-    return pickOutcome<ProjectRecord>(ReadProjectCard(m_filePath, index), line, ProjectResultLine,
+    return pickOutcome<ProjectRecord>(readProjectCard(m_filePath, index), line, projectResultLine,
                                       [&](const ProjectRecord &record) {
         if (onProjectPicked)
             onProjectPicked(record, index);

@@ -35,12 +35,12 @@ void TfrmTrovaProgetti::PickProjectLine(int row)
 
 void TfrmTrovaProgetti::scanArchive(const QStringList &entries, ResultLines &found)
 {
-    SearchProjectFile(m_filePath, entries, found);
+    searchProjectFile(m_filePath, entries, found);
 }
 
 ResultListDialog::PickOutcome TfrmTrovaProgetti::pickCard(qint64 index, const QString &line)
 {
-    return pickOutcome<ProjectRecord>(ReadProjectCard(m_filePath, index), line, ProjectResultLine,
+    return pickOutcome<ProjectRecord>(readProjectCard(m_filePath, index), line, projectResultLine,
                                       [&](const ProjectRecord &record) {
         if (memory() == ModeProjectCard && onProjectPicked)
             onProjectPicked(record, index);

@@ -19,7 +19,7 @@ void TfrmDaRinnovare::showEvent(QShowEvent *event)
 
 void TfrmDaRinnovare::ListContractsDue()
 {
-    fillList([](ResultLines &found) { CollectContractsDue(ui::today(), found); });
+    fillList([](ResultLines &found) { collectContractsDue(ui::today(), found); });
 }
 
 void TfrmDaRinnovare::PickContractLine(int row)
@@ -29,7 +29,7 @@ void TfrmDaRinnovare::PickContractLine(int row)
 
 ResultListDialog::PickOutcome TfrmDaRinnovare::pickCard(qint64 index, const QString &line)
 {
-    return pickOutcome<StaffRecord>(ReadStaffCard(index), line, ContractDueLine,
+    return pickOutcome<StaffRecord>(readStaffCard(index), line, contractDueLine,
                                     [&](const StaffRecord &record) {
         if (onStaffPicked)
             onStaffPicked(record, index + 1);

@@ -7,12 +7,12 @@ TfrmExpIstruttori::TfrmExpIstruttori(QWidget *parent)
                     QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"),
                     QStringLiteral("Personale_Interno.xls"), QStringLiteral("Personale Interno"),
                     helpPage(HelpTopic::StaffExport).title,
-                    helpPage(HelpTopic::StaffExport).body(), StaffExportColumns()},
+                    helpPage(HelpTopic::StaffExport).body(), staffExportColumns()},
                    parent)
 {
 }
 
 void TfrmExpIstruttori::fillGrid()
 {
-    showArchive(staffFilePath(), StaffRecord::Size, &ReadStaffExportRows);
+    showArchive(staffFilePath(), StaffRecord::Size, &readStaffExportRows);
 }

@@ -238,7 +238,7 @@ QString newCardValue(Id id)
 {
     switch (id) {
     case Decorrenza: case Scadenza:
-        return FormatDate(ui::today());
+        return formatDate(ui::today());
     case Preavviso:
         return QStringLiteral("0");
     case Totale: case Rata:

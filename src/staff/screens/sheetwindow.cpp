@@ -80,7 +80,7 @@ StaffSheetWindow::StaffSheetWindow(const Texts &texts, QWidget *parent)
 
 report::PreparedReport StaffSheetWindow::fillStaffSheet() const
 {
-    return PrepareStaffSheet(m_card, ui::now());
+    return prepareStaffSheet(m_card, ui::now());
 }
 
 ReportPreview::ReportPreview(const report::PreparedReport &prepared, QPrinter *printer,

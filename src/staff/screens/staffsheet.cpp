@@ -72,13 +72,13 @@ QStringList values(const StaffRecord &card)
 
 QString footerText(const QDateTime &printedAt)
 {
-    return QStringLiteral("Stampa eseguita in data ") + FormatDate(printedAt.date())
+    return QStringLiteral("Stampa eseguita in data ") + formatDate(printedAt.date())
         + QStringLiteral(" alle ore ") + printedAt.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace staffsheet
 
-report::PreparedReport PrepareStaffSheet(const StaffRecord &card, const QDateTime &printedAt)
+report::PreparedReport prepareStaffSheet(const StaffRecord &card, const QDateTime &printedAt)
 {
     using namespace staffsheet;
     report::PreparedPage page;

@@ -110,4 +110,4 @@ QString footerText(const QDateTime &printedAt);
 
 // FillStaffSheet and the preparation of the page: every label and value text
 // in its place, the footer with the given moment.
-report::PreparedReport PrepareStaffSheet(const StaffRecord &card, const QDateTime &printedAt);
+report::PreparedReport prepareStaffSheet(const StaffRecord &card, const QDateTime &printedAt);

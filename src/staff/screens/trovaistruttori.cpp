@@ -29,17 +29,17 @@ void TfrmTrovaIstruttori::PickStaffLine(int row)
 
 void TfrmTrovaIstruttori::scanArchive(const QStringList &entries, ResultLines &found)
 {
-    SearchStaffFile(entries, found);
+    searchStaffFile(entries, found);
 }
 
 ResultListDialog::PickOutcome TfrmTrovaIstruttori::pickCard(qint64 index, const QString &line)
 {
-    return pickOutcome<StaffRecord>(ReadStaffCard(index), line, StaffSearchLine,
+    return pickOutcome<StaffRecord>(readStaffCard(index), line, staffSearchLine,
                                     [&](const StaffRecord &record) {
         const QString mode = memory();
         if (mode == ModeStaffCard && onStaffPicked)
             onStaffPicked(record, index + 1);
         else if (mode == ModeProjectCard && onResponsiblePicked)
-            onResponsiblePicked(StaffFullName(record), Trim(record.value(StaffField::Recapito)));
+            onResponsiblePicked(staffFullName(record), Trim(record.value(StaffField::Recapito)));
     });
 }
