@@ -3,6 +3,7 @@
 #include "lists/screens/resultlistscreen.h"
 #include "pdftext.h"
 #include "screendriver.h"
+#include "ui/keyconventions.h"
 #include "ui/scriptedplatform.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ private slots:
     void aHundredThousandLinesLiveInTheModel();
     void longLinesScrollSideways();
     void enterInTheFindEntryOnlyMovesToTheButton();
+    void theKeysTheLinesNameFindAndPick();
     void findWalksTheSelectionThroughTheList();
     void findOnAnEmptyListShowsTheMessage();
     void showingAgainForgetsTheLastKey();
@@ -78,10 +80,10 @@ void TestResultListScreen::sharedControlsCarryTheirTexts()
                      "cercare e premere il pulsante Trova.")));
     QCOMPARE(panel.screen.findChild<QLabel *>(QStringLiteral("lblRigo02"))->text(),
              QString(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                     "ricerca, fare di nuovo clic su Trova.")));
+                     "ricerca, premere di nuovo Trova con Invio o con un clic.")));
     QLabel *lblRigo03 = panel.screen.findChild<QLabel *>(QStringLiteral("lblRigo03"));
     QCOMPARE(lblRigo03->text(),
-             QString(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
+             QString(QStringLiteral("Per richiamare i dati di una scheda, selezionarla e premere Invio o fare doppio clic.")));
     QCOMPARE(lblRigo03->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
     panel.screen.setCountLine(QStringLiteral("Il presente riepilogo contiene 4 schede."));
     QCOMPARE(panel.screen.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
@@ -149,6 +151,30 @@ void TestResultListScreen::enterInTheFindEntryOnlyMovesToTheButton()
     // No find ran: on the empty list it would have shown its message.
     QVERIFY(platform.boxes.isEmpty());
     QCOMPARE(panel.screen.lastKey(), QString());
+}
+
+// The lines above and below the list name Invio: from the find entry, Enter
+// reaches Trova, each further Enter finds the next line, and Enter on the
+// list picks the line the user is on.
+void TestResultListScreen::theKeysTheLinesNameFindAndPick()
+{
+    ui::ScriptedPlatform platform;
+    ui::installKeyConventions();
+    Panel panel;
+    panel.screen.setLines(someLines()); // bianchi, Grossi, Rossi, Verdi
+    QSignalSpy picks(&panel.screen, &ResultListScreen::pickRequested);
+    panel.txtTrova->setFocus();
+    QTest::keyClicks(panel.txtTrova, QStringLiteral("rossi"));
+    QTest::keyClick(panel.txtTrova, Qt::Key_Return);
+    QTest::keyClick(panel.btnTrova, Qt::Key_Return);
+    QCOMPARE(panel.screen.selectedRow(), 1);
+    QTest::keyClick(panel.btnTrova, Qt::Key_Return);
+    QCOMPARE(panel.screen.selectedRow(), 2);
+    panel.lstRecords->setFocus();
+    QTest::keyClick(panel.lstRecords, Qt::Key_Return);
+    QCOMPARE(picks.count(), 1);
+    QCOMPARE(picks.first().first().toInt(), 2);
+    QVERIFY(platform.boxes.isEmpty());
 }
 
 void TestResultListScreen::findWalksTheSelectionThroughTheList()

@@ -226,7 +226,7 @@ void TestCreaRtf::exportWritesTheCardOnScreenAndOpensIt()
         auto *memory = screen.findChild<QLabel *>(QStringLiteral("lblMemory"));
         QCOMPARE(memory->text(), QStringLiteral("referti"));
         QVERIFY(!memory->isVisible());
-        const QStringList lines = {QStringLiteral("Fare clic sul pulsante in calce"), QStringLiteral("per esportare la scheda"),
+        const QStringList lines = {QStringLiteral("Premere il pulsante in calce"), QStringLiteral("per esportare la scheda"),
                                    QStringLiteral("in un documento RTF."), QStringLiteral("Il testo del documento potrà quindi"),
                                    QStringLiteral("essere personalizzato prima di"), QStringLiteral("procedere alla stampa su carta.")};
         for (int line = 0; line < lines.size(); ++line) {

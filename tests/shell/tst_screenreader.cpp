@@ -9,6 +9,7 @@
 #include "projects/projectcard.h"
 #include "records/projectrecord.h"
 #include "recordfixtures.h"
+#include "settings.h"
 #include "ui/announcement.h"
 #include "ui/fieldediting.h"
 #include "ui/scriptedplatform.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -217,6 +219,9 @@ private slots:
     void everyButtonSaysItsKeys_data();
     void everyButtonSaysItsKeys();
     void hintBarIsAStatusThatSpeaksItsNews();
+    void loginFieldSaysTheLinesAboveIt();
+    void instructionsNameTheKeysWithTheMouse_data();
+    void instructionsNameTheKeysWithTheMouse();
 
 private:
     void waitUntilFocusEventsFlow();
@@ -544,6 +549,48 @@ void TestScreenReader::hintBarIsAStatusThatSpeaksItsNews()
     bar->setText(QStringLiteral("Scheda salvata."));
     QCOMPARE(m_reader.name(node), QStringLiteral("Scheda salvata."));
     QCOMPARE(ui::lastAnnouncement(screen.get()), QStringLiteral("Scheda salvata."));
+}
+
+// The login screen opens on its password field, past the lines that tell
+// what to type: a reader says them with the field, as its description.
+void TestScreenReader::loginFieldSaysTheLinesAboveIt()
+{
+    std::unique_ptr<QWidget> screen(makeNamedScreen(QStringLiteral("TfrmPassword")));
+    m_reader.events.clear();
+    screen->show();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    auto *field = screen->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+    QVERIFY(field);
+    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(heardFocusNames().contains(QStringLiteral("Password")), focusEventTimeoutMs);
+    const AtspiNode node{m_application.bus, pathOf(QAccessible::queryAccessibleInterface(field))};
+    QCOMPARE(m_reader.name(node), QStringLiteral("Password"));
+    QCOMPARE(m_reader.description(node),
+             QStringLiteral("E' possibile proteggere l'accesso al programma con una password di propria scelta. "
+                            "Per il primo accesso dopo ogni installazione del software, usare la password \"")
+                 + QString::fromUtf8(settings::firstAccessPassword)
+                 + QStringLiteral("\" (senza le virgolette). Immettere la password e premere OK."));
+}
+
+void TestScreenReader::instructionsNameTheKeysWithTheMouse_data()
+{
+    addEveryScreenRow();
+}
+
+// A line that tells the user to click tells the key that does the same: a
+// user without a mouse hears it read as any other text.
+void TestScreenReader::instructionsNameTheKeysWithTheMouse()
+{
+    QFETCH(MakeScreen, make);
+    std::unique_ptr<QWidget> screen(make());
+    QStringList mouseOnly;
+    for (const QLabel *label : screen->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (text.contains(QLatin1String("clic"), Qt::CaseInsensitive) && !text.contains(QLatin1String("Invio")))
+            mouseOnly << QStringLiteral("%1: \"%2\"").arg(label->objectName(), text);
+    }
+    QVERIFY2(mouseOnly.isEmpty(), qPrintable(mouseOnly.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char **argv)

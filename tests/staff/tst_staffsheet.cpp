@@ -393,7 +393,7 @@ void TestStaffSheet::windowsShowTheirTexts_data()
     QTest::newRow("anteprima") << "cmdAnteprima" << "TfrmAnteprimaIstruttore" << " Anteprima di stampa"
                                << "Anteprima di stampa"
                                << QStringList{QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
-                                              QStringLiteral("appariranno in stampa."), QStringLiteral("Fare clic su Mostra anteprima"),
+                                              QStringLiteral("appariranno in stampa."), QStringLiteral("Premere Mostra anteprima"),
                                               QStringLiteral("per visualizzare il documento"), QStringLiteral("sullo schermo prima di eseguire"),
                                               QStringLiteral("la stampa su carta.")}
                                << "Mostra anteprima";

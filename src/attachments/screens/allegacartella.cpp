@@ -46,7 +46,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
                        "pulsante Sfoglia."),
         QStringLiteral("lblRigo01"), this));
     column->addWidget(titleLabel(
-        QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare "
+        QStringLiteral("Quindi premere Applica e chiudi e poi il pulsante Salva per salvare "
                        "le modifiche."),
         QStringLiteral("lblRigo02"), this));
     column->addWidget(titleLabel(

@@ -84,7 +84,7 @@ TfrmRiepPagamenti::TfrmRiepPagamenti(QWidget *parent)
                        "da cercare e premere il pulsante Trova."), panel);
     auto *nextHint = namedLabel("lblRigo02",
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                       "ricerca, fare di nuovo clic su Trova."), panel);
+                       "ricerca, premere di nuovo Trova con Invio o con un clic."), panel);
 
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));

@@ -86,7 +86,7 @@ ResultListScreen::ResultListScreen(const QString &reportTitle, CountLine countLi
                        "da cercare e premere il pulsante Trova."), this));
     layout->addWidget(namedLabel("lblRigo02",
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                       "ricerca, fare di nuovo clic su Trova."), this));
+                       "ricerca, premere di nuovo Trova con Invio o con un clic."), this));
 
     auto *findRow = new QHBoxLayout;
     m_txtTrova = new QLineEdit(this);
@@ -104,7 +104,7 @@ ResultListScreen::ResultListScreen(const QString &reportTitle, CountLine countLi
     layout->addWidget(m_lstRecords, 1);
 
     QLabel *pickHint = namedLabel("lblRigo03",
-        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+        QStringLiteral("Per richiamare i dati di una scheda, selezionarla e premere Invio o fare doppio clic."),
         this);
     colour(pickHint, look::Crimson);
     layout->addWidget(pickHint);

@@ -63,7 +63,7 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *parent)
     column->addWidget(picture);
     column->addSpacing(8);
     addLines(column, this,
-             {QStringLiteral("Fare clic sul pulsante in calce"), QStringLiteral("per esportare la scheda"),
+             {QStringLiteral("Premere il pulsante in calce"), QStringLiteral("per esportare la scheda"),
               QStringLiteral("in un documento RTF.")},
              1);
     column->addSpacing(6);

@@ -29,26 +29,29 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint);
 
+    const QString lines[] = {
+        QStringLiteral("E' possibile proteggere l'accesso al programma"),
+        QStringLiteral("con una password di propria scelta."),
+        QStringLiteral("Per il primo accesso dopo ogni installazione del software,"),
+        QStringLiteral("usare la password \"") + QString::fromUtf8(settings::firstAccessPassword)
+            + QStringLiteral("\" (senza le virgolette)."),
+        QStringLiteral("Immettere la password e premere OK."),
+    };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
-    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo01"),
-                                        QStringLiteral("E' possibile proteggere l'accesso al programma")));
-    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo02"),
-                                        QStringLiteral("con una password di propria scelta.")));
+    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo01"), lines[0]));
+    layout->addWidget(shell::titleLabel(QStringLiteral("lblRigo02"), lines[1]));
     layout->addSpacing(8);
-    layout->addWidget(shell::noticeLabel(
-        QStringLiteral("lblRigo03"),
-        QStringLiteral("Per il primo accesso dopo ogni installazione del software,")));
-    layout->addWidget(shell::noticeLabel(
-        QStringLiteral("lblRigo04"),
-        QStringLiteral("usare la password \"") + QString::fromUtf8(settings::firstAccessPassword)
-            + QStringLiteral("\" (senza le virgolette).")));
+    layout->addWidget(shell::noticeLabel(QStringLiteral("lblRigo03"), lines[2]));
+    layout->addWidget(shell::noticeLabel(QStringLiteral("lblRigo04"), lines[3]));
     layout->addSpacing(8);
-    layout->addWidget(shell::plainLabel(QStringLiteral("lblRigo05"),
-                                        QStringLiteral("Immettere la password e premere OK.")));
+    layout->addWidget(shell::plainLabel(QStringLiteral("lblRigo05"), lines[4]));
 
     m_password = shell::passwordEntry(QStringLiteral("txtPassword"), this);
     m_password->setAccessibleName(QStringLiteral("Password"));
+    // The field takes the focus as the screen opens, so a screen reader
+    // reaches the lines above it only this way: it says them with the field.
+    m_password->setAccessibleDescription(QStringList(std::begin(lines), std::end(lines)).join(QLatin1Char(' ')));
     layout->addWidget(m_password);
     m_editing = new ui::FieldEditing(this, nullptr);
     m_editing->highlight(m_password);

@@ -6,7 +6,7 @@ TfrmAnteprimaIstruttore::TfrmAnteprimaIstruttore(QWidget *parent)
                         {QStringLiteral("Questa operazione consente di"),
                          QStringLiteral("visualizzare in anteprima i dati che"),
                          QStringLiteral("appariranno in stampa."),
-                         QStringLiteral("Fare clic su Mostra anteprima"),
+                         QStringLiteral("Premere Mostra anteprima"),
                          QStringLiteral("per visualizzare il documento"),
                          QStringLiteral("sullo schermo prima di eseguire"),
                          QStringLiteral("la stampa su carta.")},
