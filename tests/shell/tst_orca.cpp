@@ -16,6 +16,8 @@
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QAbstractItemView>
@@ -191,7 +193,14 @@ void TestOrca::staffCardSpeaksFieldsAndMoves()
 {
     TfrmIstruttori &screen = *m_staffCard;
     showActive(screen);
-    QVERIFY2(hears(QStringLiteral("Anagrafica Lavoratori")), qPrintable(heard()));
+    // The card's own notice of a new card may cut the window's title short:
+    // either says the card is in front.
+    QVERIFY2(m_speech->waitUntil([](const QStringList &said) {
+        return std::any_of(said.begin(), said.end(), [](const QString &line) {
+            return line.contains(QStringLiteral("Anagrafica Lavoratori"))
+                || line.contains(QStringLiteral("Nuova scheda"));
+        });
+    }, speechTimeoutMs), qPrintable(heard()));
     screen.showFirstStaffCard();
     QVERIFY2(hears(QStringLiteral("Scheda 1 di 2: Neri Mario")), qPrintable(heard()));
     auto *surname = screen.findChild<QLineEdit *>(QStringLiteral("txtCognome"));
