@@ -1,6 +1,8 @@
 #include "shell/passwordstore.h"
 
+#include "records/archiveerror.h"
 #include "records/programfolder.h"
+#include "records/regularfile.h"
 #include "records/texthelpers.h"
 #include "shell/inifile.h"
 
@@ -68,6 +70,15 @@ bool verifyPassword(const QString &verifier, const QString &entry)
     const QByteArray password = canonicalPassword(entry).toUtf8();
     return crypto_pwhash_str_verify(stored.constData(), password.constData(),
                                     quint64(password.size())) == 0;
+}
+
+std::optional<QString> passwordStoreRefusal()
+{
+    const QString path = passwordStorePath();
+    const regularfile::Refusal there = regularfile::whatIsAt(path);
+    if (there != regularfile::Refusal::Link && there != regularfile::Refusal::NotRegular)
+        return std::nullopt;
+    return notRegularFileMessage(QFileInfo(path).fileName());
 }
 
 LoginResult checkAccessPassword(const QString &entry)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The access password. The store is "unins000.dll" in the program's folder,
 // an INI file whose section "Accesso", key "Valore" holds a verifier of the
 // password: an Argon2id string with its own salt and parameters. The password
@@ -22,6 +24,11 @@ bool isPasswordVerifier(const QString &value);
 bool verifyPassword(const QString &verifier, const QString &entry);
 
 QString passwordStorePath();
+
+// When a link or a special file (a FIFO, a device) stands at the store's
+// name, which the store is never read or written through: the message that
+// says so. Nothing otherwise, when the store's own failure message applies.
+std::optional<QString> passwordStoreRefusal();
 
 LoginResult checkAccessPassword(const QString &entry);
 ChangeResult changeAccessPassword(const QString &current, const QString &newPassword,

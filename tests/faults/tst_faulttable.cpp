@@ -858,10 +858,16 @@ void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas_data()
     QTest::newRow("another instance changing: login") << Fault::LockedByAnotherInstance << false << reading;
     QTest::newRow("another instance changing: change") << Fault::LockedByAnotherInstance << true << changing;
     QTest::newRow("another instance logging in: change") << Fault::ReadByAnotherInstance << true << changing;
-    QTest::newRow("link in place of the store: login") << Fault::LinkInPlace << false << reading;
-    QTest::newRow("link in place of the store: change") << Fault::LinkInPlace << true << changing;
-    QTest::newRow("FIFO in place of the store: login") << Fault::FifoInPlace << false << reading;
-    QTest::newRow("FIFO in place of the store: change") << Fault::FifoInPlace << true << changing;
+    // Nothing is read or written through what stands at the store's name, and
+    // the box says what it is.
+    const QString notTheStore = QStringLiteral(
+        "Attenzione: nella cartella del programma, al posto del file \"unins000.dll\", c'è un "
+        "collegamento o un file speciale.\r\n\r\n"
+        "Per proteggere i file dell'utente il programma non vi scrive: eliminarlo o rinominarlo e riprovare.");
+    QTest::newRow("link in place of the store: login") << Fault::LinkInPlace << false << notTheStore;
+    QTest::newRow("link in place of the store: change") << Fault::LinkInPlace << true << notTheStore;
+    QTest::newRow("FIFO in place of the store: login") << Fault::FifoInPlace << false << notTheStore;
+    QTest::newRow("FIFO in place of the store: change") << Fault::FifoInPlace << true << notTheStore;
 }
 
 void TestFaultTable::aPasswordStoreFaultLeavesTheStoreAsItWas()

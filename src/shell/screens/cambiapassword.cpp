@@ -93,7 +93,7 @@ void TfrmCambiaPassword::cmdOKClick()
         m_wait->rightPassword();
     switch (result) {
     case ChangeResult::Failure:
-        ui::message(AccessTexts::ChangeFailed);
+        ui::message(passwordStoreRefusal().value_or(AccessTexts::ChangeFailed));
         return;
     case ChangeResult::CurrentWrong: {
         qint64 wait = 0;

@@ -99,7 +99,7 @@ void TfrmPassword::cmdOKClick()
     }
     switch (checkAccessPassword(m_password->text())) {
     case LoginResult::StoreUnreadable:
-        ui::message(AccessTexts::StoreUnreadable);
+        ui::message(passwordStoreRefusal().value_or(AccessTexts::StoreUnreadable));
         return;
     case LoginResult::Wrong:
         m_wait.wrongPassword(ui::now());
