@@ -541,7 +541,7 @@ void TestOfficeDocuments::controlCharactersReadTheSameInEveryDocument()
     QCOMPARE(sheet.value(notes + 1), QStringLiteral("riga due"));
 
     // No control character but the line breaks reaches any of the files.
-    for (const QString name : {u"Personale_Interno.xls"_s, u"Progetti.xls"_s, u"Scheda_Progetto.rtf"_s}) {
+    for (const QString &name : {u"Personale_Interno.xls"_s, u"Progetti.xls"_s, u"Scheda_Progetto.rtf"_s}) {
         const QByteArray bytes = m_folder->read(name);
         for (const char byte : bytes) {
             const auto code = static_cast<unsigned char>(byte);
