@@ -1,6 +1,7 @@
 #include "ui/accessiblenames.h"
 
 #include "ui/picture.h"
+#include "ui/qtowninterface.h"
 #include "ui/readabletext.h"
 #include "ui/spokencontrols.h"
 
@@ -171,47 +172,24 @@ QAccessibleInterface *neutralPanel(const QString &className, QObject *object)
 // On Linux Qt's combo says its current value as its name, leaving the name
 // the program gave it unsaid; two combos showing the same value sound alike.
 // This interface is Qt's own for the combo, in everything but the name.
-class NamedCombo : public QAccessibleInterface
+class NamedCombo : public QtOwnInterface
 {
 public:
     NamedCombo(QComboBox *combo, QAccessibleInterface *qtOwn)
-        : m_combo(combo)
-        , m_qtOwn(qtOwn)
-        , m_qtOwnId(QAccessible::uniqueId(qtOwn))
+        : QtOwnInterface(qtOwn)
+        , m_combo(combo)
     {
     }
-    ~NamedCombo() override { QAccessible::deleteAccessibleInterface(m_qtOwnId); }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && m_combo && !m_combo->accessibleName().isEmpty())
             return m_combo->accessibleName();
-        return m_qtOwn->text(t);
+        return QtOwnInterface::text(t);
     }
-
-    bool isValid() const override { return m_qtOwn->isValid(); }
-    QObject *object() const override { return m_qtOwn->object(); }
-    QWindow *window() const override { return m_qtOwn->window(); }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override { return m_qtOwn->relations(match); }
-    QAccessibleInterface *focusChild() const override { return m_qtOwn->focusChild(); }
-    QAccessibleInterface *childAt(int x, int y) const override { return m_qtOwn->childAt(x, y); }
-    QAccessibleInterface *parent() const override { return m_qtOwn->parent(); }
-    QAccessibleInterface *child(int index) const override { return m_qtOwn->child(index); }
-    int childCount() const override { return m_qtOwn->childCount(); }
-    int indexOfChild(const QAccessibleInterface *child) const override { return m_qtOwn->indexOfChild(child); }
-    void setText(QAccessible::Text t, const QString &text) override { m_qtOwn->setText(t, text); }
-    QRect rect() const override { return m_qtOwn->rect(); }
-    QAccessible::Role role() const override { return m_qtOwn->role(); }
-    QAccessible::State state() const override { return m_qtOwn->state(); }
-    QColor foregroundColor() const override { return m_qtOwn->foregroundColor(); }
-    QColor backgroundColor() const override { return m_qtOwn->backgroundColor(); }
-    void *interface_cast(QAccessible::InterfaceType type) override { return m_qtOwn->interface_cast(type); }
 
 private:
     QPointer<QComboBox> m_combo;
-    QAccessibleInterface *m_qtOwn;
-    QAccessible::Id m_qtOwnId;
 };
 
 // Qt's own interface for the combo comes from the factories before this one,

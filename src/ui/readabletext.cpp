@@ -1,5 +1,7 @@
 #include "ui/readabletext.h"
 
+#include "ui/qtowninterface.h"
+
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QPointer>
@@ -85,41 +87,21 @@ namespace {
 // Qt's own interface for a line edit, with the text questions answered by the
 // functions above while the field shows what it holds (Qt's own answer,
 // nothing, stays for a password).
-class ReadableLineEdit : public QAccessibleInterface, public QAccessibleTextInterface
+class ReadableLineEdit : public QtOwnInterface, public QAccessibleTextInterface
 {
 public:
     ReadableLineEdit(QLineEdit *edit, QAccessibleInterface *qtOwn)
-        : m_edit(edit)
-        , m_qtOwn(qtOwn)
-        , m_qtOwnId(QAccessible::uniqueId(qtOwn))
+        : QtOwnInterface(qtOwn)
+        , m_edit(edit)
     {
     }
-    ~ReadableLineEdit() override { QAccessible::deleteAccessibleInterface(m_qtOwnId); }
 
-    // QAccessibleInterface: Qt's own.
-    bool isValid() const override { return m_qtOwn->isValid() && m_edit; }
-    QObject *object() const override { return m_qtOwn->object(); }
-    QWindow *window() const override { return m_qtOwn->window(); }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override { return m_qtOwn->relations(match); }
-    QAccessibleInterface *focusChild() const override { return m_qtOwn->focusChild(); }
-    QAccessibleInterface *childAt(int x, int y) const override { return m_qtOwn->childAt(x, y); }
-    QAccessibleInterface *parent() const override { return m_qtOwn->parent(); }
-    QAccessibleInterface *child(int index) const override { return m_qtOwn->child(index); }
-    int childCount() const override { return m_qtOwn->childCount(); }
-    int indexOfChild(const QAccessibleInterface *child) const override { return m_qtOwn->indexOfChild(child); }
-    QString text(QAccessible::Text t) const override { return m_qtOwn->text(t); }
-    void setText(QAccessible::Text t, const QString &text) override { m_qtOwn->setText(t, text); }
-    QRect rect() const override { return m_qtOwn->rect(); }
-    QAccessible::Role role() const override { return m_qtOwn->role(); }
-    QAccessible::State state() const override { return m_qtOwn->state(); }
-    QColor foregroundColor() const override { return m_qtOwn->foregroundColor(); }
-    QColor backgroundColor() const override { return m_qtOwn->backgroundColor(); }
+    bool isValid() const override { return QtOwnInterface::isValid() && m_edit; }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface && qtText())
             return static_cast<QAccessibleTextInterface *>(this);
-        return m_qtOwn->interface_cast(type);
+        return QtOwnInterface::interface_cast(type);
     }
 
     // QAccessibleTextInterface: Qt's own but for the segments.
@@ -176,7 +158,7 @@ public:
 private:
     using Finder = TextSegment (*)(const QString &, int, QAccessible::TextBoundaryType);
 
-    QAccessibleTextInterface *qtText() const { return m_qtOwn->textInterface(); }
+    QAccessibleTextInterface *qtText() const { return qtOwn()->textInterface(); }
 
     QString answer(Finder find, int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                    int *endOffset) const
@@ -194,8 +176,6 @@ private:
     }
 
     QPointer<QLineEdit> m_edit;
-    QAccessibleInterface *m_qtOwn;
-    QAccessible::Id m_qtOwnId;
 };
 
 // Qt's own interface comes from the factories before this one, asked with
