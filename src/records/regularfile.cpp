@@ -242,14 +242,6 @@ int lastError()
     return errno;
 }
 
-QString freeNameBeside(const QString &path, const QString &suffix)
-{
-    QString name = path + suffix;
-    for (int number = 2; whatIsAt(name) != Refusal::Missing && number < 10000; ++number)
-        name = path + QStringLiteral("-%1").arg(number) + suffix;
-    return name;
-}
-
 bool copyIntoNewFile(int fd, qint64 offset, qint64 length, const QString &path)
 {
     QByteArray bytes(length, Qt::Uninitialized);
@@ -360,23 +352,6 @@ void Replacement::cancel()
     if (!m_temporary.isEmpty())
         ::unlink(systemName(m_temporary).constData());
     m_temporary.clear();
-}
-
-Rewrite rewrite(const QString &path, const std::function<bool(QIODevice &device)> &write)
-{
-    Replacement file(path);
-    const auto outcome = [&] {
-        return file.refusal() == Refusal::Link || file.refusal() == Refusal::NotRegular
-            ? Rewrite::NameRefused
-            : Rewrite::Failed;
-    };
-    if (!file.open())
-        return outcome();
-    if (!write(file.device())) {
-        file.cancel();
-        return Rewrite::Failed;
-    }
-    return file.commit() ? Rewrite::Done : outcome();
 }
 
 } // namespace regularfile

@@ -146,7 +146,6 @@ public:
 private:
     QString m_path;
     QString m_temporary;
-    bool m_hadOld = false;
     QFile m_file;
     Refusal m_refusal = Refusal::None;
 };
