@@ -6,6 +6,8 @@
 #include "help/guidepictures.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -22,10 +24,21 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Guida.pdf: cannot write the offscreen screen's settings\n");
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    // The guide's path is taken before the folder changes. The settings are
+    // named from their own folder: the platform's arguments are split at
+    // colons, and a Windows path has one after its drive letter.
+    const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString folder = QDir::currentPath();
+    if (!QDir::setCurrent(settings.path())) {
+        std::fprintf(stderr, "Guida.pdf: cannot enter the folder of the screen's settings\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=offscreen.json");
     qputenv("LANG", "it_IT.UTF-8");
     qputenv("LC_ALL", "it_IT.UTF-8");
     QApplication application(argc, argv);
+    // Windows removes no folder that is some program's current one.
+    QDir::setCurrent(folder);
 
     const QStringList missing = GuidePictures::missingPrerequisites();
     if (!missing.isEmpty()) {
@@ -41,7 +54,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Guida.pdf: cannot take the pictures of the screens: %s\n", qPrintable(failure));
         return 1;
     }
-    const QString path = QString::fromLocal8Bit(argv[1]);
     if (!writeGuideBook(path, pictures)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

@@ -112,9 +112,9 @@ int FileLock::tryLock(Region region, short type, bool)
     const int error = lockSpan(m_fd, region == Region::Turn ? TurnSpan : DataSpan, type);
     // A server that cannot lock so far out keeps no turns: writers there
     // simply exclude each other.
-    if (region == Region::Turn && error == ERROR_INVALID_PARAMETER)
+    if (region == Region::Turn && (error == ERROR_INVALID_PARAMETER || noLocksHere(error)))
         return 0;
-    return noLocksHere(error) ? 0 : error;
+    return error;
 }
 
 bool FileLock::lockBy(Region region, short type, std::chrono::steady_clock::time_point deadline)
@@ -129,6 +129,16 @@ bool FileLock::lockBy(Region region, short type, std::chrono::steady_clock::time
         std::this_thread::sleep_for(PauseBetweenAttempts);
         error = tryLock(region, type, false);
     }
+    if (noLocksHere(error)) {
+        // A share without locks: reading goes on, since a reader changes
+        // nothing; writing would go unprotected, so it is refused.
+        if (type == SharedType)
+            return true;
+        m_failureReason = QStringLiteral("The folder's file system grants no locks: %1")
+                              .arg(windowsErrorText(DWORD(error)));
+        m_failedForNoLocks = true;
+        return false;
+    }
     if (error != 0) {
         m_failureReason = windowsErrorText(DWORD(error));
         return false;
@@ -140,6 +150,7 @@ bool FileLock::acquire(Mode mode)
 {
     m_failureReason.clear();
     m_failedForAnother = false;
+    m_failedForNoLocks = false;
     if (mode == Mode::Unlocked) {
         release();
         return true;

@@ -78,6 +78,8 @@ void RecordFile::openFile(bool toWrite)
                                      QFileInfo(m_path).fileName());
         if (refusal == Refusal::DiskFull)
             throw ArchiveAccessError(m_path, reason, ArchiveAccessError::Cause::DiskFull);
+        if (refusal == Refusal::InUse)
+            throw ArchiveAccessError(m_path, reason, ArchiveAccessError::Cause::InUse);
         // A FIFO, a device or a folder at the name: as any file that cannot
         // be opened.
         failWith(m_path, refusal == Refusal::NotRegular ? QStringLiteral("Not a regular file") : reason);

@@ -5,7 +5,6 @@
 #include "records/regularfile.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -13,11 +12,12 @@
 #include <cerrno>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
+
+using regularfile::Descriptor;
+using regularfile::flushData;
+using regularfile::sizeOf;
+using regularfile::writeAt;
 
 const QByteArray Mark = QByteArrayLiteral("TRVJRNL2");
 // The journals of earlier versions: no new bytes, nothing to check them by.
@@ -58,46 +58,6 @@ bool checksumHolds(const QByteArray &bytes)
     return checksumOf(bytes.constData(), checked) == bytes.mid(checked);
 }
 
-// Writes all of `bytes` at `offset`; answers how many reached the file. On a
-// shortfall errno tells why.
-qint64 writeFully(int fd, const QByteArray &bytes, qint64 offset)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
-                                         off_t(offset + done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            break;
-        }
-        done += written;
-    }
-    return done;
-}
-
-std::optional<qint64> sizeOf(int fd)
-{
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return std::nullopt;
-    return qint64(status.st_size);
-}
-
-// The journal's name in its folder is durable only once the folder is; some
-// file systems cannot sync a folder, and they need not.
-void syncFolderOf(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Reads `length` bytes at `offset`, fewer where the file ends sooner.
 std::optional<QByteArray> readUpTo(int fd, qint64 offset, qint64 length)
 {
@@ -109,16 +69,6 @@ std::optional<QByteArray> readUpTo(int fd, qint64 offset, qint64 length)
     }
     return bytes;
 }
-
-// Closes the descriptor on every path.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 } // namespace
 
@@ -212,8 +162,8 @@ void RecordJournal::keep(int dataFd, qint64 offset, const QByteArray &bytes)
     const QByteArray journalBytes = encode(m_entry);
     regularfile::Refusal refusal = regularfile::Refusal::None;
     int error = 0;
-    Descriptor journal{regularfile::createExclusive(m_path, JournalMode, &refusal, &error)};
-    if (journal.fd < 0) {
+    Descriptor journal(regularfile::createExclusive(m_path, JournalMode, &refusal, &error));
+    if (!journal.isOpen()) {
         if (refusal == regularfile::Refusal::Link || refusal == regularfile::Refusal::NotRegular)
             refuseName();
         if (refusal == regularfile::Refusal::FolderReadOnly)
@@ -222,23 +172,23 @@ void RecordJournal::keep(int dataFd, qint64 offset, const QByteArray &bytes)
                                      ArchiveAccessError::Cause::FolderNoNewFiles);
         fail(error);
     }
-    const bool written = writeFully(journal.fd, journalBytes, 0) == journalBytes.size()
-        && ::fdatasync(journal.fd) == 0;
+    const bool written = writeAt(journal.fd(), journalBytes, 0) == journalBytes.size()
+        && flushData(journal.fd());
     error = errno;
-    ::close(std::exchange(journal.fd, -1));
+    journal.close();
     if (!written) {
         // The record file was not touched: nothing to undo.
-        ::unlink(QFile::encodeName(m_path).constData());
+        regularfile::removeName(m_path);
         fail(error);
     }
-    syncFolderOf(m_path);
+    regularfile::syncFolderOf(m_path);
 }
 
 void RecordJournal::write(int dataFd, qint64 offset, const QByteArray &bytes)
 {
     keep(dataFd, offset, bytes);
-    const qint64 written = writeFully(dataFd, bytes, offset);
-    if (written != bytes.size() || ::fdatasync(dataFd) != 0) {
+    const qint64 written = writeAt(dataFd, bytes, offset);
+    if (written != bytes.size() || !flushData(dataFd)) {
         const int error = errno;
         rollBack(dataFd, written);
         fail(error);
@@ -257,8 +207,8 @@ void RecordJournal::recover(int dataFd)
 {
     regularfile::Refusal refusal = regularfile::Refusal::None;
     int error = 0;
-    Descriptor journal{regularfile::openRegular(m_path, regularfile::Use::Read, &refusal, &error)};
-    if (journal.fd < 0) {
+    Descriptor journal(regularfile::openRegular(m_path, regularfile::Use::Read, &refusal, &error));
+    if (!journal.isOpen()) {
         if (refusal == regularfile::Refusal::Missing)
             return;
         // Never played back, never removed: not a journal of this program.
@@ -267,11 +217,11 @@ void RecordJournal::recover(int dataFd)
         fail(error);
     }
     QByteArray bytes;
-    const std::optional<qint64> journalSize = sizeOf(journal.fd);
+    const std::optional<qint64> journalSize = sizeOf(journal.fd());
     if (!journalSize)
         fail(errno);
     if (*journalSize <= LargestJournal) {
-        const std::optional<QByteArray> read = readUpTo(journal.fd, 0, *journalSize);
+        const std::optional<QByteArray> read = readUpTo(journal.fd(), 0, *journalSize);
         if (!read)
             fail(errno);
         bytes = *read;
@@ -305,14 +255,14 @@ void RecordJournal::recover(int dataFd)
 void RecordJournal::restore(int dataFd, const Entry &entry, qint64 touched)
 {
     const QByteArray back = entry.kept.left(std::clamp<qint64>(touched, 0, entry.kept.size()));
-    if (writeFully(dataFd, back, entry.offset) != back.size())
+    if (writeAt(dataFd, back, entry.offset) != back.size())
         fail(errno);
     const std::optional<qint64> size = sizeOf(dataFd);
     if (!size)
         fail(errno);
-    if (*size > entry.oldSize && ::ftruncate(dataFd, off_t(entry.oldSize)) != 0)
+    if (*size > entry.oldSize && !regularfile::truncateTo(dataFd, entry.oldSize))
         fail(errno);
-    if (::fdatasync(dataFd) != 0)
+    if (!flushData(dataFd))
         fail(errno);
 }
 
@@ -329,7 +279,7 @@ void RecordJournal::remove()
     // The folder is not synced here, as databases do not: should the removal
     // be lost with the power, the journal is played back at the next opening
     // and the card is the old one, whole.
-    if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT)
+    if (!regularfile::removeName(m_path))
         fail(errno);
 }
 
@@ -340,6 +290,8 @@ void RecordJournal::fail(int error) const
     switch (regularfile::refusalOf(error)) {
     case Refusal::DiskFull:
         throw ArchiveAccessError(m_dataPath, reason, ArchiveAccessError::Cause::DiskFull);
+    case Refusal::InUse:
+        throw ArchiveAccessError(m_dataPath, reason, ArchiveAccessError::Cause::InUse);
     default:
         break;
     }

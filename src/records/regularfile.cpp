@@ -181,22 +181,65 @@ void closeFile(int fd)
     ::close(fd);
 }
 
-void removeName(const QString &path)
+bool removeName(const QString &path)
 {
-    ::unlink(systemName(path).constData());
+    return ::unlink(systemName(path).constData()) == 0 || errno == ENOENT;
+}
+
+qint64 writeAt(int fd, const QByteArray &bytes, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
+                                         off_t(offset + done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            break;
+        }
+        done += written;
+    }
+    return done;
+}
+
+bool flushData(int fd)
+{
+    return ::fdatasync(fd) == 0;
+}
+
+std::optional<qint64> sizeOf(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    return qint64(status.st_size);
+}
+
+bool truncateTo(int fd, qint64 size)
+{
+    return ::ftruncate(fd, off_t(size)) == 0;
+}
+
+void syncFolderOf(const QString &path)
+{
+    const QByteArray folder = systemName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool putBackInterruptedReplacement(const QString &)
+{
+    return false;
 }
 
 int lastError()
 {
     return errno;
-}
-
-QString freeNameBeside(const QString &path, const QString &suffix)
-{
-    QString name = path + suffix;
-    for (int number = 2; whatIsAt(name) != Refusal::Missing && number < 10000; ++number)
-        name = path + QStringLiteral("-%1").arg(number) + suffix;
-    return name;
 }
 
 bool copyIntoNewFile(int fd, qint64 offset, qint64 length, const QString &path)
@@ -309,23 +352,6 @@ void Replacement::cancel()
     if (!m_temporary.isEmpty())
         ::unlink(systemName(m_temporary).constData());
     m_temporary.clear();
-}
-
-Rewrite rewrite(const QString &path, const std::function<bool(QIODevice &device)> &write)
-{
-    Replacement file(path);
-    const auto outcome = [&] {
-        return file.refusal() == Refusal::Link || file.refusal() == Refusal::NotRegular
-            ? Rewrite::NameRefused
-            : Rewrite::Failed;
-    };
-    if (!file.open())
-        return outcome();
-    if (!write(file.device())) {
-        file.cancel();
-        return Rewrite::Failed;
-    }
-    return file.commit() ? Rewrite::Done : outcome();
 }
 
 } // namespace regularfile

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The system's file calls for the files the program keeps in its folder,
 // which other people sharing the folder may replace by anything: a link to a
@@ -13,7 +14,9 @@
 // created new and exclusively; a file is replaced by renaming a whole new
 // one over its name, which never writes through what stood there.
 //
-// POSIX; the rules that use these calls hold no system call of their own.
+// One file of calls for each system (regularfile.cpp for POSIX,
+// regularfile_windows.cpp for Windows); the rules that use them hold no
+// system call of their own.
 namespace regularfile {
 
 // Why a name could not be used.
@@ -26,6 +29,7 @@ enum class Refusal {
     DiskFull,         // no room on the disk, or over the user's quota or size limit
     FolderReadOnly,   // the folder allows no new file
     NoRights,         // the file may not be opened so
+    InUse,            // another program holds the file open or locked against this use
     Other,
 };
 
@@ -58,10 +62,53 @@ bool renameToNewName(const QString &from, const QString &to);
 
 // Closes a descriptor these calls opened.
 void closeFile(int fd);
-// Removes the name `path` (a link is removed, not what it points to).
-void removeName(const QString &path);
-// The system's error number of the last call that failed.
+// Removes the name `path` (a link is removed, not what it points to). True
+// when the name is gone, also when there was none; false with errno set.
+bool removeName(const QString &path);
+// The system's error number of the last call that failed (a C error number
+// on every system).
 int lastError();
+
+// A descriptor these calls opened, closed on every path.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    void close()
+    {
+        if (m_fd >= 0)
+            closeFile(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes all of `bytes` at `offset` (Windows moves the file's position with
+// it: every reader seeks before it reads); answers how many reached the file. On a shortfall errno tells why (a write
+// that took nothing is a full disk).
+qint64 writeAt(int fd, const QByteArray &bytes, qint64 offset);
+// Makes the data written so far, and the size it needs, durable.
+bool flushData(int fd);
+// The open file's size.
+std::optional<qint64> sizeOf(int fd);
+// Cuts the open file to `size` bytes.
+bool truncateTo(int fd, qint64 size);
+// Makes the names in the folder of `path` durable, where the system lets a
+// program do so; some file systems cannot sync a folder, and they need not.
+void syncFolderOf(const QString &path);
+// Where the system cannot replace a file that is open (Windows), a
+// replacement moves the old file aside first; one cut short between its two
+// moves leaves the name empty and the old file aside. This puts it back and
+// answers true; false where there was nothing to put back (always on POSIX,
+// whose rename replaces a name in one step).
+bool putBackInterruptedReplacement(const QString &path);
 
 // A name beside `path` that nothing holds yet: `path` + `suffix`, then with
 // "-2", "-3", ... before the suffix ends.

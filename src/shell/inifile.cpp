@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QList>
 
-
-
 namespace {
 
 struct Line {
@@ -111,8 +109,14 @@ public:
                 path,
                 mode == FileLock::Mode::Exclusive ? regularfile::Use::ReadWrite : regularfile::Use::Read,
                 &refusal);
-            if (fd < 0)
-                return refusal == regularfile::Refusal::Missing ? Missing : Failed;
+            if (fd < 0) {
+                if (refusal != regularfile::Refusal::Missing)
+                    return Failed;
+                // A change cut short where a replacement takes two steps.
+                if (regularfile::putBackInterruptedReplacement(path))
+                    continue;
+                return Missing;
+            }
             const QIODevice::OpenMode openMode =
                 mode == FileLock::Mode::Exclusive ? QIODevice::ReadWrite : QIODevice::ReadOnly;
             if (!m_file.open(fd, openMode, QFileDevice::AutoCloseHandle))

@@ -6,7 +6,9 @@
 #include "testfolder.h"
 #include "ui/scriptedplatform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,6 +260,10 @@ void TestAttachments::apriHandsThePathOverExactly_data()
 void TestAttachments::apriHandsThePathOverExactly()
 {
     QFETCH(QString, name);
+#ifdef Q_OS_WIN
+    if (name.contains(QRegularExpression(u"[\"<>|?*:]"_s)))
+        QSKIP("Windows allows none of \" < > | ? * : in a file name");
+#endif
     TestFolder folder;
     folder.write(name, "documento");
     const QString path = folder.filePath(name);
@@ -298,6 +304,12 @@ void TestAttachments::aFileTheSystemWouldRunIsAskedAboutFirst()
     QFETCH(QString, name);
     QFETCH(bool, executable);
     QFETCH(QString, linkTo);
+#ifdef Q_OS_WIN
+    if (executable)
+        QSKIP("Windows files have no execute bit");
+    if (!linkTo.isEmpty())
+        QSKIP("an ordinary Windows account makes no symbolic link (QFile::link makes a shortcut)");
+#endif
     QFETCH(bool, answer);
     TestFolder folder;
     const QString file = folder.filePath(linkTo.isEmpty() ? name : linkTo);
@@ -317,7 +329,7 @@ void TestAttachments::aFileTheSystemWouldRunIsAskedAboutFirst()
 
     QCOMPARE(platform.boxes.size(), 1);
     QCOMPARE(platform.lastBox().text,
-             u"Attenzione: il file \""_s + path
+             u"Attenzione: il file \""_s + QDir::toNativeSeparators(path)
                  + u"\" è un programma o uno script: il sistema lo eseguirebbe invece di aprirlo."
                    "\r\n\r\nSi vuole eseguirlo comunque?"_s);
     QCOMPARE(platform.lastBox().buttons, u"Yes|No"_s);

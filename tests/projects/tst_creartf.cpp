@@ -376,6 +376,8 @@ void TestCreaRtf::aLinkOrAFifoAtTheSheetsNameIsRefused_data()
 // learns why.
 void TestCreaRtf::aLinkOrAFifoAtTheSheetsNameIsRefused()
 {
+    if (!SpecialFilesPossible)
+        QSKIP("no link or FIFO can be put in a folder by an ordinary account here");
     QFETCH(bool, link);
     QTemporaryDir home;
     const VictimFile victim{home.filePath(QStringLiteral(".bashrc"))};

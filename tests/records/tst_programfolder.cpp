@@ -39,6 +39,9 @@ void TestProgramFolder::staffArchiveNamedInOtherLettersIsUsed_data()
 
 void TestProgramFolder::staffArchiveNamedInOtherLettersIsUsed()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' file names ignore letter case: any of these names is the archive itself");
+#endif
     QFETCH(QString, name);
     TestFolder folder;
     writeStaffCards({staffCard({{StaffField::Cognome, u"Rossi"_s}}), staffCard({{StaffField::Cognome, u"Bianchi"_s}})});
@@ -58,6 +61,9 @@ void TestProgramFolder::staffArchiveNamedInOtherLettersIsUsed()
 
 void TestProgramFolder::yearArchiveNamedInCapitalsIsUsed()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' file names ignore letter case: any of these names is the archive itself");
+#endif
     TestFolder folder;
     writeProjectCards(ProjectFilePath(u"2017"_s), {projectCard({{ProjectField::Nome, u"Ponte"_s}})});
     QVERIFY(QFile::rename(folder.filePath(u"2017.prg"_s), folder.filePath(u"2017.PRG"_s)));
@@ -75,6 +81,9 @@ void TestProgramFolder::yearArchiveNamedInCapitalsIsUsed()
 
 void TestProgramFolder::theExactNameComesFirst()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' file names ignore letter case: any of these names is the archive itself");
+#endif
     TestFolder folder;
     writeStaffCards({staffCard({{StaffField::Cognome, u"Rossi"_s}}), staffCard({{StaffField::Cognome, u"Bianchi"_s}})});
     folder.write(u"DIPENDENTI.PRO"_s, QByteArray(StaffRecord::Size, '\0'));

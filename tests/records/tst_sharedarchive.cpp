@@ -2,10 +2,12 @@
 // process working the same record file through the program's own code.
 #include "records/filelock.h"
 #include "records/projectrecord.h"
+#include "records/regularfile.h"
 #include "records/staffrecord.h"
 #include "fulldisk.h"
 #include "sharedcards.h"
 #include "testfolder.h"
+#include "turnprobe.h" // the Windows one on Windows
 #include "workerprocess.h"
 
 #include <QDeadlineTimer>
@@ -20,8 +22,6 @@
 #include <memory>
 #include <thread>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -186,28 +186,6 @@ void TestSharedArchive::twoInstancesSavingAsFastAsTheyCanTakeTurns()
     QVERIFY(!QFile::exists(journalOf(archive)));
 }
 
-namespace {
-
-// Whether another open file holds the turn of the file open at `fd`: the one
-// byte past every byte a record file can have, which a writer holds while it
-// waits (records/filelock.cpp).
-bool turnTakenByAnother(int fd)
-{
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = off_t(1) << 62;
-    probe.l_len = 1;
-#ifdef F_OFD_GETLK
-    const int command = F_OFD_GETLK;
-#else
-    // The other instance is another process: a process lock sees it too.
-    const int command = F_GETLK;
-#endif
-    return fcntl(fd, command, &probe) == 0 && probe.l_type != F_UNLCK;
-}
-
-} // namespace
 
 // This process saves; another instance starts a save and waits for the lock;
 // this process ends its save and at once starts the next. The instance that
@@ -218,9 +196,9 @@ void TestSharedArchive::aWriterThatWaitsSavesBeforeTheOneItWaitedForSavesAgain()
     TestFolder folder;
     storeMarkedCards(Archive::Staff, QStringLiteral("Z"), 1);
     const QString path = pathOf(Archive::Staff);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    const int fd = regularfile::openRegular(path, regularfile::Use::ReadWrite, nullptr);
     QVERIFY(fd >= 0);
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    const auto closeFile = qScopeGuard([fd] { regularfile::closeFile(fd); });
     FileLock lock(fd);
 
     for (int round = 1; round <= 10; ++round) {

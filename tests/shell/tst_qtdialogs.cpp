@@ -174,6 +174,9 @@ void TestQtDialogs::thePrintDialogsChoicesReadInItalian()
 {
     QFETCH(QString, choice);
     QFETCH(QString, caption);
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows its own print dialog, in the language of Windows");
+#endif
 
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);

@@ -15,6 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Links and FIFOs can be made here.
+constexpr bool SpecialFilesPossible = true;
+
 inline bool linkAsAnotherMember(const QString &target, const QString &link)
 {
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));

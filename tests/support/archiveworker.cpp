@@ -153,13 +153,8 @@ int killedSave(const QString &path, qint64 index, rlim_t cut, const QString &tag
 template <class Record>
 int killedOpen(const QString &path, rlim_t cut)
 {
-    rlimit none{0, 0};
-    setrlimit(RLIMIT_CORE, &none);
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = cut;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    if (!killAtFileSize(cut))
+        return 4;
     try {
         TypedRecordFile<Record> file(path);
         file.Open();
