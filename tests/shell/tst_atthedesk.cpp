@@ -1050,10 +1050,20 @@ void TestAtTheDesk::theCostSummaryIntroReadsInTwoLines()
     screen.setGeometry(0, 0, 1366, 768);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    // The lines each label's text takes at the label's width: a text that
+    // fits stays one line whatever the font's leading, one that does not
+    // wraps onto more.
+    const auto linesOf = [](const QLabel &label) {
+        const QFontMetrics metrics = label.fontMetrics();
+        const int flags = label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QRect room(0, 0, label.contentsRect().width(), 100 * metrics.lineSpacing());
+        const int height = metrics.boundingRect(room, flags, label.text()).height();
+        return qMax(1, (height + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+    };
     int lines = 0;
     for (const char *name : {"lblInfo01", "Label1"}) {
         auto *label = control<QLabel>(screen, QString::fromLatin1(name));
-        lines += label->height() / label->fontMetrics().lineSpacing();
+        lines += linesOf(*label);
         QVERIFY(showsWholeText(label));
     }
     QCOMPARE(lines, 2);
