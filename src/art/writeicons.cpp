@@ -3,14 +3,31 @@
 // scalable/apps/tramavia.svg; and, given a second argument, the Windows icon
 // file there. A step of the build.
 #include "art/programicon.h"
+#include "records/regularfile.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
 
 #include <cstdio>
 
 namespace {
+
+// Each icon is written whole beside its name and put in its place, never
+// through a link or a special file that stands at the name.
+bool writeIconFile(const QString &path, const QByteArray &bytes)
+{
+    return regularfile::rewrite(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); })
+        == regularfile::Rewrite::Done;
+}
+
+QByteArray pngOf(int size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !programIconImage(size).save(&buffer, "PNG"))
+        return QByteArray();
+    return png;
+}
 
 void appendLittleEndian(QByteArray &bytes, quint32 value, int width)
 {
@@ -25,11 +42,9 @@ bool writeWindowsIcon(const QString &path)
     const QList<int> sizes{16, 20, 24, 32, 40, 48, 64, 256};
     QList<QByteArray> images;
     for (int size : sizes) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) || !programIconImage(size).save(&buffer, "PNG"))
+        images.append(pngOf(size));
+        if (images.last().isEmpty())
             return false;
-        images.append(png);
     }
     QByteArray icon;
     appendLittleEndian(icon, 0, 2);
@@ -47,8 +62,7 @@ bool writeWindowsIcon(const QString &path)
     }
     for (const QByteArray &image : images)
         icon += image;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(icon) == icon.size() && file.commit();
+    return writeIconFile(path, icon);
 }
 
 } // namespace
@@ -66,14 +80,15 @@ int main(int argc, char *argv[])
     const QDir theme(QString::fromLocal8Bit(argv[1]));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        if (!theme.mkpath(folder) || !programIconImage(size).save(theme.filePath(folder + QStringLiteral("/tramavia.png")))) {
+        const QByteArray png = pngOf(size);
+        if (png.isEmpty() || !theme.mkpath(folder)
+            || !writeIconFile(theme.filePath(folder + QStringLiteral("/tramavia.png")), png)) {
             std::fprintf(stderr, "cannot write the %dx%d icon\n", size, size);
             return 1;
         }
     }
-    QSaveFile svg(theme.filePath(QStringLiteral("scalable/apps/tramavia.svg")));
-    if (!theme.mkpath(QStringLiteral("scalable/apps")) || !svg.open(QIODevice::WriteOnly)
-        || svg.write(programIconSvg()) < 0 || !svg.commit()) {
+    if (!theme.mkpath(QStringLiteral("scalable/apps"))
+        || !writeIconFile(theme.filePath(QStringLiteral("scalable/apps/tramavia.svg")), programIconSvg())) {
         std::fprintf(stderr, "cannot write the scalable icon\n");
         return 1;
     }

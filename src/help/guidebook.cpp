@@ -7,15 +7,12 @@
 #include "help/guidepictures.h"
 #include "help/helppages.h"
 #include "help/pdflinks.h"
+#include "records/regularfile.h"
 #include "settings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QImage>
-#include <QUrl>
-
-#include <algorithm>
-#include <cstdio>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -24,6 +21,10 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -456,9 +457,13 @@ void paintFoot(QPainter &painter, const QRectF &foot, int pageNumber)
 bool writeGuideBook(const QString &path, const GuidePictures &pictures)
 {
     bool written = false;
+    QByteArray bytes;
     QList<PdfPageLink> links;
     {
-    QPdfWriter writer(path);
+    QBuffer pdf(&bytes);
+    if (!pdf.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&pdf);
     writer.setResolution(resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter));
@@ -498,19 +503,20 @@ bool writeGuideBook(const QString &path, const GuidePictures &pictures)
     }
     written = painter.end();
     }
-    // The writer has closed the file: the contents' links go in after it.
-    // A guide that failed halfway is not left behind for the build to ship.
-    QFile file(path);
-    if (!written || !file.open(QIODevice::ReadOnly)) {
-        QFile::remove(path);
+    // The writer has finished the document: the contents' links go in after
+    // it, then the whole file is put in the guide's place as the program's
+    // own files are, never through a link or a special file at that name. A
+    // guide that failed halfway is not left behind for the build to ship.
+    const QByteArray linked = written ? addPdfPageLinks(bytes, links) : QByteArray();
+    const regularfile::Rewrite outcome = linked.isEmpty()
+        ? regularfile::Rewrite::Failed
+        : regularfile::rewrite(path, [&](QIODevice &file) { return file.write(linked) == linked.size(); });
+    if (outcome == regularfile::Rewrite::NameRefused) {
+        std::fprintf(stderr, "%s: a link or a special file stands at that name\n", qPrintable(path));
         return false;
     }
-    const QByteArray linked = addPdfPageLinks(file.readAll(), links);
-    file.close();
-    if (linked.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(linked) != linked.size() || !file.flush()) {
-        file.close();
-        QFile::remove(path);
+    if (outcome != regularfile::Rewrite::Done) {
+        regularfile::removeName(path);
         return false;
     }
     return true;

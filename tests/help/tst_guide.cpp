@@ -46,6 +46,7 @@ private slots:
     void restoringTellsOfTheFilesSetAside();
     void aMachineWithoutWhatThePicturesNeedStopsTheBuild_data();
     void aMachineWithoutWhatThePicturesNeedStopsTheBuild();
+    void theGuideIsNeverWrittenThroughALink();
 
 private:
     struct ContentsEntry {
@@ -537,6 +538,30 @@ void TestGuide::aMachineWithoutWhatThePicturesNeedStopsTheBuild()
     QVERIFY2(error.contains(QStringLiteral("the pictures of the guide need")), qPrintable(error));
     QVERIFY2(error.contains(said), qPrintable(error));
     QVERIFY(!QFileInfo::exists(output));
+}
+
+// A link at the guide's name, to a file of the user: the guide is not
+// written, the file keeps its bytes and the link stays where it was.
+void TestGuide::theGuideIsNeverWrittenThroughALink()
+{
+    QTemporaryDir folder;
+    const QString victim = folder.filePath(QStringLiteral("lettera.txt"));
+    const QString output = folder.filePath(QStringLiteral("Guida.pdf"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Cara Anna,\n");
+    file.close();
+    QVERIFY(QFile::link(victim, output));
+
+    QProcess writer;
+    writer.start(QStringLiteral(TRAMAVIA_WRITEGUIDE), {output});
+    QVERIFY(writer.waitForFinished(60000));
+    const QString error = QString::fromLocal8Bit(writer.readAllStandardError());
+    QCOMPARE(writer.exitCode(), 1);
+    QVERIFY2(error.contains(QStringLiteral("a link or a special file stands at that name")), qPrintable(error));
+    QVERIFY(QFileInfo(output).isSymLink());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Cara Anna,\n"));
 }
 
 QTEST_MAIN(TestGuide)
