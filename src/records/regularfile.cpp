@@ -51,32 +51,6 @@ int writeAll(int fd, const char *data, qint64 size)
 
 } // namespace
 
-Refusal refusalOf(int error)
-{
-    switch (error) {
-    case 0:
-        return Refusal::None;
-    case ENOENT:
-        return Refusal::Missing;
-    case ELOOP:
-        return Refusal::Link;
-    case EISDIR:
-    case ENXIO:
-    case ENODEV:
-        return Refusal::NotRegular;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return Refusal::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return Refusal::NoRights;
-    default:
-        return Refusal::Other;
-    }
-}
-
 int openRegular(const QString &path, Use use, Refusal *refusal, int *error)
 {
     int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;

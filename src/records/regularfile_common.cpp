@@ -2,7 +2,41 @@
 // own, the same on every system.
 #include "records/regularfile.h"
 
+#include <cerrno>
+
 namespace regularfile {
+
+// The error numbers are the C library's on every system: the Windows calls'
+// own errors are turned into them where they are met.
+Refusal refusalOf(int error)
+{
+    switch (error) {
+    case 0:
+        return Refusal::None;
+    case ENOENT:
+        return Refusal::Missing;
+    case ELOOP:
+        return Refusal::Link;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return Refusal::NotRegular;
+    case ENOSPC:
+#ifdef EDQUOT // no quotas in the Windows C library
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return Refusal::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Refusal::NoRights;
+    case EBUSY: // a file another program holds open or locked against this use
+        return Refusal::InUse;
+    default:
+        return Refusal::Other;
+    }
+}
 
 QString freeNameBeside(const QString &path, const QString &suffix)
 {

@@ -178,33 +178,6 @@ bool move(const QString &from, const QString &to, DWORD flags)
 
 } // namespace
 
-Refusal refusalOf(int error)
-{
-    switch (error) {
-    case 0:
-        return Refusal::None;
-    case ENOENT:
-        return Refusal::Missing;
-    case ELOOP:
-        return Refusal::Link;
-    case EISDIR:
-    case ENXIO:
-    case ENODEV:
-        return Refusal::NotRegular;
-    case ENOSPC:
-    case EFBIG:
-        return Refusal::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return Refusal::NoRights;
-    case EBUSY:
-        return Refusal::InUse;
-    default:
-        return Refusal::Other;
-    }
-}
-
 int openRegular(const QString &path, Use use, Refusal *refusal, int *error)
 {
     const bool writes = use != Use::Read;
