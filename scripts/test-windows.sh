@@ -36,7 +36,22 @@ export DISPLAY=:$display_number
 # program; one already running is used as it is), and the fonts the program
 # names mapped to the metric-compatible ones Debian has, as fontconfig does on
 # Linux.
+# The server needs a descriptor for each handle (see wine-run.sh): this
+# prefix's server, left running with a lower limit than allowed, is ended
+# first. A server's working folder is named after its prefix's device and inode.
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
+mkdir -p "$WINEPREFIX"
+prefix_server=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+for server in $(pgrep -x 'wineserver|wineserver64' || true); do
+    [ "$(basename "$(readlink "/proc/$server/cwd" 2>/dev/null)")" = "$prefix_server" ] || continue
+    limit=$(awk '/^Max open files/ { print $4 }' "/proc/$server/limits" 2>/dev/null || echo 0)
+    if [ "$limit" != "$(ulimit -n)" ]; then
+        echo "The Wine server of $WINEPREFIX allows $limit open files, $(ulimit -n) are allowed: ending it"
+        "$wineserver" -k 2>/dev/null || true
+        "$wineserver" -w 2>/dev/null || true
+    fi
+done
 "$wineserver" -p 60 2>/dev/null || true
 "$runner" wineboot -u >/dev/null 2>&1 || true
 "$runner" regedit /S "Z:${PWD//\//\\}\\scripts\\windows\\wine-fonts.reg"

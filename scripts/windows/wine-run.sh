@@ -14,6 +14,13 @@ export WINEPREFIX=${WINEPREFIX:-${TRAMAVIA_WINE_PREFIX:-$HOME/.wine-tramavia}}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEPATH=$TRAMAVIA_WINDOWS_RUNTIME
+# The Wine server keeps a Linux descriptor for every file handle of every Wine
+# program, and holds on to those of a closed handle for as long as the file
+# has a lock of anyone's (Windows locks live in the server): two programs
+# saving in turn keep thousands open. Debian's usual limit of 1024 makes the
+# server refuse opens ("too many open files") in the middle of the tests; the
+# server started here inherits the highest limit allowed.
+ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
 # QTest's output reaches a redirected stderr only when told to.
 export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 for name in $(compgen -e); do

@@ -431,7 +431,7 @@ void TestSharedArchive::killsAtRandomMomentsOfSavesAndRecoveriesLeaveEveryCardWh
             arguments = {QStringLiteral("append"), kindOf(archive), pathOf(archive),
                          QStringLiteral("100000"), QStringLiteral("A%1").arg(kill)};
         WorkerProcess worker(arguments);
-        QVERIFY(worker.waitFor(QStringLiteral("ready")));
+        QVERIFY2(worker.waitFor(QStringLiteral("ready")), qPrintable(worker.state()));
         // A recovery is over within a few hundred microseconds of the start.
         QThread::usleep(recovering ? random.bounded(1000) : random.bounded(200, 20000));
         worker.kill();

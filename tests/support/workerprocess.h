@@ -43,8 +43,10 @@ public:
                 m_output.remove(0, at + wanted.size());
                 return true;
             }
-            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
+            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime()))) {
+                m_waited = 60000 - deadline.remainingTime();
                 return false;
+            }
         }
     }
 
@@ -79,6 +81,20 @@ public:
         return QString::fromUtf8(text).trimmed();
     }
 
+    // Why a wait failed, for the test's message: the worker's state and what
+    // it printed.
+    QString state() const
+    {
+        return QStringLiteral("state %1, error %2 (%3), exit %4/%5, printed \"%6\" after %7 ms")
+            .arg(int(m_process.state()))
+            .arg(int(m_process.error()))
+            .arg(m_process.errorString())
+            .arg(int(m_process.exitStatus()))
+            .arg(m_process.exitCode())
+            .arg(QString::fromUtf8(m_output))
+            .arg(m_waited);
+    }
+
 private:
     // Lines end in "\n" here whatever the system's text mode wrote.
     void readOutput()
@@ -89,4 +105,5 @@ private:
 
     QProcess m_process;
     QByteArray m_output;
+    qint64 m_waited = 0;
 };
