@@ -1,155 +1,25 @@
 #include "records/filelock.h"
 
-#include <atomic>
-#include <cerrno>
-#include <csignal>
-#include <ctime>
-#include <mutex>
-#include <thread>
+#include "records/filelocksystem.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <atomic>
+#include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
+using namespace filelocksystem;
 
 constexpr std::chrono::milliseconds DefaultPatience = 3s;
-// While it waits in the system, the waiting thread is woken this often to
-// look at the time.
-constexpr std::chrono::milliseconds WakeInterval = 50ms;
-// Where the system offers no timed wake-up: short pauses between attempts.
+// Where the system cannot end a wait for a lock: short pauses between attempts.
 constexpr std::chrono::milliseconds PauseBetweenAttempts = 1ms;
 
 std::atomic<long long> patienceMs{DefaultPatience.count()};
 
-// Open-file-description locks, until the system says it has none; then the
-// classic process locks.
-std::atomic<bool> useOpenFileLocks{true};
-
-int lockCommand(bool wait)
+Kind kindOf(bool exclusive)
 {
-#ifdef F_OFD_SETLK
-    if (useOpenFileLocks.load())
-        return wait ? F_OFD_SETLKW : F_OFD_SETLK;
-#endif
-    return wait ? F_SETLKW : F_SETLK;
+    return exclusive ? Kind::Exclusive : Kind::Shared;
 }
-
-short lockType(FileLock::Mode mode)
-{
-    switch (mode) {
-    case FileLock::Mode::Shared:
-        return F_RDLCK;
-    case FileLock::Mode::Exclusive:
-        return F_WRLCK;
-    case FileLock::Mode::Unlocked:
-        break;
-    }
-    return F_UNLCK;
-}
-
-// The data lock covers every byte a file of the program can have; the turn
-// is the one byte after them. Unlocking covers both (a length of 0 runs to
-// the end of all offsets).
-constexpr off_t TurnOffset = off_t(1) << 62;
-
-struct Span {
-    off_t start;
-    off_t length;
-};
-constexpr Span DataSpan{0, TurnOffset};
-constexpr Span TurnSpan{TurnOffset, 1};
-constexpr Span EverySpan{0, 0};
-
-// Waiting, the call returns EINTR when a signal arrives.
-int setLock(int fd, short type, Span span, bool wait = false)
-{
-    struct flock region {};
-    region.l_type = type;
-    region.l_whence = SEEK_SET;
-    region.l_start = span.start;
-    region.l_len = span.length;
-    region.l_pid = 0; // required by open-file-description locks
-    for (;;) {
-        if (fcntl(fd, lockCommand(wait), &region) == 0)
-            return 0;
-        const int error = errno;
-        if (error == EINTR && !wait)
-            continue;
-#ifdef F_OFD_SETLK
-        if (error == EINVAL && useOpenFileLocks.exchange(false))
-            continue;
-#endif
-        return error;
-    }
-}
-
-bool heldByAnother(int error)
-{
-    return error == EAGAIN || error == EACCES;
-}
-
-// A file system that keeps no locks at all: a share mounted without its lock
-// service.
-bool noLocksHere(int error)
-{
-    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
-}
-
-// Wakes the calling thread with a signal every WakeInterval while it lives,
-// so that a wait in the system for a lock ends in EINTR and the waiter can
-// look at its deadline. Waiting in the system rather than polling matters:
-// the system wakes the waiter the moment the lock is let go, before the
-// instance that held it can take it again for its next action.
-class WakeUpTimer
-{
-public:
-    WakeUpTimer()
-    {
-        static std::once_flag installed;
-        std::call_once(installed, [] {
-            struct sigaction action {};
-            action.sa_handler = [](int) {};
-            sigemptyset(&action.sa_mask);
-            action.sa_flags = 0; // no SA_RESTART: the wait must end
-            sigaction(WakeSignal, &action, nullptr);
-        });
-        sigevent event{};
-        event.sigev_notify = SIGEV_THREAD_ID;
-        event.sigev_signo = WakeSignal;
-        event._sigev_un._tid = gettid();
-        m_armed = timer_create(CLOCK_MONOTONIC, &event, &m_timer) == 0;
-        if (!m_armed)
-            return;
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(WakeInterval).count();
-        itimerspec every{};
-        every.it_interval.tv_sec = every.it_value.tv_sec = time_t(ns / 1000000000);
-        every.it_interval.tv_nsec = every.it_value.tv_nsec = long(ns % 1000000000);
-        if (timer_settime(m_timer, 0, &every, nullptr) != 0) {
-            timer_delete(m_timer);
-            m_armed = false;
-        }
-    }
-    ~WakeUpTimer()
-    {
-        // A signal already sent arrives as this call returns, to the
-        // handler that does nothing.
-        if (m_armed)
-            timer_delete(m_timer);
-    }
-    WakeUpTimer(const WakeUpTimer &) = delete;
-    WakeUpTimer &operator=(const WakeUpTimer &) = delete;
-
-    bool armed() const { return m_armed; }
-
-private:
-    // A real-time signal of its own, which nothing else in the program uses.
-    static inline const int WakeSignal = SIGRTMIN + 7;
-
-    timer_t m_timer{};
-    bool m_armed = false;
-};
 
 } // namespace
 
@@ -169,56 +39,49 @@ void FileLock::attach(int fd)
     m_fd = fd;
 }
 
-int FileLock::tryLock(Region region, short type, bool wait)
+bool FileLock::lockBy(Region region, bool exclusive, std::chrono::steady_clock::time_point deadline)
 {
-    const int error = setLock(m_fd, type, region == Region::Turn ? TurnSpan : DataSpan, wait);
-    // A system that cannot lock so far out (EINVAL, EOVERFLOW) keeps no
-    // turns: writers there simply exclude each other.
-    if (region == Region::Turn && (error == EINVAL || error == EOVERFLOW))
-        return 0;
-    // Without a lock service the turn means nothing; the data lock says.
-    if (region == Region::Turn && noLocksHere(error))
-        return 0;
-    return error;
-}
-
-bool FileLock::lockBy(Region region, short type, std::chrono::steady_clock::time_point deadline)
-{
+    const auto attempt = [&](bool wait) {
+        const Attempt made = lock(m_fd, region == Region::Turn ? TurnSpan : DataSpan, kindOf(exclusive), wait);
+        // Where the turn cannot be locked (a system that cannot lock so far
+        // out, a share without locks) writers simply exclude each other; the
+        // data lock says whether there are locks at all.
+        if (region == Region::Turn && (made.outcome == Outcome::OutOfRange || made.outcome == Outcome::NoLocks))
+            return Attempt{Outcome::Taken, 0};
+        return made;
+    };
     // Most of the time nobody else holds the file.
-    int error = tryLock(region, type, false);
-    if (heldByAnother(error)) {
-        const WakeUpTimer timer;
-        while (heldByAnother(error) || error == EINTR) {
+    Attempt made = attempt(false);
+    if (made.outcome == Outcome::HeldByAnother) {
+        const WakeUps wakeUps;
+        while (made.outcome == Outcome::HeldByAnother || made.outcome == Outcome::Interrupted) {
             if (std::chrono::steady_clock::now() >= deadline) {
-                m_failureReason =
-                    QStringLiteral("Another instance of the program keeps the file locked");
+                m_failureReason = QStringLiteral("Another instance of the program keeps the file locked");
                 m_failedForAnother = true;
                 return false;
             }
-            if (timer.armed()) {
-                error = tryLock(region, type, true);
-            } else {
+            if (!wakeUps.armed())
                 std::this_thread::sleep_for(PauseBetweenAttempts);
-                error = tryLock(region, type, false);
-            }
+            made = attempt(wakeUps.armed());
         }
     }
-    if (noLocksHere(error)) {
+    switch (made.outcome) {
+    case Outcome::Taken:
+        return true;
+    case Outcome::NoLocks:
         // A share mounted without its lock service: reading goes on, since
         // a reader changes nothing; writing would go unprotected, so it is
         // refused.
-        if (type == F_RDLCK)
+        if (!exclusive)
             return true;
-        m_failureReason = QStringLiteral("The folder's file system grants no locks: %1")
-                              .arg(qt_error_string(error));
+        m_failureReason =
+            QStringLiteral("The folder's file system grants no locks: %1").arg(errorText(made.error));
         m_failedForNoLocks = true;
         return false;
-    }
-    if (error != 0) {
-        m_failureReason = qt_error_string(error);
+    default:
+        m_failureReason = errorText(made.error);
         return false;
     }
-    return true;
 }
 
 bool FileLock::acquire(Mode mode)
@@ -230,28 +93,50 @@ bool FileLock::acquire(Mode mode)
         release();
         return true;
     }
-    if (m_fd < 0) {
+    if (!isLockable(m_fd)) {
         m_failureReason = QStringLiteral("No file to lock");
         return false;
     }
+    if (mode == m_mode)
+        return true;
     const auto deadline = std::chrono::steady_clock::now() + patience();
+    const Mode before = m_mode;
     // A reader turning writer within its action keeps its place: queueing
     // behind a writer that waits for this reader to finish would stop both.
-    const bool queues = mode == Mode::Exclusive && m_mode == Mode::Unlocked;
-    if (queues && !lockBy(Region::Turn, F_WRLCK, deadline))
+    const bool queues = mode == Mode::Exclusive && before == Mode::Unlocked;
+    if (queues && !lockBy(Region::Turn, true, deadline))
         return false;
-    const bool taken = lockBy(Region::Data, lockType(mode), deadline);
+    if (before != Mode::Unlocked && !convertsInPlace()) {
+        unlock(m_fd, DataSpan);
+        m_mode = Mode::Unlocked;
+    }
+    const bool taken = lockBy(Region::Data, mode == Mode::Exclusive, deadline);
+    if (!taken && m_mode == Mode::Unlocked && before != Mode::Unlocked)
+        takeBack(before);
     if (queues)
-        setLock(m_fd, F_UNLCK, TurnSpan);
+        unlock(m_fd, TurnSpan);
     if (taken)
         m_mode = mode;
     return taken;
 }
 
+// The lock given up to change it, taken again: the caller expects the lock
+// held before a failure to stay, and a lock held a moment ago is compatible
+// with whatever kept this one out. The first failure is the one told.
+void FileLock::takeBack(Mode before)
+{
+    const QString reason = m_failureReason;
+    const bool forAnother = m_failedForAnother;
+    if (lockBy(Region::Data, before == Mode::Exclusive, std::chrono::steady_clock::now() + patience()))
+        m_mode = before;
+    m_failureReason = reason;
+    m_failedForAnother = forAnother;
+}
+
 void FileLock::release()
 {
-    if (m_mode == Mode::Unlocked || m_fd < 0)
+    if (m_mode == Mode::Unlocked || !isLockable(m_fd))
         return;
-    setLock(m_fd, F_UNLCK, EverySpan);
+    unlock(m_fd, DataSpan);
     m_mode = Mode::Unlocked;
 }

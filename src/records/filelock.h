@@ -10,10 +10,11 @@
 // locks, so a reader never meets a card half written and two writers never
 // append at the same place.
 //
-// POSIX byte-range locks over the whole file, which network shares that
-// support locking pass on to the server. Where the system has them, the locks
-// belong to the open file rather than to the process, so two files opened in
-// one process exclude each other as two programs do.
+// The system's byte-range locks over the whole file (filelocksystem.h),
+// which network shares that support locking pass on to the server. The locks
+// belong to the open file rather than to the process where the system allows
+// it, so two files opened in one process exclude each other as two programs
+// do.
 //
 // Writers take their turns in order of arrival: a writer that has to wait
 // holds the file's turn (a lock on one byte far beyond any data) while it
@@ -58,11 +59,9 @@ public:
 
 private:
     enum class Region { Data, Turn };
-    // One attempt, waiting in the system or not: 0 when the lock is taken,
-    // else the system's error code.
-    int tryLock(Region region, short type, bool wait);
     // Takes the region, waiting for other instances until the deadline.
-    bool lockBy(Region region, short type, std::chrono::steady_clock::time_point deadline);
+    bool lockBy(Region region, bool exclusive, std::chrono::steady_clock::time_point deadline);
+    void takeBack(Mode before);
 
     int m_fd = -1;
     Mode m_mode = Mode::Unlocked;
