@@ -35,20 +35,6 @@ Refusal takenBy(const QString &path)
     return there == Refusal::None || there == Refusal::Missing ? Refusal::Other : there;
 }
 
-int writeAll(int fd, const char *data, qint64 size)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t written = ::write(fd, data + done, size_t(size - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written == 0 ? ENOSPC : errno;
-        done += written;
-    }
-    return 0;
-}
-
 } // namespace
 
 int openRegular(const QString &path, Use use, Refusal *refusal, int *error)
@@ -216,80 +202,18 @@ int lastError()
     return errno;
 }
 
-bool copyIntoNewFile(int fd, qint64 offset, qint64 length, const QString &path)
+void keepRightsOfFile(int source, int copy)
 {
-    QByteArray bytes(length, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(length - done), off_t(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            if (got == 0)
-                errno = EIO;
-            return false;
-        }
-        done += got;
-    }
-    const int copy = createExclusive(path, 0600, nullptr);
-    if (copy < 0)
-        return false;
-    struct stat source {};
-    if (::fstat(fd, &source) == 0)
-        ::fchmod(copy, source.st_mode & 0666); // as readable as the archive, no more
-    int error = writeAll(copy, bytes.constData(), length);
-    if (error == 0 && ::fsync(copy) != 0)
-        error = errno;
-    ::close(copy);
-    if (error != 0) {
-        ::unlink(systemName(path).constData());
-        errno = error;
-        return false;
-    }
-    return true;
+    struct stat status {};
+    if (::fstat(source, &status) == 0)
+        ::fchmod(copy, status.st_mode & 0666); // as readable as the archive, no more
 }
 
-Replacement::Replacement(QString path) : m_path(std::move(path)) {}
-
-Replacement::~Replacement()
+void keepRightsAt(const QString &path, int fd)
 {
-    if (m_file.isOpen())
-        cancel();
-}
-
-bool Replacement::open()
-{
-    const Refusal there = whatIsAt(m_path);
-    if (there == Refusal::Link || there == Refusal::NotRegular) {
-        m_refusal = there;
-        return false;
-    }
     struct stat old {};
-    const bool hadOld = there == Refusal::None && ::lstat(systemName(m_path).constData(), &old) == 0;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = m_path + QStringLiteral(".%1.tmp").arg(
-                                 QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        Refusal why = Refusal::None;
-        const int fd = createExclusive(name, 0666, &why);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            m_refusal = why;
-            return false;
-        }
-        if (hadOld)
-            ::fchmod(fd, old.st_mode & 07777); // the new version keeps the old one's rights
-        if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            ::unlink(systemName(name).constData());
-            m_refusal = Refusal::Other;
-            return false;
-        }
-        m_temporary = name;
-        return true;
-    }
-    m_refusal = Refusal::Other;
-    return false;
+    if (::lstat(systemName(path).constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777); // the new version keeps the old one's rights
 }
 
 bool Replacement::commit()
@@ -318,14 +242,6 @@ bool Replacement::commit()
         return false;
     }
     return true;
-}
-
-void Replacement::cancel()
-{
-    m_file.close();
-    if (!m_temporary.isEmpty())
-        ::unlink(systemName(m_temporary).constData());
-    m_temporary.clear();
 }
 
 } // namespace regularfile

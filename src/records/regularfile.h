@@ -119,6 +119,12 @@ QString freeNameBeside(const QString &path, const QString &suffix);
 // removed).
 bool copyIntoNewFile(int fd, qint64 offset, qint64 length, const QString &path);
 
+// The rights a new file takes, where the system has them (POSIX): a copy of
+// an open file, `copy`, as readable as `source`, no more; a new version of
+// the file at `path`, `fd`, the rights of the old one.
+void keepRightsOfFile(int source, int copy);
+void keepRightsAt(const QString &path, int fd);
+
 // A file written whole beside its name and then put in its place. Writing a
 // new version of an export or of the password store goes through it: should
 // anything fail, the old file stays as it was; should a link or a special

@@ -2,6 +2,10 @@
 // own, the same on every system.
 #include "records/regularfile.h"
 
+#include "records/readring.h"
+
+#include <QRandomGenerator>
+
 #include <cerrno>
 
 namespace regularfile {
@@ -36,6 +40,78 @@ Refusal refusalOf(int error)
     default:
         return Refusal::Other;
     }
+}
+
+bool copyIntoNewFile(int fd, qint64 offset, qint64 length, const QString &path)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    const PositionedRead read{offset, int(bytes.size()), bytes.data()};
+    if (const int error = readEach(fd, {&read, 1})) {
+        errno = error > 0 ? error : EIO;
+        return false;
+    }
+    Descriptor copy(createExclusive(path, 0600, nullptr));
+    if (!copy.isOpen())
+        return false;
+    keepRightsOfFile(fd, copy.fd());
+    const bool written = writeAt(copy.fd(), bytes, 0) == length && flushData(copy.fd());
+    const int error = errno;
+    copy.close();
+    if (!written) {
+        removeName(path);
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+Replacement::Replacement(QString path) : m_path(std::move(path)) {}
+
+Replacement::~Replacement()
+{
+    if (m_file.isOpen())
+        cancel();
+}
+
+bool Replacement::open()
+{
+    const Refusal there = whatIsAt(m_path);
+    if (there == Refusal::Link || there == Refusal::NotRegular) {
+        m_refusal = there;
+        return false;
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = m_path + QStringLiteral(".%1.tmp").arg(
+                                 QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        Refusal why = Refusal::None;
+        const int fd = createExclusive(name, 0666, &why);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            m_refusal = why;
+            return false;
+        }
+        if (there == Refusal::None)
+            keepRightsAt(m_path, fd);
+        if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            closeFile(fd);
+            removeName(name);
+            m_refusal = Refusal::Other;
+            return false;
+        }
+        m_temporary = name;
+        return true;
+    }
+    m_refusal = Refusal::Other;
+    return false;
+}
+
+void Replacement::cancel()
+{
+    m_file.close();
+    if (!m_temporary.isEmpty())
+        removeName(m_temporary);
+    m_temporary.clear();
 }
 
 QString freeNameBeside(const QString &path, const QString &suffix)
