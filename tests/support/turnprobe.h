@@ -2,7 +2,7 @@
 
 // Whether another open file holds the turn of the file open at `fd`: the one
 // byte past every byte a record file can have, which a writer holds while it
-// waits (records/filelock.cpp).
+// waits (records/filelocksystem.h).
 #include <fcntl.h>
 
 inline bool turnTakenByAnother(int fd)

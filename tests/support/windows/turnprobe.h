@@ -2,7 +2,7 @@
 
 // Whether another open file holds the turn of the file open at `fd`: the one
 // byte past every byte a record file can have, which a writer holds while it
-// waits (records/filelock_windows.cpp). Windows cannot ask who holds a lock:
+// waits (records/filelocksystem.h). Windows cannot ask who holds a lock:
 // the byte is taken and let go again at once when it is free.
 #include <io.h>
 #include <windows.h>
