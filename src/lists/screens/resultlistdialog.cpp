@@ -17,7 +17,6 @@ ResultListDialog::ResultListDialog(const QString &objectName, const QString &win
     layout->addWidget(m_results);
     resize(900, 600);
 
-    connect(m_results, &ResultListScreen::pickRequested, this, &ResultListDialog::pickLine);
     connect(m_results, &ResultListScreen::closeRequested, this, &QDialog::reject);
 }
 

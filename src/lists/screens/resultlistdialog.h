@@ -36,7 +36,8 @@ protected:
     // before the failure stays.
     void fillList(const std::function<void(ResultLines &found)> &collect);
 
-    // A double-click on a line (-1: no line selected): the card of the line
+    // A double-click on a line (-1: no line selected), through the handler
+    // each screen connects to the list's pickRequested: the card of the line
     // goes to the caller through pickCard(), then the screen closes, also
     // when the card cannot be read. A card that changed since the list was
     // made is not brought, and the user is told to refresh the list.

@@ -34,7 +34,6 @@ CriteriaSearchScreen::CriteriaSearchScreen(const QString &objectName, const QStr
     m_lblConta = stateLabel("lblConta", QStringLiteral("0"), this);
     resize(900, 640);
 
-    connect(m_criteria, &CriteriaPanel::searchRequested, this, &CriteriaSearchScreen::search);
     connect(m_criteria, &CriteriaPanel::closeRequested, this, &QDialog::reject);
 }
 

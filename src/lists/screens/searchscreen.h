@@ -38,6 +38,8 @@ protected:
 
     // lblMemory, trimmed.
     QString memory() const;
+    // Its btnCerca asks for search() through the screen's own handler.
+    CriteriaPanel *criteriaPanel() const { return m_criteria; }
 
     // btnCerca: lists the cards that meet the criteria. When the file cannot
     // be read the screen says so and stays on the criteria.

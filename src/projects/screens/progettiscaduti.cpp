@@ -13,6 +13,7 @@ TfrmProgettiScaduti::TfrmProgettiScaduti(QWidget *parent)
                        QStringLiteral("Riepilogo progetti non ultimati alla data di scadenza"),
                        ResultListScreen::WithoutCountLine, parent)
 {
+    connect(results(), &ResultListScreen::pickRequested, this, &TfrmProgettiScaduti::PickExpiredLine);
 }
 
 void TfrmProgettiScaduti::setFilePath(const QString &path)

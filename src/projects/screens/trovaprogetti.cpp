@@ -16,6 +16,8 @@ TfrmTrovaProgetti::TfrmTrovaProgetti(QWidget *parent)
                            QStringLiteral("Riepilogo progetti in archivio"), ModeProjectCard,
                            parent)
 {
+    connect(criteriaPanel(), &CriteriaPanel::searchRequested, this, &TfrmTrovaProgetti::SearchProjects);
+    connect(results(), &ResultListScreen::pickRequested, this, &TfrmTrovaProgetti::PickProjectLine);
 }
 
 void TfrmTrovaProgetti::setFilePath(const QString &path)

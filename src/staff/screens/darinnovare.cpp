@@ -9,6 +9,7 @@ TfrmDaRinnovare::TfrmDaRinnovare(QWidget *parent)
                        QStringLiteral("Riepilogo contratti in scadenza o scaduti"),
                        ResultListScreen::WithoutCountLine, parent)
 {
+    connect(results(), &ResultListScreen::pickRequested, this, &TfrmDaRinnovare::PickContractLine);
 }
 
 void TfrmDaRinnovare::showEvent(QShowEvent *event)

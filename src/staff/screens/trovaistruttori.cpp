@@ -15,6 +15,8 @@ TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *parent)
                            panelEntries(criteria()),
                            QStringLiteral("Riepilogo lavoratori in archivio"), QString(), parent)
 {
+    connect(criteriaPanel(), &CriteriaPanel::searchRequested, this, &TfrmTrovaIstruttori::SearchStaff);
+    connect(results(), &ResultListScreen::pickRequested, this, &TfrmTrovaIstruttori::PickStaffLine);
 }
 
 void TfrmTrovaIstruttori::SearchStaff()
