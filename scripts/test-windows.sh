@@ -32,26 +32,17 @@ display_number=$(head -1 "$display_file")
 [ -n "$display_number" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display_number
 
-# One Wine server for the whole run (it ends by itself a minute after its last
-# program; one already running is used as it is), and the fonts the program
-# names mapped to the metric-compatible ones Debian has, as fontconfig does on
-# Linux.
-# The server needs a descriptor for each handle (see wine-run.sh): this
-# prefix's server, left running with a lower limit than allowed, is ended
-# first. A server's working folder is named after its prefix's device and inode.
+# One Wine server of its own for the whole run (it ends by itself a minute
+# after its last program), and the fonts the program names mapped to the
+# metric-compatible ones Debian has, as fontconfig does on Linux. A server of
+# this prefix still running from an earlier run or from the package step
+# keeps its desktop on the X server it met first, where no window of this run
+# would show, and the open-file limit it started with (see wine-run.sh): it is
+# ended first.
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
-mkdir -p "$WINEPREFIX"
-prefix_server=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
-for server in $(pgrep -x 'wineserver|wineserver64' || true); do
-    [ "$(basename "$(readlink "/proc/$server/cwd" 2>/dev/null)")" = "$prefix_server" ] || continue
-    limit=$(awk '/^Max open files/ { print $4 }' "/proc/$server/limits" 2>/dev/null || echo 0)
-    if [ "$limit" != "$(ulimit -n)" ]; then
-        echo "The Wine server of $WINEPREFIX allows $limit open files, $(ulimit -n) are allowed: ending it"
-        "$wineserver" -k 2>/dev/null || true
-        "$wineserver" -w 2>/dev/null || true
-    fi
-done
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
 "$wineserver" -p 60 2>/dev/null || true
 "$runner" wineboot -u >/dev/null 2>&1 || true
 "$runner" regedit /S "Z:${PWD//\//\\}\\scripts\\windows\\wine-fonts.reg"

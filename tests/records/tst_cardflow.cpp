@@ -539,7 +539,7 @@ void TestCardFlow::busy(bool saving)
     {
         WorkerProcess holder({QStringLiteral("hold"), folder.filePath(A::fileName()),
                               QStringLiteral("exclusive")});
-        QVERIFY(holder.waitFor(QStringLiteral("held")));
+        QVERIFY2(holder.waitFor(QStringLiteral("held")), qPrintable(holder.state()));
         outcome = saving ? saveCardOnScreen(&A::open, QStringLiteral("2"),
                                             A::card(QStringLiteral("Mia")), std::optional<Record>(),
                                             [](bool) { return true; }, testBoxes)

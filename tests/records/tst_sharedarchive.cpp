@@ -205,7 +205,7 @@ void TestSharedArchive::aWriterThatWaitsSavesBeforeTheOneItWaitedForSavesAgain()
         QVERIFY(lock.acquire(FileLock::Mode::Exclusive));
         WorkerProcess other({QStringLiteral("append"), kindOf(Archive::Staff), path,
                              QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("patience=60000")});
-        QVERIFY(other.waitFor(QStringLiteral("ready")));
+        QVERIFY2(other.waitFor(QStringLiteral("ready")), qPrintable(other.state()));
         // It has started before "ready"; taking its turn is a few calls more.
         const QDeadlineTimer deadline(5000);
         while (!turnTakenByAnother(fd)) {
@@ -260,8 +260,8 @@ void TestSharedArchive::aReaderNeverMeetsACardHalfSaved()
     for (int attempt = 0; attempt < 5 && changesSeen == 0; ++attempt) {
         const auto first = saver(QStringLiteral("A"));
         const auto second = saver(QStringLiteral("B"));
-        QVERIFY(first->waitFor(QStringLiteral("ready")));
-        QVERIFY(second->waitFor(QStringLiteral("ready")));
+        QVERIFY2(first->waitFor(QStringLiteral("ready")), qPrintable(first->state()));
+        QVERIFY2(second->waitFor(QStringLiteral("ready")), qPrintable(second->state()));
         int rounds = 0;
         do {
             WorkerProcess reader({QStringLiteral("read"), kindOf(archive), path,
@@ -366,8 +366,8 @@ void TestSharedArchive::twoReadersTurningWritersAtOnceBothSave()
                          QStringLiteral("1"), QStringLiteral("A"), go});
     WorkerProcess second({QStringLiteral("open-then-save"), kindOf(archive), pathOf(archive),
                           QStringLiteral("1"), QStringLiteral("B"), go});
-    QVERIFY(first.waitFor(QStringLiteral("opened")));
-    QVERIFY(second.waitFor(QStringLiteral("opened")));
+    QVERIFY2(first.waitFor(QStringLiteral("opened")), qPrintable(first.state()));
+    QVERIFY2(second.waitFor(QStringLiteral("opened")), qPrintable(second.state()));
     QFile(go).open(QIODevice::WriteOnly);
 
     QVERIFY(first.finish());

@@ -274,8 +274,8 @@ void TestPasswordStore::twoChangesAtOnceLeaveOneValidVerifier()
         };
         const auto first = change(QStringLiteral("prima"));
         const auto second = change(QStringLiteral("seconda"));
-        QVERIFY(first->waitFor(QStringLiteral("ready")));
-        QVERIFY(second->waitFor(QStringLiteral("ready")));
+        QVERIFY2(first->waitFor(QStringLiteral("ready")), qPrintable(first->state()));
+        QVERIFY2(second->waitFor(QStringLiteral("ready")), qPrintable(second->state()));
         folder.write(QStringLiteral("via"), QByteArray());
         QVERIFY(first->finish());
         QVERIFY(second->finish());
@@ -305,7 +305,7 @@ void TestPasswordStore::aStoreLockedTooLongByAnotherInstanceFailsAndStays()
         // Another instance in the middle of a change.
         WorkerProcess holder({QStringLiteral("hold"), folder.filePath(storeName),
                               QStringLiteral("exclusive")});
-        QVERIFY(holder.waitFor(QStringLiteral("held")));
+        QVERIFY2(holder.waitFor(QStringLiteral("held")), qPrintable(holder.state()));
         QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"),
                                       QStringLiteral("nuova")),
                  ChangeResult::Failure);
@@ -317,7 +317,7 @@ void TestPasswordStore::aStoreLockedTooLongByAnotherInstanceFailsAndStays()
         // Another instance logging in: the login goes on, the change waits.
         WorkerProcess holder({QStringLiteral("hold"), folder.filePath(storeName),
                               QStringLiteral("shared")});
-        QVERIFY(holder.waitFor(QStringLiteral("held")));
+        QVERIFY2(holder.waitFor(QStringLiteral("held")), qPrintable(holder.state()));
         QCOMPARE(checkAccessPassword(QStringLiteral("vecchia")), LoginResult::Right);
         QCOMPARE(changeAccessPassword(QStringLiteral("vecchia"), QStringLiteral("nuova"),
                                       QStringLiteral("nuova")),

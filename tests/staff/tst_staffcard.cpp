@@ -672,7 +672,7 @@ void TestStaffCard::aSaveWhileAnotherCopyKeepsTheArchiveSaysItIsInUse()
     FileLock::setPatience(300ms);
     {
         WorkerProcess holder({QStringLiteral("hold"), staffFilePath(), QStringLiteral("shared")});
-        QVERIFY(holder.waitFor(QStringLiteral("held")));
+        QVERIFY2(holder.waitFor(QStringLiteral("held")), qPrintable(holder.state()));
         click(QStringLiteral("cmdSalva"));
     }
     FileLock::setPatience(0ms);
