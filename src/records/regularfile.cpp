@@ -19,22 +19,6 @@ QByteArray systemName(const QString &path)
     return QFile::encodeName(path);
 }
 
-void report(Refusal *refusal, int *error, Refusal why, int code)
-{
-    if (refusal)
-        *refusal = why;
-    if (error)
-        *error = code;
-    errno = code;
-}
-
-// The refusal for a name that O_EXCL found taken, or O_NOFOLLOW a link.
-Refusal takenBy(const QString &path)
-{
-    const Refusal there = whatIsAt(path);
-    return there == Refusal::None || there == Refusal::Missing ? Refusal::Other : there;
-}
-
 } // namespace
 
 int openRegular(const QString &path, Use use, Refusal *refusal, int *error)

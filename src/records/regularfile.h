@@ -110,6 +110,13 @@ void syncFolderOf(const QString &path);
 // whose rename replaces a name in one step).
 bool putBackInterruptedReplacement(const QString &path);
 
+// For the two systems' own file calls: sets *refusal and *error where the
+// caller asked for them, and errno.
+void report(Refusal *refusal, int *error, Refusal why, int code);
+// The refusal for a name that an exclusive creation found taken, or that
+// could not be opened without following a link: what stands there, or Other.
+Refusal takenBy(const QString &path);
+
 // A name beside `path` that nothing holds yet: `path` + `suffix`, then with
 // "-2", "-3", ... before the suffix ends.
 QString freeNameBeside(const QString &path, const QString &suffix);

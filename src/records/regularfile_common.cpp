@@ -114,6 +114,21 @@ void Replacement::cancel()
     m_temporary.clear();
 }
 
+void report(Refusal *refusal, int *error, Refusal why, int code)
+{
+    if (refusal)
+        *refusal = why;
+    if (error)
+        *error = code;
+    errno = code;
+}
+
+Refusal takenBy(const QString &path)
+{
+    const Refusal there = whatIsAt(path);
+    return there == Refusal::None || there == Refusal::Missing ? Refusal::Other : there;
+}
+
 QString freeNameBeside(const QString &path, const QString &suffix)
 {
     QString name = path + suffix;

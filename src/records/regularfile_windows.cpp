@@ -106,22 +106,6 @@ int setErrorFromSystem()
     return errno;
 }
 
-void report(Refusal *refusal, int *error, Refusal why, int code)
-{
-    if (refusal)
-        *refusal = why;
-    if (error)
-        *error = code;
-    errno = code;
-}
-
-// The refusal for a name that CREATE_NEW found taken.
-Refusal takenBy(const QString &path)
-{
-    const Refusal there = whatIsAt(path);
-    return there == Refusal::None || there == Refusal::Missing ? Refusal::Other : there;
-}
-
 struct FileIdentity {
     DWORD volume = 0;
     DWORD high = 0;
