@@ -35,7 +35,7 @@ public:
     bool waitFor(const QString &line)
     {
         const QByteArray wanted = line.toUtf8() + '\n';
-        QDeadlineTimer deadline(60000);
+        QDeadlineTimer deadline(LineWaitMs);
         for (;;) {
             readOutput();
             const qsizetype at = m_output.indexOf(wanted);
@@ -44,7 +44,7 @@ public:
                 return true;
             }
             if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime()))) {
-                m_waited = 60000 - deadline.remainingTime();
+                m_waited = LineWaitMs - deadline.remainingTime();
                 return false;
             }
         }
@@ -96,6 +96,8 @@ public:
     }
 
 private:
+    static constexpr qint64 LineWaitMs = 60000;
+
     // Lines end in "\n" here whatever the system's text mode wrote.
     void readOutput()
     {
